@@ -1,0 +1,97 @@
+// The whole state of a game and the rules of carrying and placing pieces.
+#pragma once
+
+#include "pento/Canvas.h"
+#include "pento/PieceSet.h"
+#include "pento/PlacedList.h"
+#include "pento/Types.h"
+
+namespace pento {
+
+// What a handler must do to the window after an action.
+enum class TRepaint {
+    None,        // nothing changed on screen
+    Invalidate,  // repaint later, after the handler returns
+    Now,         // repaint before the handler goes on
+};
+
+// The game: board, pieces, pieces on the board and the carrying state. The
+// window owns one and forwards each user action to the matching member; every
+// member does nothing once Close() has released the pieces and the board.
+class TPentoGame {
+public:
+    // A 5 x 12 board of empty cells and the twelve pieces in orientation 0.
+    TPentoGame();
+    // Releases what Close() has not released yet.
+    ~TPentoGame();
+    TPentoGame(const TPentoGame&) = delete;
+    TPentoGame& operator=(const TPentoGame&) = delete;
+
+    void AllocBoard();
+    void FreeBoard();
+    // The piece on the board over a point measured from the board's corner.
+    TPentomino* YatilPento(TPoint point) const;
+
+    // A click on the button of piece n (its caption); n outside 0..11 does nothing.
+    TRepaint PieceButtonClick(int n);
+    // A press of a mouse button at client pixel (x, y); doubleClick is true
+    // for the second press of a double click.
+    TRepaint MouseDown(TMouseButton button, bool doubleClick, int x, int y);
+    TRepaint MouseMove(int x, int y);
+    TRepaint KeyDown(int key);
+    // The Manipulate menu. A selected piece on the board is turned in place
+    // when the turned shape fits there, and left as it is otherwise.
+    TRepaint RotateSelected();
+    TRepaint FlipSelected();
+    TRepaint RemoveSelected();
+    // Ends carrying, takes every piece off and replaces the board by an empty
+    // one of rows x cols cells (at least 1 x 1).
+    void ChangeGrid(int rows, int cols);
+    // Releases the board and the pieces; later events do nothing.
+    void Close();
+    bool Closed() const { return closed; }
+
+    // Board frame and the pieces on the board.
+    void PaintBoard(TCanvas& canvas) const;
+    // The carried piece where the last move or turning press showed it.
+    void PaintCarried(TCanvas& canvas) const;
+    // True when PaintCarried draws something.
+    bool CarriedVisible() const { return !closed && Carrying && carryShown && Current; }
+
+    int Cols = 12;
+    int Rows = 5;
+    int CellSize = 40;
+    int** Board = nullptr;
+    int OriginX = 20;
+    int OriginY = 80;
+    TPentomino* Selected = nullptr;
+    TPentomino* Pentos[PieceCount] = {};
+    TPlacedList PlacedList;
+    bool Carrying = false;
+    TPentomino* Current = nullptr;
+
+    // Whether each piece's toolbar button is held down, by piece number.
+    bool ButtonDown[PieceCount] = {};
+    // Where the carried piece's anchor cell is shown, in client pixels.
+    int CarryX = 0;
+    int CarryY = 0;
+    // Bumped whenever the board picture (frame or placed pieces) changes.
+    unsigned BoardVersion = 0;
+
+private:
+    TRepaint TurnSelected(void (TPentomino::*turn)());
+    TRepaint StartCarrying(TPentomino* piece);
+    TRepaint StopCarrying(bool raiseButton);
+    TRepaint TurnCarried(TRepaint (TPentoGame::*command)(), int x, int y);
+    void TakeOff(int listIndex);
+
+    bool carryShown = false;
+    bool closed = false;
+};
+
+// "Take the pentomino : 6 : Bloc" and "Manipulate the pentomino : 6 : Bloc",
+// written into buf (NUL-terminated, cut to size); returns the length written.
+int TakeText(const TPentomino& piece, char* buf, int size);
+int ManipulateText(const TPentomino& piece, char* buf, int size);
+
+}  // namespace pento

@@ -1,0 +1,29 @@
+// The twelve pentominoes of the puzzle and their colours.
+#pragma once
+
+#include "pento/Pentomino.h"
+#include "pento/Types.h"
+
+namespace pento {
+
+constexpr int PieceCount = 12;
+
+// One row of the piece table: orientation 0 as offsets of the four cells
+// other than the anchor, in the order the board operations visit them.
+struct TPieceSpec {
+    const char* Name;
+    int OrientationCount;
+    int Dx[4];
+    int Dy[4];
+};
+
+extern const TPieceSpec PieceTable[PieceCount];
+
+// Fill colour by piece number, and the outline shared by all pieces.
+extern const TColor PieceColors[PieceCount];
+constexpr TColor OutlineColor = clGray;
+
+// Builds piece `index` from its row of the table, with new.
+TPentomino* NewPiece(int index);
+
+}  // namespace pento

@@ -1,0 +1,44 @@
+// The pieces on the board, in the order they were put down; owns none of them.
+#pragma once
+
+#include "pento/PieceSet.h"
+
+namespace pento {
+
+class TPlacedList {
+public:
+    int Count() const { return count; }
+    int Capacity() const { return PieceCount; }
+    // Null for an index outside 0..Count() - 1.
+    TPentomino* Items(int index) const { return index >= 0 && index < count ? items[index] : nullptr; }
+    // Appends at the end; ignored when the list is full, as each piece can be
+    // on the board only once.
+    void Add(TPentomino* piece)
+    {
+        if (count < PieceCount)
+            items[count++] = piece;
+    }
+    // Removes the entry at index; later entries move down.
+    void Delete(int index)
+    {
+        if (index < 0 || index >= count)
+            return;
+        for (int i = index; i + 1 < count; ++i)
+            items[i] = items[i + 1];
+        --count;
+    }
+    int IndexOf(const TPentomino* piece) const
+    {
+        for (int i = 0; i < count; ++i)
+            if (items[i] == piece)
+                return i;
+        return -1;
+    }
+    void Clear() { count = 0; }
+
+private:
+    TPentomino* items[PieceCount] = {};
+    int count = 0;
+};
+
+}  // namespace pento

@@ -1,0 +1,38 @@
+// Small value types shared by the puzzle model and its front end.
+#pragma once
+
+#include <cstdint>
+
+namespace pento {
+
+// Colours as 0x00BBGGRR: red in the lowest byte.
+using TColor = std::uint32_t;
+
+constexpr int ColorRed(TColor c) { return static_cast<int>(c & 0xFF); }
+constexpr int ColorGreen(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int ColorBlue(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clGray = 0x808080;
+constexpr TColor clSilver = 0xC0C0C0;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clWhite = 0xFFFFFF;
+
+struct TPoint {
+    int x = 0;
+    int y = 0;
+};
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Message box flags and answers, with the values the game's dialogs are described by.
+constexpr unsigned MB_OK = 0x00;
+constexpr unsigned MB_OKCANCEL = 0x01;
+constexpr unsigned MB_ICONERROR = 0x10;
+constexpr unsigned MB_ICONQUESTION = 0x20;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+constexpr int VK_ESCAPE = 27;
+
+}  // namespace pento
