@@ -1,0 +1,39 @@
+// Message boxes over QMessageBox.
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+TAnswerer& Answerer()
+{
+    static TAnswerer answerer;
+    return answerer;
+}
+}  // namespace
+
+void SetMessageBoxAnswerer(TAnswerer answerer)
+{
+    Answerer() = std::move(answerer);
+}
+
+int MessageBox(const QString& text, const QString& caption, unsigned flags)
+{
+    if (Answerer())
+        return Answerer()(text, caption, flags);
+    QMessageBox box;
+    box.setWindowTitle(caption);
+    box.setText(text);
+    if (flags & pento::MB_ICONERROR)
+        box.setIcon(QMessageBox::Critical);
+    else if (flags & pento::MB_ICONQUESTION)
+        box.setIcon(QMessageBox::Question);
+    box.setStandardButtons((flags & pento::MB_OKCANCEL) ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok ? pento::IDOK : pento::IDCANCEL;
+}
+
+void ShowException(const QString& message)
+{
+    MessageBox(message, QApplication::applicationName(), pento::MB_OK | pento::MB_ICONERROR);
+}

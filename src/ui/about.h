@@ -1,0 +1,28 @@
+// The modal About box behind Help > About.
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TDlgAbout final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlgAbout(QWidget* owner);
+    ~TDlgAbout() override;
+
+    QPushButton* OKBtn = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label4 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+extern TDlgAbout* DlgAbout;

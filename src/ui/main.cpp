@@ -1,0 +1,400 @@
+// The main window: layout, painting, closing and the handlers of every user action.
+#include "main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QImage>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStatusTipEvent>
+
+#include "Dialogs.h"
+#include "QtCanvas.h"
+#include "about.h"
+
+using pento::TMouseButton;
+using pento::TRepaint;
+
+TFormPento* FormPento = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 639;
+constexpr int ClientHeight = 344;
+constexpr int ToolBarHeight = 64;
+constexpr int StatusBarHeight = 19;
+constexpr int IconSize = 32;
+const QColor clBtnFace(240, 240, 240);
+
+// Coordinates that no screen has are pinned, so the model's arithmetic stays small.
+int ClientCoordinate(qreal v)
+{
+    return static_cast<int>(qBound<qreal>(-1e6, v, 1e6));
+}
+
+}  // namespace
+
+TClientArea::TClientArea(TFormPento* form) : QWidget(form), form(form)
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, clBtnFace);
+    setPalette(p);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void TClientArea::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    form->FormPaint(painter);
+}
+
+static bool ToMouseButton(Qt::MouseButton b, TMouseButton& out)
+{
+    switch (b) {
+    case Qt::LeftButton: out = TMouseButton::mbLeft; return true;
+    case Qt::RightButton: out = TMouseButton::mbRight; return true;
+    case Qt::MiddleButton: out = TMouseButton::mbMiddle; return true;
+    default: return false;
+    }
+}
+
+void TClientArea::mousePressEvent(QMouseEvent* event)
+{
+    TMouseButton b;
+    if (ToMouseButton(event->button(), b))
+        form->FormMouseDown(form, b, false, ClientCoordinate(event->position().x()), ClientCoordinate(event->position().y()));
+}
+
+// Qt reports the second press of a double click as its own event.
+void TClientArea::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    TMouseButton b;
+    if (ToMouseButton(event->button(), b))
+        form->FormMouseDown(form, b, true, ClientCoordinate(event->position().x()), ClientCoordinate(event->position().y()));
+}
+
+void TClientArea::mouseMoveEvent(QMouseEvent* event)
+{
+    form->FormMouseMove(form, ClientCoordinate(event->position().x()), ClientCoordinate(event->position().y()));
+}
+
+void TClientArea::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        form->FormKeyDown(form, pento::VK_ESCAPE);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TClientArea::resizeEvent(QResizeEvent*)
+{
+    if (form->ToolBar)
+        form->ToolBar->setGeometry(0, 0, width(), form->ToolBar->height());
+    if (form->StatusBar)
+        form->StatusBar->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+}
+
+TFormPento::TFormPento(QWidget* owner) : QMainWindow(owner)
+{
+    setWindowTitle("FormPento");
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    QFont font("MS Sans Serif");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+
+    client = new TClientArea(this);
+    setCentralWidget(client);
+    BuildMenu();
+
+    ToolBar = new TToolBar(client);
+    ToolBar->setWindowTitle("ToolBar");
+    ToolBar->setIconSize(QSize(IconSize, IconSize));
+    ToolBar->setGeometry(0, 0, ClientWidth, 42);
+
+    StatusBar = new QStatusBar(client);
+    StatusBar->setSizeGripEnabled(false);
+    StatusBar->setAttribute(Qt::WA_NoMousePropagation);
+    StatusBar->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
+
+    LabelDropzone = new QLabel("Drop zone", client);
+    LabelDropzone->setToolTip("drop pentominos here to unregister them from the board");
+    LabelDropzone->setStatusTip(LabelDropzone->toolTip());
+    LabelDropzone->setAttribute(Qt::WA_NoMousePropagation);
+    LabelDropzone->move(536, 112);
+    LabelDropzone->adjustSize();
+
+    client->resize(ClientWidth, ClientHeight);
+    layout()->activate();
+    resize(size() - client->size() + QSize(ClientWidth, ClientHeight));
+    move(428, 161);
+}
+
+// The game state goes in the close event; a window that never closed still
+// gives it back through the game's own destructor.
+TFormPento::~TFormPento()
+{
+    if (FormPento == this)
+        FormPento = nullptr;
+}
+
+TFormPento* TFormPento::CreateForm()
+{
+    auto* form = new TFormPento();
+    form->FormCreate(form);
+    return form;
+}
+
+void TFormPento::BuildMenu()
+{
+    MainMenu1 = menuBar();
+    auto hint = [this](QAction* a) {
+        if (a)
+            SetStatus(a->statusTip());
+    };
+    connect(MainMenu1, &QMenuBar::hovered, this, hint);
+    auto item = [this, hint](QMenu* menu, const QString& caption, const QString& tip, void (TFormPento::*handler)(QObject*)) {
+        QAction* a = menu->addAction(caption);
+        a->setStatusTip(tip);
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(this); });
+        return a;
+    };
+    auto menu = [this, hint](const QString& caption, const QString& tip) {
+        QMenu* m = MainMenu1->addMenu(caption);
+        m->menuAction()->setStatusTip(tip);
+        connect(m, &QMenu::hovered, this, hint);
+        return m;
+    };
+
+    Grid1 = menu("&Grid", QString());
+    N3x201 = item(Grid1, "&3x20", "New grid size", &TFormPento::N3x201Click);
+    N4x151 = item(Grid1, "&4x15", "New grid size", &TFormPento::N4x151Click);
+    N5x121 = item(Grid1, "&5x12", "New grid size", &TFormPento::N5x121Click);
+    N6x101 = item(Grid1, "&6x10", "New grid size", &TFormPento::N6x101Click);
+    for (QAction* a : {N3x201, N4x151, N5x121, N6x101})
+        a->setCheckable(true);
+
+    Manipulate1 = menu("&Manipulate", "Manipulate the pentomino that is selected");
+    Rotate1 = item(Manipulate1, "&Rotate", QString::fromUtf8("Rotate it by 90° anti clockwise"), &TFormPento::Rotate1Click);
+    Flip1 = item(Manipulate1, "&Flip", QString::fromUtf8("Flip it horizontally by 180°"), &TFormPento::Flip1Click);
+    Remove1 = item(Manipulate1, "Remo&ve", "Remove from the grid", &TFormPento::Remove1Click);
+
+    Help1 = menu("&Help", QString());
+    About1 = item(Help1, "&About", "About this software", &TFormPento::About1Click);
+}
+
+void TFormPento::FormCreate(QObject*)
+{
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolBar->setFixedHeight(ToolBarHeight);
+    ToolBar->setGeometry(0, 0, client->width(), ToolBarHeight);
+    N5x121->setChecked(true);
+    LabelDropzone->move((Cols + 1) * CellSize + OriginX, LabelDropzone->y());
+
+    for (int index = 0; index < pento::PieceCount; ++index) {
+        QImage image(IconSize, IconSize, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TQtCanvas canvas(painter);
+        Pentos[index]->DrawAt(canvas, 5, 15, 15);
+        painter.end();
+        PentoImageList.append(QPixmap::fromImage(image));
+    }
+
+    // Created from the last piece to the first, each in front of the others,
+    // so they read 0..11 from the left while piece 11's button is owned first.
+    for (int index = pento::PieceCount - 1; index >= 0; --index) {
+        auto* button = new TToolButton(ToolBar);
+        QList<QAction*> actions = ToolBar->actions();
+        if (actions.isEmpty())
+            ToolBar->addWidget(button);
+        else
+            ToolBar->insertWidget(actions.first(), button);
+        connect(button, &TToolButton::clicked, this, [this, button] { ToolButtonClick(button); });
+        connect(button, &TToolButton::MouseMoved, this, [this](QObject* sender) { ToolButtonMouseMove(sender); });
+        button->SetCaption(QString::number(Pentos[index]->Index));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIcon(QIcon(PentoImageList[index]));
+    }
+}
+
+void TFormPento::FormPaint(QPainter& painter)
+{
+    TQtCanvas canvas(painter);
+    PaintBoard(canvas);
+    PaintCarried(canvas);
+}
+
+void TFormPento::FormCloseQuery(QObject*, bool& CanClose)
+{
+    CanClose = MessageBox("Do you want to quit ?", "Close Application", pento::MB_OKCANCEL | pento::MB_ICONQUESTION) == pento::IDOK;
+}
+
+void TFormPento::FormClose(QObject*)
+{
+    Close();
+}
+
+void TFormPento::closeEvent(QCloseEvent* event)
+{
+    if (Closed()) {
+        event->accept();
+        return;
+    }
+    bool canClose = true;
+    FormCloseQuery(this, canClose);
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    FormClose(this);
+    event->accept();
+}
+
+bool TFormPento::event(QEvent* event)
+{
+    // Hints of the controls under the mouse go to the status bar.
+    if (event->type() == QEvent::StatusTip) {
+        SetStatus(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TFormPento::Apply(TRepaint repaint)
+{
+    switch (repaint) {
+    case TRepaint::None: break;
+    case TRepaint::Invalidate: client->update(); break;
+    case TRepaint::Now: client->repaint(); break;
+    }
+}
+
+void TFormPento::SyncButtons()
+{
+    for (int index = 0; index < pento::PieceCount; ++index)
+        if (TToolButton* b = ToolBar->Components(pento::PieceCount - 1 - index))
+            b->SetDown(ButtonDown[index]);
+}
+
+void TFormPento::SetStatus(const QString& text)
+{
+    if (StatusBar->currentMessage() != text)
+        StatusBar->showMessage(text);
+}
+
+const QString& TFormPento::StatusFor(int index, bool manipulate)
+{
+    QString& text = manipulate ? manipulateTexts[index] : takeTexts[index];
+    if (text.isEmpty()) {
+        char buf[64];
+        const int n = manipulate ? pento::ManipulateText(*Pentos[index], buf, sizeof buf)
+                                 : pento::TakeText(*Pentos[index], buf, sizeof buf);
+        text = QString::fromLatin1(buf, n);
+    }
+    return text;
+}
+
+static int PieceNumber(QObject* sender)
+{
+    auto* button = dynamic_cast<TToolButton*>(sender);
+    if (!button)
+        return -1;
+    bool ok = false;
+    const int n = button->Caption().toInt(&ok);
+    return ok && n >= 0 && n < pento::PieceCount ? n : -1;
+}
+
+void TFormPento::ToolButtonClick(QObject* Sender)
+{
+    const int n = PieceNumber(Sender);
+    if (n < 0)
+        return;
+    Apply(PieceButtonClick(n));
+    SyncButtons();
+    // Escape must reach the board after a click on the toolbar.
+    client->setFocus();
+}
+
+void TFormPento::ToolButtonMouseMove(QObject* Sender)
+{
+    const int n = PieceNumber(Sender);
+    if (n < 0 || Closed())
+        return;
+    SetStatus(StatusFor(n, false));
+}
+
+void TFormPento::FormMouseDown(QObject*, TMouseButton Button, bool DoubleClick, int X, int Y)
+{
+    Apply(MouseDown(Button, DoubleClick, X, Y));
+    SyncButtons();
+}
+
+void TFormPento::FormMouseMove(QObject*, int X, int Y)
+{
+    Apply(MouseMove(X, Y));
+    if (Carrying && !Closed())
+        SetStatus(StatusFor(Current->Index, true));
+}
+
+void TFormPento::FormKeyDown(QObject*, int Key)
+{
+    Apply(KeyDown(Key));
+    SyncButtons();
+}
+
+void TFormPento::Rotate1Click(QObject*)
+{
+    Apply(RotateSelected());
+}
+
+void TFormPento::Flip1Click(QObject*)
+{
+    Apply(FlipSelected());
+}
+
+void TFormPento::Remove1Click(QObject*)
+{
+    Apply(RemoveSelected());
+    SyncButtons();
+}
+
+void TFormPento::GridCommand(int rows, int cols)
+{
+    if (!Closed() && MessageBox("Change grid ?", "Configuration", pento::MB_OKCANCEL | pento::MB_ICONQUESTION) == pento::IDOK) {
+        ChangeGrid(rows, cols);
+        SyncButtons();
+        LabelDropzone->move((Cols + 1) * CellSize + OriginX, LabelDropzone->y());
+        client->update();
+    }
+    // A checkable item toggles itself before its handler runs: put the marks back.
+    CheckGridItem();
+}
+
+void TFormPento::CheckGridItem()
+{
+    N3x201->setChecked(Rows == 3 && Cols == 20);
+    N4x151->setChecked(Rows == 4 && Cols == 15);
+    N5x121->setChecked(Rows == 5 && Cols == 12);
+    N6x101->setChecked(Rows == 6 && Cols == 10);
+}
+
+void TFormPento::N3x201Click(QObject*) { GridCommand(3, 20); }
+void TFormPento::N4x151Click(QObject*) { GridCommand(4, 15); }
+void TFormPento::N5x121Click(QObject*) { GridCommand(5, 12); }
+void TFormPento::N6x101Click(QObject*) { GridCommand(6, 10); }
+
+void TFormPento::About1Click(QObject*)
+{
+    DlgAbout = new TDlgAbout(nullptr);
+    DlgAbout->exec();
+    delete DlgAbout;
+    DlgAbout = nullptr;
+}
