@@ -284,6 +284,27 @@ void TPentoGame::PaintCarried(TCanvas& canvas) const
         Current->DrawAt(canvas, CellSize, CarryX, CarryY);
 }
 
+bool TPentoGame::CarriedBounds(int& left, int& top, int& right, int& bottom) const
+{
+    if (!CarriedVisible())
+        return false;
+    const int o = Current->Orientation;
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (int i = 0; i < 4; ++i) {
+        minX = std::min(minX, Current->Dx[o][i]);
+        maxX = std::max(maxX, Current->Dx[o][i]);
+        minY = std::min(minY, Current->Dy[o][i]);
+        maxY = std::max(maxY, Current->Dy[o][i]);
+    }
+    const int x = CarryX - CellSize / 2;
+    const int y = CarryY - CellSize / 2;
+    left = x + minX * CellSize;
+    top = y + minY * CellSize;
+    right = x + (maxX + 1) * CellSize;
+    bottom = y + (maxY + 1) * CellSize;
+    return true;
+}
+
 int TakeText(const TPentomino& piece, char* buf, int size)
 {
     const int n = std::snprintf(buf, static_cast<std::size_t>(size), "Take the pentomino : %d : %s", piece.Index, piece.Name);

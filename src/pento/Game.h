@@ -57,6 +57,9 @@ public:
     void PaintCarried(TCanvas& canvas) const;
     // True when PaintCarried draws something.
     bool CarriedVisible() const { return !closed && Carrying && carryShown && Current; }
+    // The client pixels [left, right) x [top, bottom) that PaintCarried covers;
+    // false, with nothing written, when it draws nothing.
+    bool CarriedBounds(int& left, int& top, int& right, int& bottom) const;
 
     int Cols = 12;
     int Rows = 5;

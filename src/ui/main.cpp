@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStatusTipEvent>
 
@@ -49,10 +50,10 @@ TClientArea::TClientArea(TFormPento* form) : QWidget(form), form(form)
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-void TClientArea::paintEvent(QPaintEvent*)
+void TClientArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    form->FormPaint(painter);
+    form->FormPaint(painter, event->rect());
 }
 
 static bool ToMouseButton(Qt::MouseButton b, TMouseButton& out)
@@ -225,10 +226,34 @@ void TFormPento::FormCreate(QObject*)
     }
 }
 
-void TFormPento::FormPaint(QPainter& painter)
+void TFormPento::UpdateBoardPicture()
 {
+    const qreal ratio = client->devicePixelRatioF();
+    const QSize size(Cols * CellSize + 2, Rows * CellSize + 2);
+    if (pictureVersion == BoardVersion && boardPicture.size() == size * ratio && boardPicture.devicePixelRatio() == ratio)
+        return;
+    boardPicture = QPixmap(size * ratio);
+    boardPicture.setDevicePixelRatio(ratio);
+    QPainter painter(&boardPicture);
+    painter.translate(1 - OriginX, 1 - OriginY);
     TQtCanvas canvas(painter);
     PaintBoard(canvas);
+    pictureVersion = BoardVersion;
+}
+
+void TFormPento::FormPaint(QPainter& painter, const QRect& dirty)
+{
+    if (Closed())
+        return;
+    UpdateBoardPicture();
+    const QRect where(QPoint(OriginX - 1, OriginY - 1), boardPicture.deviceIndependentSize().toSize());
+    const QRect part = where.intersected(dirty);
+    if (!part.isEmpty()) {
+        const qreal ratio = boardPicture.devicePixelRatio();
+        const QRectF source(QPointF(part.topLeft() - where.topLeft()) * ratio, QSizeF(part.size()) * ratio);
+        painter.drawPixmap(QRectF(part), boardPicture, source);
+    }
+    TQtCanvas canvas(painter);
     PaintCarried(canvas);
 }
 
@@ -268,12 +293,21 @@ bool TFormPento::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void TFormPento::Apply(TRepaint repaint)
+QRect TFormPento::CarriedRect() const
+{
+    int left, top, right, bottom;
+    if (!CarriedBounds(left, top, right, bottom))
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+void TFormPento::Apply(TRepaint repaint, const QRect& carriedBefore)
 {
     switch (repaint) {
     case TRepaint::None: break;
     case TRepaint::Invalidate: client->update(); break;
-    case TRepaint::Now: client->repaint(); break;
+    // Only the carried piece moved or turned: repaint where it was and is.
+    case TRepaint::Now: client->repaint(carriedBefore.united(CarriedRect())); break;
     }
 }
 
@@ -333,13 +367,15 @@ void TFormPento::ToolButtonMouseMove(QObject* Sender)
 
 void TFormPento::FormMouseDown(QObject*, TMouseButton Button, bool DoubleClick, int X, int Y)
 {
-    Apply(MouseDown(Button, DoubleClick, X, Y));
+    const QRect before = CarriedRect();
+    Apply(MouseDown(Button, DoubleClick, X, Y), before);
     SyncButtons();
 }
 
 void TFormPento::FormMouseMove(QObject*, int X, int Y)
 {
-    Apply(MouseMove(X, Y));
+    const QRect before = CarriedRect();
+    Apply(MouseMove(X, Y), before);
     if (Carrying && !Closed())
         SetStatus(StatusFor(Current->Index, true));
 }

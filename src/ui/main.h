@@ -45,7 +45,8 @@ public:
     static TFormPento* CreateForm();
 
     void FormCreate(QObject* Sender);
-    void FormPaint(QPainter& painter);
+    // Paints the part `dirty` of the client area.
+    void FormPaint(QPainter& painter, const QRect& dirty);
     void FormCloseQuery(QObject* Sender, bool& CanClose);
     void FormClose(QObject* Sender);
 
@@ -90,7 +91,10 @@ protected:
 
 private:
     void BuildMenu();
-    void Apply(pento::TRepaint repaint);
+    // `carriedBefore` is where the carried piece showed before the action.
+    void Apply(pento::TRepaint repaint, const QRect& carriedBefore = QRect());
+    QRect CarriedRect() const;
+    void UpdateBoardPicture();
     void SyncButtons();
     void GridCommand(int rows, int cols);
     void CheckGridItem();
@@ -98,6 +102,10 @@ private:
     const QString& StatusFor(int index, bool manipulate);
 
     TClientArea* client = nullptr;
+    // The frame and the placed pieces, redrawn only when they change, so a
+    // move repaints just the squares the carried piece leaves and enters.
+    QPixmap boardPicture;
+    unsigned pictureVersion = 0;
     // Status texts by piece, built the first time they are shown.
     QString takeTexts[pento::PieceCount];
     QString manipulateTexts[pento::PieceCount];

@@ -1,6 +1,7 @@
 // The rules of taking, carrying, turning and placing pieces, without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "pento/Game.h"
@@ -367,4 +368,37 @@ TEST(GameTest, NothingHappensAfterClose)
     g.PaintBoard(c);
     g.PaintCarried(c);
     EXPECT_EQ(c.Pixel(19, 79), pento::clWhite);
+}
+
+TEST(GameTest, CarriedBoundsAreExactlyWhatPaintCarriedCovers)
+{
+    TPentoGame g;
+    int l, t, r, b;
+    EXPECT_FALSE(g.CarriedBounds(l, t, r, b));
+    for (int n = 0; n < 12; ++n) {
+        g.PieceButtonClick(n);
+        EXPECT_FALSE(g.CarriedBounds(l, t, r, b));  // not shown before a move
+        g.MouseMove(300, 200);
+        for (int o = 0; o < g.Current->OrientationCount; ++o) {
+            SCOPED_TRACE("piece " + std::to_string(n) + " orientation " + std::to_string(o));
+            pento::TPixelCanvas c(640, 480, pento::clWhite);
+            g.PaintCarried(c);
+            int minX = 640, minY = 480, maxX = -1, maxY = -1;
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 640; ++x)
+                    if (c.Pixel(x, y) != pento::clWhite) {
+                        minX = std::min(minX, x);
+                        maxX = std::max(maxX, x);
+                        minY = std::min(minY, y);
+                        maxY = std::max(maxY, y);
+                    }
+            ASSERT_TRUE(g.CarriedBounds(l, t, r, b));
+            EXPECT_EQ(l, minX);
+            EXPECT_EQ(t, minY);
+            EXPECT_EQ(r, maxX + 1);
+            EXPECT_EQ(b, maxY + 1);
+            g.MouseDown(o == 3 ? Middle : Right, false, 300, 200);
+        }
+        g.KeyDown(27);
+    }
 }

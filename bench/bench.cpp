@@ -1,0 +1,246 @@
+// Benchmarks of the mouse move, the model's placement test and start-up,
+// each beside the naive baseline; also the fixed runs scripts/bench counts.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "NaiveWindow.h"
+#include "main.h"
+
+namespace {
+
+struct TTiling {
+    int rows, cols;
+    int pieces[12][4];  // piece, orientation, anchor column, row
+    const char* picture;
+};
+
+const TTiling Tiling5x12 = {5, 12,
+    {{0, 0, 8, 2}, {1, 0, 2, 0}, {2, 0, 1, 2}, {3, 2, 10, 0}, {4, 0, 0, 4}, {5, 0, 3, 3},
+     {6, 0, 4, 2}, {7, 0, 6, 2}, {8, 6, 11, 4}, {9, 2, 7, 0}, {10, 4, 5, 4}, {11, 3, 10, 2}},
+    "111119999333\n2226677903b3\n4256667000bb\n4255aa770bb8\n44455aaa8888\n"};
+
+const TTiling Tiling3x20 = {3, 20,
+    {{0, 0, 2, 1}, {1, 0, 5, 0}, {2, 0, 12, 1}, {3, 1, 0, 1}, {4, 3, 19, 2}, {5, 2, 10, 1},
+     {6, 6, 4, 2}, {7, 1, 7, 1}, {8, 2, 18, 0}, {9, 6, 9, 2}, {10, 2, 16, 2}, {11, 4, 14, 1}},
+    "33011111755222b88884\n3000667779552bbbaa84\n3306667999952baaa444\n"};
+
+constexpr int Carried = 11;  // the piece left off the board and carried
+
+void WaitForFirstPaint(QWidget* window, QWidget* board)
+{
+    struct TWatch : QObject {
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted = true;
+            return false;
+        }
+    } watch;
+    board->installEventFilter(&watch);
+    window->show();
+    while (!watch.painted)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    board->removeEventFilter(&watch);
+}
+
+// A shown game window with `placed` pieces of the tiling on the board and the
+// last piece carried.
+std::unique_ptr<TFormPento> GameWindow(const TTiling& t, int placed)
+{
+    std::unique_ptr<TFormPento> f(TFormPento::CreateForm());
+    if (t.rows != f->Rows)
+        f->ChangeGrid(t.rows, t.cols);
+    for (int i = 0; i < placed; ++i) {
+        const auto& p = t.pieces[i];
+        f->PieceButtonClick(p[0]);
+        if ((p[1] >= 4) != (f->Current->Orientation >= 4))
+            f->MouseDown(pento::TMouseButton::mbMiddle, false, 0, 0);
+        while (f->Current->Orientation != p[1])
+            f->MouseDown(pento::TMouseButton::mbRight, false, 0, 0);
+        f->MouseDown(pento::TMouseButton::mbLeft, false, 40 + p[2] * 40, 100 + p[3] * 40);
+    }
+    f->PieceButtonClick(Carried);
+    WaitForFirstPaint(f.get(), f->Client());
+    return f;
+}
+
+std::unique_ptr<TNaiveWindow> NaiveWindow(const TTiling& t, int placed)
+{
+    auto w = std::make_unique<TNaiveWindow>();
+    std::string picture = t.picture;
+    for (char& ch : picture)
+        if (ch != '\n' && ch != '.') {
+            const int n = ch <= '9' ? ch - '0' : ch - 'a' + 10;
+            bool keep = false;
+            for (int i = 0; i < placed; ++i)
+                keep = keep || t.pieces[i][0] == n;
+            if (!keep)
+                ch = '.';
+        }
+    w->SetCells(picture.c_str(), t.rows, t.cols);
+    std::unique_ptr<pento::TPentomino> carried(pento::NewPiece(Carried));
+    int cells[5][2] = {{0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        cells[i + 1][0] = carried->Dx[0][i];
+        cells[i + 1][1] = carried->Dy[0][i];
+    }
+    w->Carry(Carried, cells);
+    WaitForFirstPaint(w.get(), w->Board());
+    return w;
+}
+
+// The i-th point of a slow sweep over the board, as a hand moves the mouse.
+QPointF Sweep(long i)
+{
+    const int step = static_cast<int>(i % 120);
+    const int x = 60 + (step < 60 ? step : 120 - step) * 6;
+    return QPointF(x, 160 + (i % 7));
+}
+
+void Move(QWidget* target, long i)
+{
+    const QPointF p = Sweep(i);
+    QMouseEvent event(QEvent::MouseMove, p, target->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+const TTiling& TilingOf(int grid)
+{
+    return grid == 0 ? Tiling5x12 : Tiling3x20;
+}
+
+void BM_MoveGame(benchmark::State& state)
+{
+    auto f = GameWindow(TilingOf(static_cast<int>(state.range(1))), static_cast<int>(state.range(0)));
+    long i = 0;
+    for (auto _ : state)
+        Move(f->Client(), i++);
+}
+
+void BM_MoveNaive(benchmark::State& state)
+{
+    auto w = NaiveWindow(TilingOf(static_cast<int>(state.range(1))), static_cast<int>(state.range(0)));
+    long i = 0;
+    for (auto _ : state)
+        Move(w->Board(), i++);
+}
+
+// Arguments: pieces on the board (0 or 11), grid (0: 5 x 12, 1: 3 x 20).
+BENCHMARK(BM_MoveGame)->ArgsProduct({{0, 11}, {0, 1}})->ArgNames({"placed", "grid3x20"});
+BENCHMARK(BM_MoveNaive)->ArgsProduct({{0, 11}, {0, 1}})->ArgNames({"placed", "grid3x20"});
+
+void BM_SetPositionCanPlace(benchmark::State& state)
+{
+    pento::TPentoGame g;
+    for (int i = 0; i < 11; ++i) {
+        const auto& p = Tiling5x12.pieces[i];
+        g.PieceButtonClick(p[0]);
+        if ((p[1] >= 4) != (g.Current->Orientation >= 4))
+            g.MouseDown(pento::TMouseButton::mbMiddle, false, 0, 0);
+        while (g.Current->Orientation != p[1])
+            g.MouseDown(pento::TMouseButton::mbRight, false, 0, 0);
+        g.MouseDown(pento::TMouseButton::mbLeft, false, 40 + p[2] * 40, 100 + p[3] * 40);
+    }
+    pento::TPentomino* piece = g.Pentos[Carried];
+    long i = 0;
+    for (auto _ : state) {
+        const QPointF p = Sweep(i++);
+        const bool fits = piece->SetPosition({static_cast<int>(p.x()) - 20, static_cast<int>(p.y()) - 80}, 40, g.Cols, g.Rows) &&
+                          piece->CanPlace(g.Board);
+        benchmark::DoNotOptimize(fits);
+    }
+}
+BENCHMARK(BM_SetPositionCanPlace);
+
+void BM_StartupGame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<TFormPento> f(TFormPento::CreateForm());
+        WaitForFirstPaint(f.get(), f->Client());
+    }
+}
+BENCHMARK(BM_StartupGame)->Unit(benchmark::kMillisecond);
+
+void BM_StartupNaive(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TNaiveWindow w;
+        WaitForFirstPaint(&w, w.Board());
+    }
+}
+BENCHMARK(BM_StartupNaive)->Unit(benchmark::kMillisecond);
+
+long ResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key)
+        if (key == "VmRSS:" && status >> value)
+            return value;
+    return -1;
+}
+
+// Fixed runs for instruction counting:
+//   --count moves game|naive PLACED GRID3X20 N
+//   --count startup game|naive
+int Count(int argc, char** argv)
+{
+    const bool game = argc > 3 && std::strcmp(argv[3], "game") == 0;
+    if (argc > 2 && std::strcmp(argv[2], "startup") == 0) {
+        if (game) {
+            std::unique_ptr<TFormPento> f(TFormPento::CreateForm());
+            WaitForFirstPaint(f.get(), f->Client());
+        } else {
+            TNaiveWindow w;
+            WaitForFirstPaint(&w, w.Board());
+        }
+        std::printf("rss_kib %ld\n", ResidentKiB());
+        std::fflush(stdout);
+        std::_Exit(0);  // the teardown is not part of start-up
+    }
+    if (argc < 7)
+        return 2;
+    const int placed = std::atoi(argv[4]);
+    const TTiling& t = TilingOf(std::atoi(argv[5]));
+    const long n = std::atol(argv[6]);
+    std::unique_ptr<TFormPento> f;
+    std::unique_ptr<TNaiveWindow> w;
+    QWidget* target;
+    if (game) {
+        f = GameWindow(t, placed);
+        target = f->Client();
+    } else {
+        w = NaiveWindow(t, placed);
+        target = w->Board();
+    }
+    for (long i = 0; i < n; ++i)
+        Move(target, i);
+    std::_Exit(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--count") == 0)
+        return Count(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
