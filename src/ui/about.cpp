@@ -2,6 +2,8 @@
 #include "about.h"
 
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +41,9 @@ TDlgAbout::TDlgAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindows
     Label4 = label("v 1.0", 88, 48);
 
     OKBtn->setFocus();
+    // Centred on the screen, whatever window is active when it opens.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 TDlgAbout::~TDlgAbout() = default;
