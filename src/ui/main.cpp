@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QImage>
 #include <QLayout>
 #include <QMenu>
@@ -21,6 +22,13 @@ using pento::TMouseButton;
 using pento::TRepaint;
 
 TFormPento* FormPento = nullptr;
+
+// The icon lives in this static library, where the linker would drop it
+// unless something asks for it.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(fivora);
+}
 
 namespace {
 
@@ -104,7 +112,9 @@ void TClientArea::resizeEvent(QResizeEvent*)
 
 TFormPento::TFormPento(QWidget* owner) : QMainWindow(owner)
 {
+    InitResources();
     setWindowTitle("FormPento");
+    setWindowIcon(QIcon(":/fivora.ico"));
     setContextMenuPolicy(Qt::PreventContextMenu);
     QFont font("MS Sans Serif");
     font.setStyleHint(QFont::SansSerif);
