@@ -55,7 +55,13 @@ int main(int argc, char** argv)
     }
     TApplication app(argc, argv);
     QApplication::setApplicationName("Fivora");
+    QApplication::setApplicationVersion("1.0");
+    QApplication::setOrganizationName("Fivora");
+    QApplication::setOrganizationDomain("fivora.github.io");
     QApplication::setWindowIcon(QIcon(":/fivora.ico"));
+    // The launcher's id, so the window manager groups the window with it.
+    // After the icon: set before it, Qt 6.4 on X11 gives the window no icon.
+    QGuiApplication::setDesktopFileName("io.github.fivora.Fivora");
     pento::OutOfMemoryMessage = ShowOutOfMemory;
     try {
         FormPento = TFormPento::CreateForm();

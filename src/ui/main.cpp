@@ -129,10 +129,13 @@ TFormPento::TFormPento(QWidget* owner) : QMainWindow(owner)
     ToolBar->setWindowTitle("ToolBar");
     ToolBar->setIconSize(QSize(IconSize, IconSize));
     ToolBar->setGeometry(0, 0, ClientWidth, 42);
+    // Solid, so a piece carried up to the toolbar passes under it.
+    ToolBar->setAutoFillBackground(true);
 
     StatusBar = new QStatusBar(client);
     StatusBar->setSizeGripEnabled(false);
     StatusBar->setAttribute(Qt::WA_NoMousePropagation);
+    StatusBar->setAutoFillBackground(true);
     StatusBar->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
 
     LabelDropzone = new QLabel("Drop zone", client);

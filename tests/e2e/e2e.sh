@@ -1,0 +1,415 @@
+#!/usr/bin/env bash
+# Plays the real game in an X server of its own with real X input, and
+# checks what the screen shows pixel by pixel.
+#
+# usage: e2e.sh SCENARIO FIVORA WM_DELETE SHOTS_DIR
+#   SCENARIO   startup_close | play | grid_about
+#   FIVORA     the built program
+#   WM_DELETE  the helper that sends WM_DELETE_WINDOW to a window
+#   SHOTS_DIR  where the screenshots and the program's output are kept
+#
+# The cell helpers print several checks that are meant to split into words.
+# shellcheck disable=SC2046
+set -uo pipefail
+
+SCENARIO=${1:?scenario}
+FIVORA=${2:?program}
+WM_DELETE=${3:?wm_delete helper}
+SHOTS=${4:?screenshot directory}
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+SHOT_PY=("python3" "$HERE/shot.py")
+
+WAIT=15           # seconds for a window to come or go
+PICTURE_WAIT=5    # seconds for the screen to show what is expected
+EXIT_WAIT=30      # the sanitizers' leak check makes the exit slow
+SCREEN_W=1280 SCREEN_H=1024
+MENU_BAR_MIN=10 MENU_BAR_MAX=40
+
+FAILURES=0
+SHOT_NO=0
+XVFB_PID=
+GAME_PID=
+TMP=$(mktemp -d)
+
+cleanup() {
+    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+    fi
+    rm -rf "$TMP"
+}
+trap cleanup EXIT
+
+log() { echo "-- [${SECONDS}s] $*"; }
+
+# A check that failed: the scenario goes on, so one run shows every fault.
+fail() {
+    echo "FAIL: $*"
+    FAILURES=$((FAILURES + 1))
+}
+
+show_program_output() {
+    if [ -s "$SHOTS/fivora.log" ]; then
+        echo "--- program output:"
+        cat "$SHOTS/fivora.log"
+    fi
+}
+
+# A step that the rest of the scenario cannot do without.
+die() {
+    echo "FAIL: $*"
+    show_program_output
+    exit 1
+}
+
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds or time is up.
+poll() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < end)) || return 1
+        sleep 0.1
+    done
+}
+
+# ---- X server and program ------------------------------------------------------
+
+x_ready() { grep -q '^[0-9]' "$TMP/display" 2>/dev/null || ! kill -0 "$XVFB_PID" 2>/dev/null; }
+
+start_x() {
+    # -displayfd picks a free display number, so parallel runs never meet,
+    # and is written once the server takes connections.
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp \
+        3>"$TMP/display" >"$TMP/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    if ! poll "$WAIT" x_ready || ! grep -q '^[0-9]' "$TMP/display"; then
+        cat "$TMP/xvfb.log"
+        die "the X server did not start"
+    fi
+    DISPLAY=":$(head -n1 "$TMP/display")"
+    export DISPLAY
+    log "X server on $DISPLAY"
+}
+
+start_game() {
+    mkdir -p "$TMP/runtime" && chmod 700 "$TMP/runtime"
+    # Our X server only. The leak check stays on; lsan.supp says what it skips.
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+        XDG_RUNTIME_DIR="$TMP/runtime" \
+        LSAN_OPTIONS="suppressions=$HERE/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+        "$FIVORA" >"$SHOTS/fivora.log" 2>&1 &
+    GAME_PID=$!
+    WIN=$(find_window '^FormPento$') || die "the window FormPento did not appear"
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
+    log "window $WIN at $WIN_X,$WIN_Y size ${WIN_W}x$WIN_H"
+    # No window manager hands out the focus: take it, for the keys to come.
+    xdotool windowfocus --sync "$WIN" || die "cannot give the window the keyboard focus"
+}
+
+running() { kill -0 "$GAME_PID" 2>/dev/null; }
+stopped() { ! running; }
+
+# Prints the id of the mapped window whose name matches, once it is there.
+find_window() {
+    local ids
+    ids=$(timeout "$WAIT" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null) || return 1
+    head -n1 <<<"$ids"
+}
+
+shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+not_shown() { ! shown "$1"; }
+
+# A menu pops up as a second mapped window of the program.
+popup_open() { [ "$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l)" -ge 2 ]; }
+
+menu_key() {
+    xdotool windowfocus --sync "$WIN" || die "cannot focus the window"
+    xdotool key "$1"
+    poll "$WAIT" popup_open || die "$1 did not open a menu"
+    xdotool key "$2"
+}
+
+# Answers the box with a key once it is shown and has the focus; the
+# screenshot shows the box for whoever looks at the run.
+answer_box() {
+    local caption=$1 key=$2 name=$3 box
+    box=$(find_window "$caption") || die "the box \"$caption\" did not appear"
+    xdotool windowfocus --sync "$box" || die "cannot focus the box \"$caption\""
+    next_shot "$name"
+    grab
+    keep
+    xdotool key "$key"
+    poll "$WAIT" not_shown "$caption" || die "the box \"$caption\" stayed after $key"
+}
+
+# Asks to close as a window manager does, answers OK, expects a clean exit.
+close_with_ok() {
+    log "close the window, answer OK"
+    "$WM_DELETE" "$WIN" || die "could not send WM_DELETE_WINDOW"
+    answer_box '^Close Application$' Return quit-box
+    poll "$EXIT_WAIT" stopped || die "the program still runs after the quit was confirmed"
+    wait "$GAME_PID"
+    local status=$?
+    GAME_PID=
+    [ "$status" -eq 0 ] || die "the program exited with status $status"
+    log "exit status 0"
+}
+
+# ---- screenshots ------------------------------------------------------------------
+
+# Names the next screenshot, numbered in the order of the scenario.
+next_shot() {
+    SHOT_NO=$((SHOT_NO + 1))
+    SHOT=$(printf '%s/%02d-%s' "$SHOTS" "$SHOT_NO" "$1")
+}
+
+# Raw screenshots are quick to take and read; the kept copy is a PNG.
+grab() { import -window root -depth 8 "$SHOT.ppm" || die "screenshot failed"; }
+keep() { convert "$SHOT.ppm" "$SHOT.png" && rm -f "$SHOT.ppm"; }
+
+# Waits until one screenshot passes all the checks, given in client
+# coordinates (see shot.py). The program paints after it has taken the
+# input, so the screen is polled.
+expect() {
+    local name=$1 what=$2 out passed='' end=$((SECONDS + PICTURE_WAIT))
+    shift 2
+    next_shot "$name"
+    while :; do
+        grab
+        out=$("${SHOT_PY[@]}" check "$SHOT.ppm" "$OX" "$OY" "$@") && passed=1 && break
+        ((SECONDS < end)) || break
+        sleep 0.1
+    done
+    keep
+    if [ -n "$passed" ]; then
+        log "$what"
+        return 0
+    fi
+    fail "$what ($(basename "$SHOT").png):"
+    echo "$out"
+    return 1
+}
+
+# The client origin and the twelve icon anchors (AX[n], AY[n]) from the first
+# painted screen. There is no window manager, so the menu bar's height is the
+# only unknown; the board frame's corner gives it.
+locate() {
+    next_shot start
+    local out='' end=$((SECONDS + PICTURE_WAIT)) n x y
+    while :; do
+        grab
+        if out=$("${SHOT_PY[@]}" origin "$SHOT.ppm" "$WIN_X" "$WIN_Y"); then
+            read -r OX OY <<<"$out"
+            out=$("${SHOT_PY[@]}" icons "$SHOT.ppm" "$OX" "$OY") && break
+        fi
+        ((SECONDS < end)) || { keep; echo "$out"; die "no board frame or piece icons on the screen"; }
+        sleep 0.1
+    done
+    keep
+    while read -r n x y; do
+        AX[n]=$x AY[n]=$y
+    done <<<"$out"
+    log "client origin $OX,$OY; twelve piece icons, 0 to 11 from left to right"
+}
+
+# ---- client geometry ------------------------------------------------------------------
+
+CELL=40 BOARD_X=20 BOARD_Y=80
+# A point inside the fill of board cell (c, r), clear of its outline and of
+# the cursor's arrow, and a point on the cell's left outline.
+cell() { echo "$((BOARD_X + CELL * $1 + 10)),$((BOARD_Y + CELL * $2 + 10))"; }
+edge() { echo "$((BOARD_X + CELL * $1)),$((BOARD_Y + CELL * $2 + 10))"; }
+cell_centre() { echo "$((BOARD_X + CELL * $1 + CELL / 2)) $((BOARD_Y + CELL * $2 + CELL / 2))"; }
+
+# Checks that the cells "c,r ..." are filled with a colour and outlined grey.
+cells_are() {
+    local colour=$1 cr c r
+    shift
+    for cr in "$@"; do
+        IFS=, read -r c r <<<"$cr"
+        echo "$(cell "$c" "$r")=$colour $(edge "$c" "$r")=gray"
+    done
+}
+cells_empty() {
+    local cr c r
+    for cr in "$@"; do
+        IFS=, read -r c r <<<"$cr"
+        echo "$(cell "$c" "$r")=silver"
+    done
+}
+
+# A pressed piece button shows a sunken frame: compare the left strip of its
+# button with that of a button that stays up all along.
+REF_BUTTON=0
+button_strip() { echo "$((AX[$1] - 19)),0"; }
+button_up() { echo "same:$(button_strip "$1"):$(button_strip "$REF_BUTTON"):4x64"; }
+button_down() { echo "differ:$(button_strip "$1"):$(button_strip "$REF_BUTTON"):4x64"; }
+
+move_to() { xdotool mousemove --sync "$((OX + $1))" "$((OY + $2))"; }
+# Off the window, so that no button shows hovered.
+move_away() { xdotool mousemove --sync $((SCREEN_W - 10)) $((SCREEN_H - 10)); }
+click_at() { move_to "$1" "$2" && xdotool click "${3:-1}"; }
+press_button() { click_at "${AX[$1]}" "${AY[$1]}"; }
+
+# ---- scenarios ------------------------------------------------------------------------
+
+scenario_startup_close() {
+    start_game
+    locate
+    [ "$OX" -eq "$WIN_X" ] || fail "client x $OX is not the window's x $WIN_X"
+    local menu=$((OY - WIN_Y))
+    ((menu >= MENU_BAR_MIN && menu <= MENU_BAR_MAX)) ||
+        fail "menu bar height $menu is not within $MENU_BAR_MIN..$MENU_BAR_MAX"
+    if [ "$WIN_W" -ne 639 ] || [ $((WIN_H - menu)) -ne 344 ]; then
+        fail "client area $WIN_W x $((WIN_H - menu)), wanted 639 x 344"
+    fi
+    [ "$WIN_X,$WIN_Y" = "428,161" ] || fail "window at $WIN_X,$WIN_Y, wanted 428,161"
+
+    expect board "start board: a blue frame around silver, nothing on it" \
+        19,79=blue 500,79=blue 19,280=blue 500,280=blue 250,79=blue 19,180=blue 500,180=blue 250,280=blue \
+        20,80=silver 250,180=silver 499,279=silver 21,81=silver 60,120=silver 460,240=silver \
+        501,281!=blue 18,78!=blue 501,180!=blue 250,281!=blue 250,78!=blue
+
+    # The program's own icon marks the window.
+    xprop -id "$WIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' ||
+        fail "the window has no 32 x 32 icon (_NET_WM_ICON)"
+
+    log "close the window, answer Cancel"
+    "$WM_DELETE" "$WIN" || die "could not send WM_DELETE_WINDOW"
+    answer_box '^Close Application$' Escape quit-box
+    running || die "the program ended although the quit was cancelled"
+    shown '^FormPento$' || die "the window went away after Cancel"
+    expect after-cancel "after Cancel the board is still shown" \
+        19,79=blue 500,280=blue 250,180=silver
+
+    close_with_ok
+}
+
+scenario_play() {
+    start_game
+    locate
+
+    log "take piece 6 from its button and carry it over cell (3,2)"
+    press_button 6
+    move_to $(cell_centre 3 2)
+    # The P hangs by its anchor A: xx. over xAx.
+    expect carried "piece 6 drawn at the cursor, its button up" \
+        $(cells_are aqua 2,1 3,1 2,2 3,2 4,2) $(cells_empty 4,1 3,3 1,2 5,2) "$(button_up 6)"
+
+    log "turn it with the right button"
+    xdotool click 3
+    # A quarter turn clockwise: .xx over .Ax over .x.
+    expect turned "piece 6 turned a quarter turn clockwise" \
+        $(cells_are aqua 3,1 4,1 3,2 4,2 3,3) $(cells_empty 2,1 2,2)
+
+    log "put it down with the left button, then move on over the board"
+    xdotool click 1
+    move_to $(cell_centre 9 3)
+    expect placed "piece 6 lies on the board, its button down" \
+        $(cells_are aqua 3,1 4,1 3,2 4,2 3,3) $(cells_empty 2,1 2,2 5,2 4,3 3,0 3,4 9,3 8,2) \
+        "$(button_down 6)"
+
+    log "take piece 2 and give it back with Escape"
+    press_button 2
+    move_to $(cell_centre 8 2)
+    expect carried-t "piece 2 drawn at the cursor, its button up" \
+        $(cells_are green 7,1 8,1 9,1 8,2 8,3) "$(button_up 2)"
+    xdotool key Escape
+    expect escaped "Escape gave piece 2 back: no longer drawn, its button up" \
+        $(cells_empty 7,1 8,1 9,1 8,2 8,3) "$(button_up 2)" \
+        $(cells_are aqua 3,1 3,3) "$(button_down 6)"
+    move_to $(cell_centre 7 3)
+    expect escaped-moved "mouse moves no longer carry piece 2" \
+        $(cells_empty 6,2 7,2 8,2 7,3 7,4) $(cells_are aqua 3,1 3,3)
+
+    log "take piece 11 and give it back in the drop zone"
+    press_button 11
+    move_to $(cell_centre 10 2)
+    expect carried-f "piece 11 drawn at the cursor" \
+        $(cells_are lime 9,1 9,2 10,2 11,2 10,3)
+    click_at 560 200
+    move_to $(cell_centre 10 2)
+    expect dropped "the drop zone took piece 11 back: no longer drawn, its button up" \
+        $(cells_empty 9,1 9,2 10,2 11,2 10,3) 550,190!=lime 590,190!=lime "$(button_up 11)" \
+        $(cells_are aqua 3,1 4,1 3,2 4,2 3,3) "$(button_down 6)"
+
+    move_away
+    close_with_ok
+}
+
+scenario_grid_about() {
+    start_game
+    locate
+    REF_BUTTON=11
+
+    log "put piece 0 on cell (1,1)"
+    press_button 0
+    click_at $(cell_centre 1 1)
+    move_away
+    expect placed "piece 0 on the board, its button down" \
+        $(cells_are black 1,0 0,1 1,1 2,1 1,2) "$(button_down 0)"
+
+    log "Grid > 6x10 with the keyboard (Alt+G, 6), answer OK"
+    menu_key alt+g 6
+    answer_box '^Configuration$' Return grid-box
+    expect grid-6x10 "6x10 board: the new frame, the piece gone, its button up" \
+        19,79=blue 420,79=blue 19,320=blue 420,320=blue 250,79=blue 19,200=blue 420,200=blue 250,320=blue \
+        20,80=silver 419,319=silver 210,200=silver 30,310=silver \
+        421,321!=blue 500,280!=blue 500,79!=blue 450,200!=silver 250,321!=blue \
+        $(cells_empty 1,0 0,1 1,1 2,1 1,2) "$(button_up 0)"
+
+    log "Help > About with the keyboard (Alt+H, A)"
+    menu_key alt+h a
+    local about
+    about=$(find_window '^About$') || die "the About box did not appear"
+    eval "$(xdotool getwindowgeometry --shell "$about")"
+    log "About box at $X,$Y size ${WIDTH}x$HEIGHT"
+    if [ "$WIDTH" -ne 256 ] || [ "$HEIGHT" -ne 175 ]; then
+        fail "About box ${WIDTH}x$HEIGHT, wanted 256x175"
+    fi
+    # Centred on the screen; without a window manager Qt may leave room for a
+    # title bar that it cannot measure, hence the slack.
+    local dx=$((X + WIDTH / 2 - SCREEN_W / 2)) dy=$((Y + HEIGHT / 2 - SCREEN_H / 2))
+    ((dx * dx + dy * dy <= 60 * 60)) || fail "the About box's centre is $dx,$dy off the screen's centre"
+    # The program icon at (32,32) in the box: its top-left cells.
+    local main_ox=$OX main_oy=$OY
+    OX=$X OY=$Y
+    expect about "the About box shows the program icon" \
+        36,36=blue 54,36=yellow 42,40=red 60,48=green
+    OX=$main_ox OY=$main_oy
+
+    xdotool windowfocus --sync "$about" || die "cannot focus the About box"
+    xdotool key Escape
+    sleep 0.5
+    shown '^About$' || fail "Escape closed the About box"
+    xdotool key Return
+    poll "$WAIT" not_shown '^About$' || die "OK (Return) did not close the About box"
+    running || die "the program ended with the About box"
+    expect after-about "the game is as it was after About" \
+        19,79=blue 420,320=blue 500,280!=blue 210,200=silver "$(button_up 0)"
+
+    close_with_ok
+}
+
+# ---- main -------------------------------------------------------------------------------
+
+for tool in Xvfb xdotool import convert xprop python3; do
+    command -v "$tool" >/dev/null || die "$tool is not installed"
+done
+rm -rf "$SHOTS" && mkdir -p "$SHOTS"
+start_x
+case "$SCENARIO" in
+startup_close) scenario_startup_close ;;
+play) scenario_play ;;
+grid_about) scenario_grid_about ;;
+*) die "unknown scenario $SCENARIO" ;;
+esac
+
+if [ "$FAILURES" -ne 0 ]; then
+    show_program_output
+    echo "$FAILURES check(s) failed; screenshots in $SHOTS"
+    exit 1
+fi
+echo "all checks passed; screenshots in $SHOTS"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds a release of the game in WORKDIR/build, packs it with CPack, checks
+# the .deb's contents and computed dependencies, unpacks it into a temporary
+# root and starts the program it holds under an Xvfb of its own.
+# The sanitized test build is not packed: its dependencies would name the
+# sanitizer runtimes, which no user's package has.
+# Usage: check-deb.sh SOURCE_DIR WORKDIR APP_ID CXX_COMPILER
+set -euo pipefail
+source=$1
+work=$2
+id=$3
+cxx=$4
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xsession.sh"
+mkdir -p "$work"
+build=$work/build
+
+cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
+    -DFIVORA_TESTS=OFF -DFIVORA_BENCH=OFF -DFIVORA_SANITIZE=OFF >/dev/null
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+rm -f "$build"/*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+debs=("$build"/fivora_*.deb)
+[ -f "${debs[0]}" ] || fail "cpack made no fivora_*.deb"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+contents=$(dpkg-deb -c "$deb")
+for f in \
+    ./usr/bin/fivora \
+    "./usr/share/applications/$id.desktop" \
+    "./usr/share/metainfo/$id.metainfo.xml" \
+    "./usr/share/icons/hicolor/32x32/apps/$id.png" \
+    "./usr/share/icons/hicolor/256x256/apps/$id.png" \
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+    grep -q " $f\$" <<<"$contents" || fail "$f is not in the package"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends does not name libqt6widgets6"
+if grep -q 'libasan\|libubsan' <<<"$depends"; then fail "Depends names a sanitizer runtime"; fi
+
+root=$work/root
+rm -rf "$root"
+dpkg-deb -x "$deb" "$root"
+start_x "$work"
+start_game "$work/game.log" 1 "$root/usr/bin/fivora"
+kill -0 "$GAME_PID" 2>/dev/null || fail "the packaged program exited"
+echo "the packaged program shows its window"
