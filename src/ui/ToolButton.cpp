@@ -13,6 +13,7 @@ TToolButton::TToolButton(TToolBar* owner) : QToolButton(owner)
 
 void TToolButton::SetDown(bool down)
 {
+    held = down;
     if (isDown() != down)
         setDown(down);
 }
@@ -22,6 +23,14 @@ void TToolButton::mouseMoveEvent(QMouseEvent* event)
     QToolButton::mouseMoveEvent(event);
     event->accept();
     emit MouseMoved(this);
+}
+
+void TToolButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    QToolButton::mouseReleaseEvent(event);
+    // A press that ends off the button is no click: show it as the game holds it.
+    if (isDown() != held)
+        setDown(held);
 }
 
 TToolBar::TToolBar(QWidget* parent) : QToolBar(parent)

@@ -25,6 +25,12 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The state the game holds the button in; Qt's own pressed flag also
+    // follows a press dragged on and off the button.
+    bool held = false;
 };
 
 class TToolBar : public QToolBar {

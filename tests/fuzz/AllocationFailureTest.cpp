@@ -1,0 +1,177 @@
+// Running out of memory in the real window, with the program's own
+// out-of-memory hook: one message box, then exit status -1, nothing on stderr.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+
+#include "Dialogs.h"
+#include "main.h"
+#include "pento/Memory.h"
+
+namespace {
+
+int allocationsLeft = -1;
+int allocationsSeen = 0;
+
+// Counts model allocations and fails the one numbered allocationsLeft.
+bool CountAndFail()
+{
+    ++allocationsSeen;
+    return allocationsLeft >= 0 && allocationsLeft-- == 0;
+}
+
+void FailAllocation(int n)
+{
+    allocationsLeft = n;
+    allocationsSeen = 0;
+    pento::AllocationFault = CountAndFail;
+}
+
+// The hook as the program's main() sets it.
+void ShowOutOfMemory(const char* text, const char* caption, unsigned flags)
+{
+    MessageBox(QString::fromLatin1(text), QString::fromLatin1(caption), flags);
+}
+
+// The child dies inside the box's caller, so every box goes to a file the
+// test reads afterwards: "text|caption|flags" per line.
+void RecordBoxesIn(const std::string& path)
+{
+    SetMessageBoxAnswerer([path](const QString& text, const QString& caption, unsigned flags) {
+        if (std::FILE* f = std::fopen(path.c_str(), "a")) {
+            std::fprintf(f, "%s|%s|%u\n", qPrintable(text), qPrintable(caption), flags);
+            std::fclose(f);
+        }
+        return pento::IDOK;
+    });
+    pento::OutOfMemoryMessage = ShowOutOfMemory;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The death-test child runs the test body again from the start, so the file
+// is named by the parent's process id, which the child inherits.
+std::string BoxFile(const char* name)
+{
+    if (!std::getenv("FIVORA_OOM_RUN"))
+        setenv("FIVORA_OOM_RUN", std::to_string(getpid()).c_str(), 1);
+    const std::string path = testing::TempDir() + "fivora_oom_" + name + "_" + std::getenv("FIVORA_OOM_RUN");
+    std::remove(path.c_str());
+    return path;
+}
+
+// Model allocations of the window's start-up: the board first, then the pieces.
+struct TStartupCounts {
+    int board = 0;
+    int total = 0;
+};
+
+TStartupCounts CountStartup()
+{
+    TStartupCounts counts;
+    FailAllocation(-1);
+    TFormPento* form = TFormPento::CreateForm();
+    counts.total = allocationsSeen;
+    form->FreeBoard();
+    allocationsSeen = 0;
+    form->AllocBoard();
+    counts.board = allocationsSeen;
+    pento::AllocationFault = nullptr;
+    delete form;
+    return counts;
+}
+
+const std::string OutOfMemoryBox = "Could not allocate.|Insuffisant Memory|" + std::to_string(pento::MB_ICONERROR) + "\n";
+
+TEST(AllocationFailureDeathTest, WindowStartUpReportsAndExits)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TStartupCounts counts = CountStartup();
+    // The 5 x 12 board: its row table and five rows; the pieces: two tables
+    // and two rows per orientation each.
+    ASSERT_EQ(counts.board, 6);
+    ASSERT_GT(counts.total, counts.board + 2 * 12);
+
+    const struct {
+        const char* name;
+        int failing;
+    } cases[] = {
+        {"board_row_table", 0},
+        {"board_last_row", counts.board - 1},
+        {"first_piece_orientation_table", counts.board},
+        {"last_piece_last_orientation", counts.total - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string boxes = BoxFile(c.name);
+        EXPECT_EXIT(
+            {
+                RecordBoxesIn(boxes);
+                FailAllocation(c.failing);
+                TFormPento::CreateForm()->show();
+            },
+            testing::ExitedWithCode(255), "^$");
+        EXPECT_EQ(ReadFile(boxes), OutOfMemoryBox);
+        std::remove(boxes.c_str());
+    }
+}
+
+TEST(AllocationFailureDeathTest, GridChangeReportsAndExits)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string boxes = BoxFile("grid");
+    EXPECT_EXIT(
+        {
+            RecordBoxesIn(boxes);
+            TFormPento* form = TFormPento::CreateForm();
+            form->show();
+            FailAllocation(0);
+            form->N4x151->trigger();
+        },
+        testing::ExitedWithCode(255), "^$");
+    EXPECT_EQ(ReadFile(boxes), "Change grid ?|Configuration|" +
+                                   std::to_string(pento::MB_OKCANCEL | pento::MB_ICONQUESTION) + "\n" + OutOfMemoryBox);
+    std::remove(boxes.c_str());
+}
+
+class TQtEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "fuzz_oom_tests";
+        static char* argv[] = {name, nullptr};
+        app = new QApplication(argc, argv);
+    }
+    void TearDown() override
+    {
+        SetMessageBoxAnswerer(nullptr);
+        delete app;
+    }
+
+private:
+    QApplication* app = nullptr;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new TQtEnvironment);
+    return RUN_ALL_TESTS();
+}

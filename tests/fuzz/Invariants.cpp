@@ -1,0 +1,213 @@
+// The game's invariants, checked on the real window after every event.
+#include "Invariants.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+
+#include "FuzzEvents.h"
+#include "main.h"
+
+namespace fuzz {
+
+namespace {
+
+using pento::PieceCount;
+using pento::TPentomino;
+
+std::optional<TViolation> Fail(const char* id, const std::string& detail)
+{
+    return TViolation{id, detail};
+}
+
+int NumberOf(const TFormPento& form, const TPentomino* p)
+{
+    for (int i = 0; i < PieceCount; ++i)
+        if (p && form.Pentos[i] == p)
+            return i;
+    return -1;
+}
+
+std::string Cell(int col, int row)
+{
+    return "(" + std::to_string(col) + ", " + std::to_string(row) + ")";
+}
+
+std::string Join(const std::vector<int>& v)
+{
+    std::string s;
+    for (int x : v)
+        s += (s.empty() ? "" : " ") + std::to_string(x);
+    return "[" + s + "]";
+}
+
+}  // namespace
+
+std::optional<TViolation> CheckModel(const TFormPento& form)
+{
+    if (form.Closed())
+        return std::nullopt;
+    bool preset = false;
+    for (const TGridItem& g : GridItems)
+        preset = preset || (g.rows == form.Rows && g.cols == form.Cols);
+    if (!preset || !form.Board)
+        return Fail("board-size", "board " + std::to_string(form.Rows) + "x" + std::to_string(form.Cols) +
+                                      (form.Board ? "" : " not allocated"));
+
+    const int count = form.PlacedList.Count();
+    if (count < 0 || count > PieceCount)
+        return Fail("placed-list", "PlacedList has " + std::to_string(count) + " entries");
+    bool listed[PieceCount] = {};
+    for (int k = 0; k < count; ++k) {
+        const int n = NumberOf(form, form.PlacedList.Items(k));
+        if (n < 0)
+            return Fail("placed-list", "entry " + std::to_string(k) + " is not one of the twelve pieces");
+        if (listed[n])
+            return Fail("placed-list", "piece " + std::to_string(n) + " is listed twice");
+        listed[n] = true;
+    }
+
+    std::vector<int> expected(static_cast<std::size_t>(form.Rows * form.Cols), -1);
+    for (int n = 0; n < PieceCount; ++n) {
+        const TPentomino* p = form.Pentos[n];
+        if (!p)
+            return Fail("pieces", "piece " + std::to_string(n) + " is missing");
+        if (p->Index != n)
+            return Fail("pieces", "Pentos[" + std::to_string(n) + "] has Index " + std::to_string(p->Index));
+        if (p->Orientation < 0 || p->Orientation >= p->OrientationCount)
+            return Fail("orientation", "piece " + std::to_string(n) + " has orientation " +
+                                           std::to_string(p->Orientation) + " of " +
+                                           std::to_string(p->OrientationCount));
+        if (p->Placed != 0 && p->Placed != 1)
+            return Fail("placed-flag", "piece " + std::to_string(n) + " has Placed " + std::to_string(p->Placed));
+        if ((p->Placed == 1) != listed[n])
+            return Fail("placed-list", "piece " + std::to_string(n) + " has Placed " + std::to_string(p->Placed) +
+                                           (listed[n] ? " but is" : " but is not") + " in PlacedList");
+        if (!p->Placed)
+            continue;
+        for (int i = -1; i < 4; ++i) {
+            const int c = p->Col + (i < 0 ? 0 : p->Dx[p->Orientation][i]);
+            const int r = p->Row + (i < 0 ? 0 : p->Dy[p->Orientation][i]);
+            if (c < 0 || c >= form.Cols || r < 0 || r >= form.Rows)
+                return Fail("piece-outside", "piece " + std::to_string(n) + " covers " + Cell(c, r) +
+                                                 ", outside the board");
+            int& cell = expected[static_cast<std::size_t>(r * form.Cols + c)];
+            if (cell != -1)
+                return Fail("overlap", "pieces " + std::to_string(cell) + " and " + std::to_string(n) +
+                                           " both cover " + Cell(c, r));
+            cell = n;
+        }
+    }
+    for (int r = 0; r < form.Rows; ++r)
+        for (int c = 0; c < form.Cols; ++c) {
+            const int want = expected[static_cast<std::size_t>(r * form.Cols + c)];
+            if (form.Board[r][c] != want)
+                return Fail("board-cells", "cell " + Cell(c, r) + " holds " + std::to_string(form.Board[r][c]) +
+                                               ", expected " + std::to_string(want));
+        }
+
+    if (form.Carrying) {
+        const int n = NumberOf(form, form.Current);
+        if (n < 0)
+            return Fail("carried-piece", "carrying, but Current is not one of the twelve pieces");
+        if (form.Current->Placed || listed[n])
+            return Fail("carried-piece", "the carried piece " + std::to_string(n) + " is on the board");
+    }
+    if (form.Selected && NumberOf(form, form.Selected) < 0)
+        return Fail("selected-piece", "Selected is not one of the twelve pieces");
+    return std::nullopt;
+}
+
+std::optional<TViolation> CheckWindow(const TFormPento& form)
+{
+    if (auto v = CheckModel(form))
+        return v;
+    if (form.Closed())
+        return std::nullopt;
+    for (int n = 0; n < PieceCount; ++n) {
+        const TToolButton* button = form.ToolBar->Components(PieceCount - 1 - n);
+        if (!button || button->Caption() != QString::number(n))
+            return Fail("piece-buttons", "toolbar button " + std::to_string(PieceCount - 1 - n) +
+                                             " is not the button of piece " + std::to_string(n));
+        if (form.Pentos[n]->Placed && !(form.ButtonDown[n] && button->Down()))
+            return Fail("button-of-placed-piece",
+                        "piece " + std::to_string(n) + " is on the board but its button is up (model " +
+                            (form.ButtonDown[n] ? "down" : "up") + ", button " + (button->Down() ? "down" : "up") + ")");
+        if (form.ButtonDown[n] != button->Down())
+            return Fail("button-state", "piece " + std::to_string(n) + ": the game holds its button " +
+                                            (form.ButtonDown[n] ? "down" : "up") + " but it shows " +
+                                            (button->Down() ? "down" : "up"));
+    }
+    const QAction* items[4] = {form.N3x201, form.N4x151, form.N5x121, form.N6x101};
+    int marks = 0;
+    for (int i = 0; i < 4; ++i) {
+        marks += items[i]->isChecked();
+        const bool current = GridItems[i].rows == form.Rows && GridItems[i].cols == form.Cols;
+        if (items[i]->isChecked() != current)
+            return Fail("grid-check-mark", "item " + items[i]->text().toStdString() +
+                                               (current ? " is the board size but unchecked" : " is checked"));
+    }
+    if (marks != 1)
+        return Fail("grid-check-mark", std::to_string(marks) + " grid items checked");
+    const int dropX = (form.Cols + 1) * form.CellSize + form.OriginX;
+    if (form.LabelDropzone->x() != dropX)
+        return Fail("drop-zone", "the drop zone label stands at x " + std::to_string(form.LabelDropzone->x()) +
+                                     ", expected " + std::to_string(dropX));
+    return std::nullopt;
+}
+
+TSnapshot Take(const TFormPento& form, bool buttonStates)
+{
+    TSnapshot s;
+    s.closed = form.Closed();
+    s.rows = form.Rows;
+    s.cols = form.Cols;
+    if (form.Board)
+        for (int r = 0; r < form.Rows; ++r)
+            for (int c = 0; c < form.Cols; ++c)
+                s.cells.push_back(form.Board[r][c]);
+    for (const TPentomino* p : form.Pentos)
+        if (p)
+            s.pieces.insert(s.pieces.end(), {p->Placed, p->Orientation, p->Col, p->Row});
+    for (int k = 0; k < form.PlacedList.Count(); ++k)
+        s.placedList.push_back(NumberOf(form, form.PlacedList.Items(k)));
+    s.carrying = form.Carrying;
+    s.current = NumberOf(form, form.Current);
+    s.selected = NumberOf(form, form.Selected);
+    for (bool down : form.ButtonDown)
+        s.buttonDown.push_back(down);
+    for (int i = 0; buttonStates && i < form.ToolBar->ComponentCount(); ++i)
+        s.buttonDown.push_back(form.ToolBar->Components(i)->Down());
+    for (const QAction* a : {form.N3x201, form.N4x151, form.N5x121, form.N6x101})
+        s.checkMarks.push_back(a->isChecked());
+    s.status = form.StatusBar->currentMessage();
+    s.dropZone = form.LabelDropzone->pos();
+    s.boardVersion = form.BoardVersion;
+    return s;
+}
+
+std::string Difference(const TSnapshot& a, const TSnapshot& b)
+{
+    std::string s;
+    auto field = [&s](const char* name, const std::string& x, const std::string& y) {
+        if (x != y)
+            s += std::string("\n    ") + name + ": " + x + " -> " + y;
+    };
+    auto str = [](auto v) { return std::to_string(v); };
+    field("closed", str(a.closed), str(b.closed));
+    field("rows x cols", str(a.rows) + "x" + str(a.cols), str(b.rows) + "x" + str(b.cols));
+    field("board cells", Join(a.cells), Join(b.cells));
+    field("pieces (Placed, Orientation, Col, Row)", Join(a.pieces), Join(b.pieces));
+    field("PlacedList", Join(a.placedList), Join(b.placedList));
+    field("Carrying", str(a.carrying), str(b.carrying));
+    field("Current", str(a.current), str(b.current));
+    field("Selected", str(a.selected), str(b.selected));
+    field("button down (game, then buttons)", Join(a.buttonDown), Join(b.buttonDown));
+    field("grid check marks", Join(a.checkMarks), Join(b.checkMarks));
+    field("status text", a.status.toStdString(), b.status.toStdString());
+    field("drop zone", str(a.dropZone.x()) + "," + str(a.dropZone.y()), str(b.dropZone.x()) + "," + str(b.dropZone.y()));
+    field("BoardVersion", str(a.boardVersion), str(b.boardVersion));
+    return s;
+}
+
+}  // namespace fuzz
