@@ -3,8 +3,8 @@
 # checks what the screen shows pixel by pixel.
 #
 # usage: e2e.sh SCENARIO FIVORA WM_DELETE SHOTS_DIR
-#   SCENARIO   startup_close | play | grid_about
-#   FIVORA     the built program
+#   SCENARIO   startup_close | play | grid_about | memcheck
+#   FIVORA     the built program (for memcheck, one built without sanitizers)
 #   WM_DELETE  the helper that sends WM_DELETE_WINDOW to a window
 #   SHOTS_DIR  where the screenshots and the program's output are kept
 #
@@ -29,6 +29,8 @@ FAILURES=0
 SHOT_NO=0
 XVFB_PID=
 GAME_PID=
+LAUNCHER=()       # runs the program, e.g. under valgrind
+VALGRIND_LOG=
 TMP=$(mktemp -d)
 
 cleanup() {
@@ -53,6 +55,10 @@ show_program_output() {
     if [ -s "$SHOTS/fivora.log" ]; then
         echo "--- program output:"
         cat "$SHOTS/fivora.log"
+    fi
+    if [ -n "$VALGRIND_LOG" ] && [ -s "$VALGRIND_LOG" ]; then
+        echo "--- valgrind's findings ($VALGRIND_LOG):"
+        valgrind_findings
     fi
 }
 
@@ -81,10 +87,10 @@ start_x() {
     # -displayfd picks a free display number, so parallel runs never meet,
     # and is written once the server takes connections.
     Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp \
-        3>"$TMP/display" >"$TMP/xvfb.log" 2>&1 &
+        3>"$TMP/display" >"$SHOTS/xvfb.log" 2>&1 &
     XVFB_PID=$!
     if ! poll "$WAIT" x_ready || ! grep -q '^[0-9]' "$TMP/display"; then
-        cat "$TMP/xvfb.log"
+        cat "$SHOTS/xvfb.log"
         die "the X server did not start"
     fi
     DISPLAY=":$(head -n1 "$TMP/display")"
@@ -95,12 +101,18 @@ start_x() {
 start_game() {
     mkdir -p "$TMP/runtime" && chmod 700 "$TMP/runtime"
     # Our X server only. The leak check stays on; lsan.supp says what it skips.
+    # A session bus address where none answers, as on a desktop whose bus is
+    # down: unset, libdbus would fork to start one, and whether that works
+    # (and whether it outlives the test) depends on the machine.
     env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
-        XDG_RUNTIME_DIR="$TMP/runtime" \
+        XDG_RUNTIME_DIR="$TMP/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$TMP/no-session-bus" \
         LSAN_OPTIONS="suppressions=$HERE/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
-        "$FIVORA" >"$SHOTS/fivora.log" 2>&1 &
+        "${LAUNCHER[@]}" "$FIVORA" >"$SHOTS/fivora.log" 2>&1 &
     GAME_PID=$!
-    WIN=$(find_window '^FormPento$') || die "the window FormPento did not appear"
+    if ! WIN=$(find_window '^FormPento$'); then
+        kill -0 "$XVFB_PID" 2>/dev/null || die "the X server ended (see $SHOTS/xvfb.log)"
+        die "the window FormPento did not appear"
+    fi
     eval "$(xdotool getwindowgeometry --shell "$WIN")"
     WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
     log "window $WIN at $WIN_X,$WIN_Y size ${WIN_W}x$WIN_H"
@@ -112,9 +124,16 @@ running() { kill -0 "$GAME_PID" 2>/dev/null; }
 stopped() { ! running; }
 
 # Prints the id of the mapped window whose name matches, once it is there.
+# A search fails when a window goes away while it looks (an X error), so it
+# is tried again rather than trusted once.
 find_window() {
-    local ids
-    ids=$(timeout "$WAIT" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null) || return 1
+    local ids end=$((SECONDS + WAIT))
+    until ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) && [ -n "$ids" ]; do
+        ((SECONDS < end)) || return 1
+        # No window comes from a program that has ended.
+        [ -z "$GAME_PID" ] || running || return 1
+        sleep 0.2
+    done
     head -n1 <<<"$ids"
 }
 
@@ -153,6 +172,11 @@ close_with_ok() {
     wait "$GAME_PID"
     local status=$?
     GAME_PID=
+    # Valgrind's report says what the errors were.
+    if [ -n "$VALGRIND_LOG" ] && [ "$status" -eq "$VALGRIND_ERROR" ]; then
+        fail "valgrind found errors (exit status $status)"
+        return
+    fi
     [ "$status" -eq 0 ] || die "the program exited with status $status"
     log "exit status 0"
 }
@@ -393,9 +417,133 @@ scenario_grid_about() {
     close_with_ok
 }
 
+scenario_memcheck() {
+    check_suppressions
+    # Under valgrind each step takes seconds instead of milliseconds, far more
+    # on a busy machine, and the leak check adds its own time at the exit.
+    WAIT=240 PICTURE_WAIT=120 EXIT_WAIT=600
+    VALGRIND_LOG=$SHOTS/valgrind.log
+    LAUNCHER=(valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite
+        --error-exitcode="$VALGRIND_ERROR" --track-origins=no --num-callers=40
+        --child-silent-after-fork=yes --suppressions="$SUPPRESSIONS" --log-file="$VALGRIND_LOG")
+    start_game
+    locate
+    REF_BUTTON=3
+
+    log "take piece 6 from its button, carry it over cell (3,2)"
+    press_button 6
+    move_to $(cell_centre 3 2)
+    expect carried "piece 6 drawn at the cursor" $(cells_are aqua 2,1 3,1 2,2 3,2 4,2)
+    xdotool click 3
+    expect turned "the right button turned it" $(cells_are aqua 3,1 4,1 3,2 4,2 3,3) $(cells_empty 2,1 2,2)
+    xdotool click 2
+    expect flipped "the middle button flipped it" $(cells_are aqua 2,1 3,1 2,2 3,2 3,3) $(cells_empty 4,1 4,2)
+    xdotool click 1
+    move_to $(cell_centre 8 2)
+    expect placed "piece 6 put down, its button down" \
+        $(cells_are aqua 2,1 3,1 2,2 3,2 3,3) $(cells_empty 8,2) "$(button_down 6)"
+
+    log "pick piece 6 up again, give it back with Escape"
+    # Far enough in time from the last press not to count as a double click.
+    sleep 1
+    click_at $(cell_centre 3 2)
+    move_to $(cell_centre 8 2)
+    expect picked-up "piece 6 off the board and at the cursor" \
+        $(cells_empty 2,1 3,1 2,2 3,2 3,3) $(cells_are aqua 7,1 8,1 7,2 8,2 8,3)
+    xdotool key Escape
+    expect escaped "Escape gave piece 6 back, its button up" \
+        $(cells_empty 7,1 8,1 7,2 8,2 8,3 2,1 3,2) "$(button_up 6)"
+
+    log "take piece 11, turn it (it becomes the selected piece), put it down"
+    press_button 11
+    move_to $(cell_centre 9 2)
+    xdotool click 3
+    expect turned-f "piece 11 turned at the cursor" $(cells_are lime 9,1 10,1 8,2 9,2 9,3)
+    xdotool click 1
+    move_away
+    expect placed-f "piece 11 put down, its button down" \
+        $(cells_are lime 9,1 10,1 8,2 9,2 9,3) "$(button_down 11)"
+    log "Manipulate > Remove with the keyboard (Alt+M, V)"
+    menu_key alt+m v
+    expect removed "piece 11 removed, its button up" $(cells_empty 9,1 10,1 8,2 9,2 9,3) "$(button_up 11)"
+
+    log "put piece 0 on cell (1,1)"
+    press_button 0
+    click_at $(cell_centre 1 1)
+    move_away
+    expect placed-x "piece 0 on the board" $(cells_are black 1,0 0,1 1,1 2,1 1,2) "$(button_down 0)"
+
+    log "Grid > 6x10 with the keyboard (Alt+G, 6), answer OK"
+    menu_key alt+g 6
+    answer_box '^Configuration$' Return grid-box
+    expect grid-6x10 "6x10 board, piece 0 gone, its button up" \
+        19,79=blue 420,320=blue 421,321!=blue 500,280!=blue $(cells_empty 1,0 0,1 1,1 2,1 1,2) "$(button_up 0)"
+
+    log "Help > About with the keyboard (Alt+H, A), closed with OK (Return)"
+    menu_key alt+h a
+    answer_box '^About$' Return about
+
+    close_with_ok
+    memcheck_verdict
+}
+
+# ---- memcheck ----------------------------------------------------------------------------
+
+VALGRIND_ERROR=99    # valgrind's exit status when it found an error; the game has no such status
+SUPPRESSIONS=$HERE/valgrind.supp
+OUR_FRAMES='TFormPento|pento::|TDlgAbout|TToolButton|TToolBar|TClientArea|TQtCanvas|TApplication|ShowException|ShowOutOfMemory|HaveDisplay'
+
+# The suppressions may only ever hide the toolkit's allocations: each entry
+# has a comment, names no frame of ours, and no wildcard can stand for one of
+# our frames where it matters: the first frame after the allocator (the code
+# that asked for the memory) is a library's, named.
+check_suppressions() {
+    [ -s "$SUPPRESSIONS" ] || die "no suppression file $SUPPRESSIONS"
+    local out
+    out=$(awk -v ours="$OUR_FRAMES" '
+        function bad(why) { printf "%s:%d: %s: %s\n", FILENAME, NR, why, $0; errors++ }
+        /^[ \t]*$/ { next }
+        /^#/ { comment = 1; next }
+        /^\{/ { if (!comment) bad("entry without a comment"); inside = 1; line = 0; caller = 0; next }
+        /^\}/ { inside = 0; comment = 0; next }
+        !inside { bad("outside an entry"); next }
+        { sub(/^[ \t]+/, ""); sub(/[ \t]+$/, ""); line++ }
+        line <= 2 || /^match-leak-kinds:/ { next }
+        /^fun:/ && ($0 ~ ours || $0 == "fun:main") { bad("names our code") }
+        /^obj:/ && ($0 ~ /fivora/ || $0 !~ /\.so/) { bad("an object that is not a shared library") }
+        /^(fun|obj):[*?]*$/ { bad("a frame that matches anything") }
+        !caller && /^fun:(malloc|calloc|realloc|memalign|posix_memalign|aligned_alloc|_Zn[wa]m.*)$/ { next }
+        !caller { caller = 1; if ($0 == "...") bad("the allocating code is a wildcard") }
+        END { if (inside) bad("unterminated entry"); exit errors > 0 }
+    ' "$SUPPRESSIONS") || { echo "$out"; die "the suppression file breaks its rules"; }
+    log "suppression file checked: $(grep -c '^{' "$SUPPRESSIONS") entries, each commented, none names our code"
+}
+
+# The errors and leak records valgrind reported, without its banner.
+valgrind_findings() {
+    sed '1,/Parent PID:/d' "$VALGRIND_LOG" | grep -v '^==[0-9]*== $' | head -n 400
+}
+
+memcheck_verdict() {
+    local log=$VALGRIND_LOG
+    grep -q 'Memcheck, a memory error detector' "$log" || die "no valgrind report in $log"
+    grep -q 'HEAP SUMMARY:' "$log" || fail "valgrind made no leak check"
+    local errors
+    errors=$(grep -E 'Invalid (read|write|free)|uninitialised|Mismatched free|overlap' "$log")
+    [ -z "$errors" ] || fail "memory errors:"$'\n'"$errors"
+    if ! grep -q 'definitely lost: 0 bytes in 0 blocks' "$log" &&
+        ! grep -q 'All heap blocks were freed' "$log"; then
+        fail "memory definitely lost: $(grep -o 'definitely lost: .*' "$log")"
+    fi
+    grep -q 'ERROR SUMMARY: 0 errors' "$log" || fail "valgrind counted errors: $(grep -o 'ERROR SUMMARY: .*' "$log")"
+    [ "$FAILURES" -ne 0 ] || log "valgrind: $(grep -o 'ERROR SUMMARY: .*' "$log")"
+}
+
 # ---- main -------------------------------------------------------------------------------
 
-for tool in Xvfb xdotool import convert xprop python3; do
+tools=(Xvfb xdotool import convert xprop python3)
+[ "$SCENARIO" != memcheck ] || tools+=(valgrind)
+for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || die "$tool is not installed"
 done
 rm -rf "$SHOTS" && mkdir -p "$SHOTS"
@@ -404,6 +552,7 @@ case "$SCENARIO" in
 startup_close) scenario_startup_close ;;
 play) scenario_play ;;
 grid_about) scenario_grid_about ;;
+memcheck) scenario_memcheck ;;
 *) die "unknown scenario $SCENARIO" ;;
 esac
 

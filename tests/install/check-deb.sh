@@ -1,23 +1,20 @@
 #!/usr/bin/env bash
-# Builds a release of the game in WORKDIR/build, packs it with CPack, checks
-# the .deb's contents and computed dependencies, unpacks it into a temporary
-# root and starts the program it holds under an Xvfb of its own.
+# Packs a built release of the game with CPack, checks the .deb's contents
+# and computed dependencies, unpacks it into a temporary root and starts the
+# program it holds under an Xvfb of its own.
 # The sanitized test build is not packed: its dependencies would name the
 # sanitizer runtimes, which no user's package has.
-# Usage: check-deb.sh SOURCE_DIR WORKDIR APP_ID CXX_COMPILER
+# Usage: check-deb.sh BUILD_DIR WORKDIR APP_ID
+#   BUILD_DIR  a configured and built tree without sanitizers or tests
 set -euo pipefail
-source=$1
+build=$1
 work=$2
 id=$3
-cxx=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
 mkdir -p "$work"
-build=$work/build
 
-cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
-    -DFIVORA_TESTS=OFF -DFIVORA_BENCH=OFF -DFIVORA_SANITIZE=OFF >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+[ -x "$build/src/ui/fivora" ] || fail "no program built in $build"
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 debs=("$build"/fivora_*.deb)
