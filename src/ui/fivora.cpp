@@ -58,6 +58,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion("1.0");
     QApplication::setOrganizationName("Fivora");
     QApplication::setOrganizationDomain("fivora.github.io");
+    // Dialogs without a parent take the application's icon.
+    Q_INIT_RESOURCE(fivora);
     QApplication::setWindowIcon(QIcon(":/fivora.ico"));
     // The launcher's id, so the window manager groups the window with it.
     // After the icon: set before it, Qt 6.4 on X11 gives the window no icon.
