@@ -69,13 +69,12 @@ void TPentoGame::TakeOff(int listIndex)
     ++BoardVersion;
 }
 
-TRepaint TPentoGame::StartCarrying(TPentomino* piece)
+void TPentoGame::StartCarrying(TPentomino* piece)
 {
     Carrying = true;
     Current = piece;
     // A piece just taken shows only from the next move over the window.
     carryShown = false;
-    return TRepaint::None;
 }
 
 TRepaint TPentoGame::StopCarrying(bool raiseButton)
@@ -108,7 +107,8 @@ TRepaint TPentoGame::PieceButtonClick(int n)
         Selected = nullptr;
         return TRepaint::Invalidate;
     }
-    return StartCarrying(p);
+    StartCarrying(p);
+    return TRepaint::None;
 }
 
 TRepaint TPentoGame::MouseDown(TMouseButton button, bool doubleClick, int x, int y)

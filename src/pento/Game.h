@@ -83,7 +83,7 @@ public:
 
 private:
     TRepaint TurnSelected(void (TPentomino::*turn)());
-    TRepaint StartCarrying(TPentomino* piece);
+    void StartCarrying(TPentomino* piece);
     TRepaint StopCarrying(bool raiseButton);
     TRepaint TurnCarried(TRepaint (TPentoGame::*command)(), int x, int y);
     void TakeOff(int listIndex);

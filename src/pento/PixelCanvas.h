@@ -15,8 +15,6 @@ public:
     void SetBrushColor(TColor color) override { BrushColor = color; }
     void Rectangle(int X1, int Y1, int X2, int Y2) override;
 
-    int Width() const { return width; }
-    int Height() const { return height; }
     // Pixels outside the grid read as the background colour.
     TColor Pixel(int x, int y) const;
 

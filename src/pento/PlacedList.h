@@ -8,7 +8,6 @@ namespace pento {
 class TPlacedList {
 public:
     int Count() const { return count; }
-    int Capacity() const { return PieceCount; }
     // Null for an index outside 0..Count() - 1.
     TPentomino* Items(int index) const { return index >= 0 && index < count ? items[index] : nullptr; }
     // Appends at the end; ignored when the list is full, as each piece can be

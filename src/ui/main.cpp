@@ -174,7 +174,7 @@ void TFormPento::BuildMenu()
             SetStatus(a->statusTip());
     };
     connect(MainMenu1, &QMenuBar::hovered, this, hint);
-    auto item = [this, hint](QMenu* menu, const QString& caption, const QString& tip, void (TFormPento::*handler)(QObject*)) {
+    auto item = [this](QMenu* menu, const QString& caption, const QString& tip, void (TFormPento::*handler)(QObject*)) {
         QAction* a = menu->addAction(caption);
         a->setStatusTip(tip);
         connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(this); });
