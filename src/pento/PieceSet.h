@@ -12,6 +12,8 @@ constexpr int PieceCount = 12;
 // other than the anchor, in the order the board operations visit them.
 struct TPieceSpec {
     const char* Name;
+    // The usual pentomino letter of the shape, upper case.
+    char Letter;
     int OrientationCount;
     int Dx[4];
     int Dy[4];
@@ -22,6 +24,9 @@ extern const TPieceSpec PieceTable[PieceCount];
 // Fill colour by piece number, and the outline shared by all pieces.
 extern const TColor PieceColors[PieceCount];
 constexpr TColor OutlineColor = clGray;
+
+// The piece whose shape letter is c, in either case; -1 for any other character.
+int PieceOfLetter(char c);
 
 // Builds piece `index` from its row of the table, with new.
 TPentomino* NewPiece(int index);

@@ -126,6 +126,18 @@ TEST(PieceSetTest, DistinctPatternsPerPiece)
     EXPECT_NE(AsSet(Cells(*z, 0)), AsSet(Cells(*z, 4)));
 }
 
+TEST(PieceSetTest, ShapeLettersFindTheirPieceInEitherCase)
+{
+    const std::string letters = "XITUVWPZLYNF";
+    for (int i = 0; i < PieceCount; ++i) {
+        EXPECT_EQ(pento::PieceTable[i].Letter, letters[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(pento::PieceOfLetter(letters[static_cast<std::size_t>(i)]), i);
+        EXPECT_EQ(pento::PieceOfLetter(static_cast<char>(letters[static_cast<std::size_t>(i)] - 'A' + 'a')), i);
+    }
+    for (char c : {'.', 'A', 'b', 'o', 'O', '0', ' ', '\0', '\xff'})
+        EXPECT_EQ(pento::PieceOfLetter(c), -1) << int(c);
+}
+
 TEST(PieceSetTest, LOrientationsOneAndFour)
 {
     auto l = Piece(8);
