@@ -12,25 +12,14 @@
 #include <QMouseEvent>
 
 #include "NaiveWindow.h"
-#include "main.h"
+#include "support/Board.h"
+#include "ui/main.h"
 
 namespace {
 
-struct TTiling {
-    int rows, cols;
-    int pieces[12][4];  // piece, orientation, anchor column, row
-    const char* picture;
-};
-
-const TTiling Tiling5x12 = {5, 12,
-    {{0, 0, 8, 2}, {1, 0, 2, 0}, {2, 0, 1, 2}, {3, 2, 10, 0}, {4, 0, 0, 4}, {5, 0, 3, 3},
-     {6, 0, 4, 2}, {7, 0, 6, 2}, {8, 6, 11, 4}, {9, 2, 7, 0}, {10, 4, 5, 4}, {11, 3, 10, 2}},
-    "111119999333\n2226677903b3\n4256667000bb\n4255aa770bb8\n44455aaa8888\n"};
-
-const TTiling Tiling3x20 = {3, 20,
-    {{0, 0, 2, 1}, {1, 0, 5, 0}, {2, 0, 12, 1}, {3, 1, 0, 1}, {4, 3, 19, 2}, {5, 2, 10, 1},
-     {6, 6, 4, 2}, {7, 1, 7, 1}, {8, 2, 18, 0}, {9, 6, 9, 2}, {10, 2, 16, 2}, {11, 4, 14, 1}},
-    "33011111755222b88884\n3000667779552bbbaa84\n3306667999952baaa444\n"};
+using support::TTiling;
+using support::Tiling3x20;
+using support::Tiling5x12;
 
 constexpr int Carried = 11;  // the piece left off the board and carried
 
@@ -59,15 +48,8 @@ std::unique_ptr<TFormPento> GameWindow(const TTiling& t, int placed)
     std::unique_ptr<TFormPento> f(TFormPento::CreateForm());
     if (t.rows != f->Rows)
         f->ChangeGrid(t.rows, t.cols);
-    for (int i = 0; i < placed; ++i) {
-        const auto& p = t.pieces[i];
-        f->PieceButtonClick(p[0]);
-        if ((p[1] >= 4) != (f->Current->Orientation >= 4))
-            f->MouseDown(pento::TMouseButton::mbMiddle, false, 0, 0);
-        while (f->Current->Orientation != p[1])
-            f->MouseDown(pento::TMouseButton::mbRight, false, 0, 0);
-        f->MouseDown(pento::TMouseButton::mbLeft, false, 40 + p[2] * 40, 100 + p[3] * 40);
-    }
+    for (int i = 0; i < placed; ++i)
+        support::Put(*f, t.pieces[i]);
     f->PieceButtonClick(Carried);
     WaitForFirstPaint(f.get(), f->Client());
     return f;
@@ -82,7 +64,7 @@ std::unique_ptr<TNaiveWindow> NaiveWindow(const TTiling& t, int placed)
             const int n = ch <= '9' ? ch - '0' : ch - 'a' + 10;
             bool keep = false;
             for (int i = 0; i < placed; ++i)
-                keep = keep || t.pieces[i][0] == n;
+                keep = keep || t.pieces[i].piece == n;
             if (!keep)
                 ch = '.';
         }
@@ -141,15 +123,8 @@ BENCHMARK(BM_MoveNaive)->ArgsProduct({{0, 11}, {0, 1}})->ArgNames({"placed", "gr
 void BM_SetPositionCanPlace(benchmark::State& state)
 {
     pento::TPentoGame g;
-    for (int i = 0; i < 11; ++i) {
-        const auto& p = Tiling5x12.pieces[i];
-        g.PieceButtonClick(p[0]);
-        if ((p[1] >= 4) != (g.Current->Orientation >= 4))
-            g.MouseDown(pento::TMouseButton::mbMiddle, false, 0, 0);
-        while (g.Current->Orientation != p[1])
-            g.MouseDown(pento::TMouseButton::mbRight, false, 0, 0);
-        g.MouseDown(pento::TMouseButton::mbLeft, false, 40 + p[2] * 40, 100 + p[3] * 40);
-    }
+    for (int i = 0; i < 11; ++i)
+        support::Put(g, Tiling5x12.pieces[i]);
     pento::TPentomino* piece = g.Pentos[Carried];
     long i = 0;
     for (auto _ : state) {

@@ -145,7 +145,6 @@ def write(relpath, data):
 def main():
     small = render(32)
     write("fivora.ico", ico_bytes(small))
-    write("fivora.png", png_bytes(small))
     write("icons/32x32/fivora.png", png_bytes(small))
     for size in (64, 128, 256):
         write("icons/%dx%d/fivora.png" % (size, size), png_bytes(render(size)))

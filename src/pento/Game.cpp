@@ -2,6 +2,7 @@
 #include "pento/Game.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 
@@ -64,6 +65,7 @@ TPentomino* TPentoGame::YatilPento(TPoint point) const
 
 void TPentoGame::TakeOff(int listIndex)
 {
+    assert(listIndex >= 0 && listIndex < PlacedList.Count());
     PlacedList.Items(listIndex)->Lift(Board);
     PlacedList.Delete(listIndex);
     ++BoardVersion;
@@ -79,6 +81,7 @@ void TPentoGame::StartCarrying(TPentomino* piece)
 
 TRepaint TPentoGame::StopCarrying(bool raiseButton)
 {
+    assert(Carrying && Current);
     Carrying = false;
     carryShown = false;
     if (raiseButton)
@@ -102,10 +105,9 @@ TRepaint TPentoGame::PieceButtonClick(int n)
     }
     Current = p;
     if (p->Placed) {
-        Selected = p;
-        RemoveSelected();
+        // Whatever was selected before is no longer selected.
         Selected = nullptr;
-        return TRepaint::Invalidate;
+        return Remove(p);
     }
     StartCarrying(p);
     return TRepaint::None;
@@ -227,9 +229,15 @@ TRepaint TPentoGame::RemoveSelected()
 {
     if (closed || !Selected || !Selected->Placed)
         return TRepaint::None;
-    TakeOff(PlacedList.IndexOf(Selected));
+    return Remove(Selected);
+}
+
+TRepaint TPentoGame::Remove(TPentomino* piece)
+{
+    assert(piece->Placed);
+    TakeOff(PlacedList.IndexOf(piece));
     // Unlike a bare lift, the screen and the button follow at once.
-    ButtonDown[Selected->Index] = false;
+    ButtonDown[piece->Index] = false;
     return TRepaint::Invalidate;
 }
 

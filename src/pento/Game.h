@@ -31,6 +31,8 @@ public:
     void FreeBoard();
     // The piece on the board over a point measured from the board's corner.
     TPentomino* YatilPento(TPoint point) const;
+    // Client x of the drop zone label: one cell's width right of the board.
+    int DropZoneLeft() const { return (Cols + 1) * CellSize + OriginX; }
 
     // A click on the button of piece n (its caption); n outside 0..11 does nothing.
     TRepaint PieceButtonClick(int n);
@@ -86,6 +88,8 @@ private:
     void StartCarrying(TPentomino* piece);
     TRepaint StopCarrying(bool raiseButton);
     TRepaint TurnCarried(TRepaint (TPentoGame::*command)(), int x, int y);
+    // Takes a piece that is on the board off it and raises its button.
+    TRepaint Remove(TPentomino* piece);
     void TakeOff(int listIndex);
 
     bool carryShown = false;

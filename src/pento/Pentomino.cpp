@@ -1,6 +1,7 @@
 // Orientation tables, turning, placement and drawing of one pentomino.
 #include "pento/Pentomino.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "pento/Memory.h"
@@ -197,6 +198,7 @@ void TPentomino::Forget()
 void TPentomino::DrawCells(TCanvas& canvas, int cellSize, int left, int top, int orientation) const
 {
     canvas.SetPenColor(OutlineColor);
+    assert(Index >= 0 && Index < PieceCount);
     canvas.SetBrushColor(PieceColors[static_cast<unsigned>(Index) % PieceCount]);
     canvas.Rectangle(left, top, left + cellSize, top + cellSize);
     for (int i = 0; i < 4; ++i) {

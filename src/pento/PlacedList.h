@@ -1,6 +1,8 @@
 // The pieces on the board, in the order they were put down; owns none of them.
 #pragma once
 
+#include <cassert>
+
 #include "pento/PieceSet.h"
 
 namespace pento {
@@ -10,16 +12,18 @@ public:
     int Count() const { return count; }
     // Null for an index outside 0..Count() - 1.
     TPentomino* Items(int index) const { return index >= 0 && index < count ? items[index] : nullptr; }
-    // Appends at the end; ignored when the list is full, as each piece can be
-    // on the board only once.
+    // Appends at the end. Each piece is on the board at most once, so the
+    // list is never full here.
     void Add(TPentomino* piece)
     {
+        assert(count < PieceCount && IndexOf(piece) < 0);
         if (count < PieceCount)
             items[count++] = piece;
     }
     // Removes the entry at index; later entries move down.
     void Delete(int index)
     {
+        assert(index >= 0 && index < count);
         if (index < 0 || index >= count)
             return;
         for (int i = index; i + 1 < count; ++i)

@@ -1,15 +1,24 @@
 // Message boxes over QMessageBox.
-#include "Dialogs.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include "pento/Memory.h"
+
 namespace {
+
 TAnswerer& Answerer()
 {
     static TAnswerer answerer;
     return answerer;
 }
+
+void ShowOutOfMemory(const char* text, const char* caption, unsigned flags)
+{
+    MessageBox(QString::fromLatin1(text), QString::fromLatin1(caption), flags);
+}
+
 }  // namespace
 
 void SetMessageBoxAnswerer(TAnswerer answerer)
@@ -36,4 +45,9 @@ int MessageBox(const QString& text, const QString& caption, unsigned flags)
 void ShowException(const QString& message)
 {
     MessageBox(message, QApplication::applicationName(), pento::MB_OK | pento::MB_ICONERROR);
+}
+
+void InstallOutOfMemoryMessage()
+{
+    pento::OutOfMemoryMessage = ShowOutOfMemory;
 }

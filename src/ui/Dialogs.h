@@ -17,3 +17,6 @@ void SetMessageBoxAnswerer(TAnswerer answerer);
 
 // Shows an exception's message the way an unhandled error is reported.
 void ShowException(const QString& message);
+
+// Routes the model's out-of-memory report to a message box.
+void InstallOutOfMemoryMessage();

@@ -1,5 +1,5 @@
 // Rectangles as two solid fills, so no antialiasing or pen geometry can blur an edge.
-#include "QtCanvas.h"
+#include "ui/QtCanvas.h"
 
 #include <QPainter>
 

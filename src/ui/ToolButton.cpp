@@ -1,5 +1,5 @@
 // Piece buttons for the toolbar.
-#include "ToolButton.h"
+#include "ui/ToolButton.h"
 
 #include <QMouseEvent>
 

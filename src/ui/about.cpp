@@ -1,5 +1,5 @@
 // The About box: title, version, credit and rights notice beside the program icon.
-#include "about.h"
+#include "ui/about.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+#include "ui/Version.h"
 
 TDlgAbout* DlgAbout = nullptr;
 
@@ -38,7 +40,7 @@ TDlgAbout::TDlgAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindows
     Image1->setGeometry(32, 32, 32, 32);
     Image1->setPixmap(QPixmap(":/fivora.ico"));
 
-    Label4 = label("v 1.0", 88, 48);
+    Label4 = label(QString("v ") + FivoraVersion, 88, 48);
 
     OKBtn->setFocus();
     // Centred on the screen, whatever window is active when it opens.

@@ -1,14 +1,17 @@
 // Program entry: the application object, the main window and the message loop.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <string>
 
 #include <QApplication>
 #include <QIcon>
+#include <xcb/xcb.h>
 
-#include "Dialogs.h"
-#include "main.h"
-#include "pento/Memory.h"
+#include "ui/Dialogs.h"
+#include "ui/Version.h"
+#include "ui/main.h"
 
 namespace {
 
@@ -29,42 +32,54 @@ public:
     }
 };
 
-void ShowOutOfMemory(const char* text, const char* caption, unsigned flags)
+bool Set(const char* value)
 {
-    MessageBox(QString::fromLatin1(text), QString::fromLatin1(caption), flags);
+    return value && *value;
 }
 
-// Without a display Qt aborts with a message meant for developers.
-bool HaveDisplay()
+// Qt aborts with a message meant for developers when it finds no display:
+// tell the player what is wrong instead. Empty when the display opens.
+std::string DisplayProblem()
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform)
-        return true;
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
+    if (Set(platform) && std::strncmp(platform, "xcb", 3) != 0)
+        return {};
+    if (!Set(x)) {
+        if (!Set(platform) && Set(wayland))
+            return {};
+        return "no display to show the game on (DISPLAY is not set)";
+    }
+    // Qt would choose the Wayland display itself.
+    if (!Set(platform) && Set(wayland))
+        return {};
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    return failed ? std::string("cannot open display ") + x : std::string();
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (!HaveDisplay()) {
-        std::fprintf(stderr, "fivora: no display to show the game on (DISPLAY is not set)\n");
+    const std::string problem = DisplayProblem();
+    if (!problem.empty()) {
+        std::fprintf(stderr, "fivora: %s\n", problem.c_str());
         return 1;
     }
     TApplication app(argc, argv);
     QApplication::setApplicationName("Fivora");
-    QApplication::setApplicationVersion("1.0");
+    QApplication::setApplicationVersion(FivoraVersion);
     QApplication::setOrganizationName("Fivora");
     QApplication::setOrganizationDomain("fivora.github.io");
     // Dialogs without a parent take the application's icon.
-    Q_INIT_RESOURCE(fivora);
     QApplication::setWindowIcon(QIcon(":/fivora.ico"));
     // The launcher's id, so the window manager groups the window with it.
     // After the icon: set before it, Qt 6.4 on X11 gives the window no icon.
-    QGuiApplication::setDesktopFileName("io.github.fivora.Fivora");
-    pento::OutOfMemoryMessage = ShowOutOfMemory;
+    QGuiApplication::setDesktopFileName(FivoraAppId);
+    InstallOutOfMemoryMessage();
     try {
         FormPento = TFormPento::CreateForm();
         FormPento->show();

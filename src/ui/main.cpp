@@ -1,5 +1,5 @@
 // The main window: layout, painting, closing and the handlers of every user action.
-#include "main.h"
+#include "ui/main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,26 +9,18 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QStatusTipEvent>
 
-#include "Dialogs.h"
-#include "QtCanvas.h"
-#include "about.h"
+#include "ui/ClientArea.h"
+#include "ui/Dialogs.h"
+#include "ui/QtCanvas.h"
+#include "ui/about.h"
 
 using pento::TMouseButton;
 using pento::TRepaint;
 
 TFormPento* FormPento = nullptr;
-
-// The icon lives in this static library, where the linker would drop it
-// unless something asks for it.
-static void InitResources()
-{
-    Q_INIT_RESOURCE(fivora);
-}
 
 namespace {
 
@@ -37,82 +29,11 @@ constexpr int ClientHeight = 344;
 constexpr int ToolBarHeight = 64;
 constexpr int StatusBarHeight = 19;
 constexpr int IconSize = 32;
-const QColor clBtnFace(240, 240, 240);
-
-// Coordinates that no screen has are pinned, so the model's arithmetic stays small.
-int ClientCoordinate(qreal v)
-{
-    return static_cast<int>(qBound<qreal>(-1e6, v, 1e6));
-}
 
 }  // namespace
 
-TClientArea::TClientArea(TFormPento* form) : QWidget(form), form(form)
-{
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, clBtnFace);
-    setPalette(p);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setContextMenuPolicy(Qt::PreventContextMenu);
-}
-
-void TClientArea::paintEvent(QPaintEvent* event)
-{
-    QPainter painter(this);
-    form->FormPaint(painter, event->rect());
-}
-
-static bool ToMouseButton(Qt::MouseButton b, TMouseButton& out)
-{
-    switch (b) {
-    case Qt::LeftButton: out = TMouseButton::mbLeft; return true;
-    case Qt::RightButton: out = TMouseButton::mbRight; return true;
-    case Qt::MiddleButton: out = TMouseButton::mbMiddle; return true;
-    default: return false;
-    }
-}
-
-void TClientArea::mousePressEvent(QMouseEvent* event)
-{
-    TMouseButton b;
-    if (ToMouseButton(event->button(), b))
-        form->FormMouseDown(form, b, false, ClientCoordinate(event->position().x()), ClientCoordinate(event->position().y()));
-}
-
-// Qt reports the second press of a double click as its own event.
-void TClientArea::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    TMouseButton b;
-    if (ToMouseButton(event->button(), b))
-        form->FormMouseDown(form, b, true, ClientCoordinate(event->position().x()), ClientCoordinate(event->position().y()));
-}
-
-void TClientArea::mouseMoveEvent(QMouseEvent* event)
-{
-    form->FormMouseMove(form, ClientCoordinate(event->position().x()), ClientCoordinate(event->position().y()));
-}
-
-void TClientArea::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        form->FormKeyDown(form, pento::VK_ESCAPE);
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void TClientArea::resizeEvent(QResizeEvent*)
-{
-    if (form->ToolBar)
-        form->ToolBar->setGeometry(0, 0, width(), form->ToolBar->height());
-    if (form->StatusBar)
-        form->StatusBar->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
-}
-
 TFormPento::TFormPento(QWidget* owner) : QMainWindow(owner)
 {
-    InitResources();
     setWindowTitle("FormPento");
     setWindowIcon(QIcon(":/fivora.ico"));
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -148,7 +69,18 @@ TFormPento::TFormPento(QWidget* owner) : QMainWindow(owner)
     client->resize(ClientWidth, ClientHeight);
     layout()->activate();
     resize(size() - client->size() + QSize(ClientWidth, ClientHeight));
+    // Narrower, the last piece buttons would hide behind the toolbar's
+    // extension button, out of reach.
+    client->setMinimumWidth(ClientWidth);
     move(428, 161);
+}
+
+void TFormPento::LayOutBars()
+{
+    if (ToolBar)
+        ToolBar->setGeometry(0, 0, client->width(), ToolBar->height());
+    if (StatusBar)
+        StatusBar->setGeometry(0, client->height() - StatusBarHeight, client->width(), StatusBarHeight);
 }
 
 // The game state goes in the close event; a window that never closed still
@@ -210,7 +142,7 @@ void TFormPento::FormCreate(QObject*)
     ToolBar->setFixedHeight(ToolBarHeight);
     ToolBar->setGeometry(0, 0, client->width(), ToolBarHeight);
     N5x121->setChecked(true);
-    LabelDropzone->move((Cols + 1) * CellSize + OriginX, LabelDropzone->y());
+    PlaceDropZone();
 
     for (int index = 0; index < pento::PieceCount; ++index) {
         QImage image(IconSize, IconSize, QImage::Format_RGB32);
@@ -322,13 +254,19 @@ void TFormPento::Apply(TRepaint repaint, const QRect& carriedBefore)
     // Only the carried piece moved or turned: repaint where it was and is.
     case TRepaint::Now: client->repaint(carriedBefore.united(CarriedRect())); break;
     }
+    SyncButtons();
 }
 
 void TFormPento::SyncButtons()
 {
     for (int index = 0; index < pento::PieceCount; ++index)
-        if (TToolButton* b = ToolBar->Components(pento::PieceCount - 1 - index))
+        if (TToolButton* b = PieceButton(index))
             b->SetDown(ButtonDown[index]);
+}
+
+void TFormPento::PlaceDropZone()
+{
+    LabelDropzone->move(DropZoneLeft(), LabelDropzone->y());
 }
 
 void TFormPento::SetStatus(const QString& text)
@@ -365,7 +303,6 @@ void TFormPento::ToolButtonClick(QObject* Sender)
     if (n < 0)
         return;
     Apply(PieceButtonClick(n));
-    SyncButtons();
     // Escape must reach the board after a click on the toolbar.
     client->setFocus();
 }
@@ -382,7 +319,6 @@ void TFormPento::FormMouseDown(QObject*, TMouseButton Button, bool DoubleClick, 
 {
     const QRect before = CarriedRect();
     Apply(MouseDown(Button, DoubleClick, X, Y), before);
-    SyncButtons();
 }
 
 void TFormPento::FormMouseMove(QObject*, int X, int Y)
@@ -396,7 +332,6 @@ void TFormPento::FormMouseMove(QObject*, int X, int Y)
 void TFormPento::FormKeyDown(QObject*, int Key)
 {
     Apply(KeyDown(Key));
-    SyncButtons();
 }
 
 void TFormPento::Rotate1Click(QObject*)
@@ -412,16 +347,14 @@ void TFormPento::Flip1Click(QObject*)
 void TFormPento::Remove1Click(QObject*)
 {
     Apply(RemoveSelected());
-    SyncButtons();
 }
 
 void TFormPento::GridCommand(int rows, int cols)
 {
     if (!Closed() && MessageBox("Change grid ?", "Configuration", pento::MB_OKCANCEL | pento::MB_ICONQUESTION) == pento::IDOK) {
         ChangeGrid(rows, cols);
-        SyncButtons();
-        LabelDropzone->move((Cols + 1) * CellSize + OriginX, LabelDropzone->y());
-        client->update();
+        PlaceDropZone();
+        Apply(TRepaint::Invalidate);
     }
     // A checkable item toggles itself before its handler runs: put the marks back.
     CheckGridItem();

@@ -8,30 +8,11 @@
 #include <QStatusBar>
 #include <QString>
 
-#include "ToolButton.h"
 #include "pento/Game.h"
+#include "ui/ToolButton.h"
 
 class QAction;
 class QMenu;
-class TFormPento;
-
-// The client area below the menu bar: it paints the board and takes the
-// mouse and the keyboard, handing each event to the window's handler.
-class TClientArea final : public QWidget {
-public:
-    explicit TClientArea(TFormPento* form);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    TFormPento* form;
-};
 
 // The game lives in the window object; each handler turns one Qt event into
 // one call on the game and asks for the repaint it needs.
@@ -65,7 +46,14 @@ public:
     void N6x101Click(QObject* Sender);
     void About1Click(QObject* Sender);
 
-    TClientArea* Client() const { return client; }
+    QWidget* Client() const { return client; }
+    // The toolbar component number of piece index's button: the buttons are
+    // created from the last piece to the first. The mapping is its own inverse.
+    static int ButtonNumber(int index) { return pento::PieceCount - 1 - index; }
+    TToolButton* PieceButton(int index) const { return ToolBar->Components(ButtonNumber(index)); }
+    // Keeps the toolbar along the client area's top edge and the status bar
+    // along its bottom edge.
+    void LayOutBars();
 
     // Components, by the names the form description gives them.
     QMenuBar* MainMenu1 = nullptr;
@@ -91,17 +79,20 @@ protected:
 
 private:
     void BuildMenu();
-    // `carriedBefore` is where the carried piece showed before the action.
+    // Shows the result of a model action: the repaint it asks for and the
+    // piece buttons' Down states. `carriedBefore` is where the carried piece
+    // showed before the action.
     void Apply(pento::TRepaint repaint, const QRect& carriedBefore = QRect());
     QRect CarriedRect() const;
     void UpdateBoardPicture();
     void SyncButtons();
+    void PlaceDropZone();
     void GridCommand(int rows, int cols);
     void CheckGridItem();
     void SetStatus(const QString& text);
     const QString& StatusFor(int index, bool manipulate);
 
-    TClientArea* client = nullptr;
+    QWidget* client = nullptr;
     // The frame and the placed pieces, redrawn only when they change, so a
     // move repaints just the squares the carried piece leaves and enters.
     QPixmap boardPicture;

@@ -12,47 +12,36 @@
 #include <QAction>
 #include <QApplication>
 
-#include "Dialogs.h"
-#include "main.h"
 #include "pento/Memory.h"
+#include "support/Allocations.h"
+#include "support/MessageBoxes.h"
+#include "support/QtEnvironment.h"
+#include "ui/Dialogs.h"
+#include "ui/main.h"
 
 namespace {
 
-int allocationsLeft = -1;
-int allocationsSeen = 0;
-
-// Counts model allocations and fails the one numbered allocationsLeft.
-bool CountAndFail()
-{
-    ++allocationsSeen;
-    return allocationsLeft >= 0 && allocationsLeft-- == 0;
-}
-
-void FailAllocation(int n)
-{
-    allocationsLeft = n;
-    allocationsSeen = 0;
-    pento::AllocationFault = CountAndFail;
-}
-
-// The hook as the program's main() sets it.
-void ShowOutOfMemory(const char* text, const char* caption, unsigned flags)
-{
-    MessageBox(QString::fromLatin1(text), QString::fromLatin1(caption), flags);
-}
-
 // The child dies inside the box's caller, so every box goes to a file the
-// test reads afterwards: "text|caption|flags" per line.
+// test reads afterwards: "text|caption|flags" per line. The child ends
+// through exit(), so the answerer is never destroyed.
 void RecordBoxesIn(const std::string& path)
 {
-    SetMessageBoxAnswerer([path](const QString& text, const QString& caption, unsigned flags) {
+    auto* boxes = new support::TMessageBoxes;
+    boxes->Default = pento::IDOK;
+    boxes->OnAsk = [path](const support::TQuestion& q) {
         if (std::FILE* f = std::fopen(path.c_str(), "a")) {
-            std::fprintf(f, "%s|%s|%u\n", qPrintable(text), qPrintable(caption), flags);
+            std::fprintf(f, "%s|%s|%u\n", qPrintable(q.text), qPrintable(q.caption), q.flags);
             std::fclose(f);
         }
-        return pento::IDOK;
-    });
-    pento::OutOfMemoryMessage = ShowOutOfMemory;
+    };
+    InstallOutOfMemoryMessage();
+    // The offscreen platform says so whenever a shown window's size limits
+    // are set; the program has no part in that line.
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message != "This plugin does not support propagateSizeHints()")
+                previous(type, context, message);
+        });
 }
 
 std::string ReadFile(const std::string& path)
@@ -83,14 +72,10 @@ struct TStartupCounts {
 TStartupCounts CountStartup()
 {
     TStartupCounts counts;
-    FailAllocation(-1);
-    TFormPento* form = TFormPento::CreateForm();
-    counts.total = allocationsSeen;
+    TFormPento* form = nullptr;
+    counts.total = support::CountAllocations([&form] { form = TFormPento::CreateForm(); });
     form->FreeBoard();
-    allocationsSeen = 0;
-    form->AllocBoard();
-    counts.board = allocationsSeen;
-    pento::AllocationFault = nullptr;
+    counts.board = support::CountAllocations([form] { form->AllocBoard(); });
     delete form;
     return counts;
 }
@@ -121,7 +106,7 @@ TEST(AllocationFailureDeathTest, WindowStartUpReportsAndExits)
         EXPECT_EXIT(
             {
                 RecordBoxesIn(boxes);
-                FailAllocation(c.failing);
+                support::FailAllocation(c.failing);
                 TFormPento::CreateForm()->show();
             },
             testing::ExitedWithCode(255), "^$");
@@ -139,7 +124,7 @@ TEST(AllocationFailureDeathTest, GridChangeReportsAndExits)
             RecordBoxesIn(boxes);
             TFormPento* form = TFormPento::CreateForm();
             form->show();
-            FailAllocation(0);
+            support::FailAllocation(0);
             form->N4x151->trigger();
         },
         testing::ExitedWithCode(255), "^$");
@@ -148,30 +133,11 @@ TEST(AllocationFailureDeathTest, GridChangeReportsAndExits)
     std::remove(boxes.c_str());
 }
 
-class TQtEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "fuzz_oom_tests";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
-    void TearDown() override
-    {
-        SetMessageBoxAnswerer(nullptr);
-        delete app;
-    }
-
-private:
-    QApplication* app = nullptr;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    testing::AddGlobalTestEnvironment(new TQtEnvironment);
+    testing::AddGlobalTestEnvironment(new support::TQtEnvironment("fuzz_oom_tests"));
     return RUN_ALL_TESTS();
 }

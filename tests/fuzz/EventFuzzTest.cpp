@@ -17,11 +17,11 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "Dialogs.h"
 #include "FuzzEvents.h"
 #include "Invariants.h"
-#include "about.h"
-#include "main.h"
+#include "support/QtEnvironment.h"
+#include "ui/about.h"
+#include "ui/main.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -52,7 +52,7 @@ public:
     }
     ~TSession()
     {
-        Boxes().answer = pento::IDOK;
+        Boxes().Default = pento::IDOK;
         form->close();
         delete form;
         QCoreApplication::processEvents();
@@ -67,7 +67,7 @@ public:
         const bool unchanged = (e.kind == TKind::Grid && e.b != pento::IDOK) || e.kind == TKind::About ||
                                e.kind == TKind::CloseCancel;
         const TSnapshot before = unchanged ? Take(*form) : TSnapshot();
-        Boxes().texts.clear();
+        Boxes().Asked.clear();
         std::optional<TViolation> first;
         Send(*form, e, [this, &first] {
             if (!first)
@@ -91,9 +91,9 @@ private:
             asked.push_back("Change grid ?");
         if (e.kind == TKind::CloseCancel)
             asked.push_back("Do you want to quit ?");
-        if (Boxes().texts != asked) {
+        if (Boxes().Texts() != asked) {
             std::string shown;
-            for (const QString& t : Boxes().texts)
+            for (const QString& t : Boxes().Texts())
                 shown += " \"" + t.toStdString() + "\"";
             return TViolation{"message-boxes", "boxes shown:" + (shown.empty() ? std::string(" none") : shown)};
         }
@@ -113,7 +113,7 @@ private:
             return TViolation{"close-cancel", "a cancelled close closed the window"};
         const QString status = form->StatusBar->currentMessage();
         if (e.kind == TKind::PieceHover) {
-            const int n = 11 - e.a;
+            const int n = TFormPento::ButtonNumber(e.a);
             const QString want = "Take the pentomino : " + QString::number(n) + " : " + form->Pentos[n]->Name;
             if (status != want)
                 return TViolation{"status-text", "over button of piece " + std::to_string(n) + ": \"" +
@@ -344,10 +344,10 @@ TEST(EventFuzz, EventsAfterTheCloseDoNothing)
         }
         running.events = nullptr;
 
-        Boxes().texts.clear();
-        Boxes().answer = pento::IDOK;
+        Boxes().Asked.clear();
+        Boxes().Default = pento::IDOK;
         form.close();
-        ASSERT_EQ(Boxes().texts, std::vector<QString>{"Do you want to quit ?"});
+        ASSERT_EQ(Boxes().Texts(), std::vector<QString>{"Do you want to quit ?"});
         ASSERT_TRUE(form.Closed());
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(form.Board, nullptr);
@@ -363,8 +363,8 @@ TEST(EventFuzz, EventsAfterTheCloseDoNothing)
             late.push_back(Generate(rng, form));
         for (const TEvent& e : late) {
             // Nothing may ask the player anything either: a box would be answered OK.
-            Boxes().texts.clear();
-            Boxes().answer = pento::IDOK;
+            Boxes().Asked.clear();
+            Boxes().Default = pento::IDOK;
             std::string changed;
             Send(form, e, [&] {
                 if (changed.empty() && !(Take(form, false) == closedGame))
@@ -373,8 +373,8 @@ TEST(EventFuzz, EventsAfterTheCloseDoNothing)
             if (changed.empty() && !(Take(form) == closed))
                 changed = Difference(closed, Take(form));
             ASSERT_EQ(changed, "") << "after the close: " << Describe(e);
-            ASSERT_TRUE(Boxes().texts.empty()) << "after the close: " << Describe(e) << " asked "
-                                               << Boxes().texts.front().toStdString();
+            ASSERT_TRUE(Boxes().Asked.empty()) << "after the close: " << Describe(e) << " asked "
+                                               << Boxes().Asked.front().text.toStdString();
         }
 
         // A late paint straight to the handler draws nothing.
@@ -389,34 +389,24 @@ TEST(EventFuzz, EventsAfterTheCloseDoNothing)
         EXPECT_EQ(image, blank);
 
         // A second close request does not ask again.
-        Boxes().texts.clear();
+        Boxes().Asked.clear();
         form.close();
-        EXPECT_TRUE(Boxes().texts.empty());
+        EXPECT_TRUE(Boxes().Asked.empty());
         EXPECT_TRUE(Take(form) == closed);
     }
 }
 
-class TQtEnvironment : public testing::Environment {
+class TFuzzEnvironment : public support::TQtEnvironment {
 public:
+    TFuzzEnvironment() : TQtEnvironment("fuzz_tests") {}
     void SetUp() override
     {
-        static int argc = 1;
-        static char name[] = "fuzz_tests";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-        InstallAnswerer();
+        TQtEnvironment::SetUp();
+        Boxes().Default = pento::IDOK;
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback(PrintRunOnDeath);
 #endif
     }
-    void TearDown() override
-    {
-        SetMessageBoxAnswerer(nullptr);
-        delete app;
-    }
-
-private:
-    QApplication* app = nullptr;
 };
 
 }  // namespace
@@ -431,6 +421,6 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "usage: %s [gtest flags] [--part=K/N]\n", argv[0]);
             return 2;
         }
-    testing::AddGlobalTestEnvironment(new TQtEnvironment);
+    testing::AddGlobalTestEnvironment(new TFuzzEnvironment);
     return RUN_ALL_TESTS();
 }

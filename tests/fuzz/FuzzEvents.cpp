@@ -15,9 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Dialogs.h"
-#include "about.h"
-#include "main.h"
+#include "ui/about.h"
+#include "ui/main.h"
 
 namespace fuzz {
 
@@ -190,12 +189,12 @@ std::string Describe(const TEvent& e)
     switch (e.kind) {
     case TKind::PieceClick:
         return std::string(ButtonName(e.b)) + " click on toolbar button " + std::to_string(e.a) + " (piece " +
-               std::to_string(11 - e.a) + ")";
+               std::to_string(TFormPento::ButtonNumber(e.a)) + ")";
     case TKind::PieceCancel:
-        return "press toolbar button " + std::to_string(e.a) + " (piece " + std::to_string(11 - e.a) +
+        return "press toolbar button " + std::to_string(e.a) + " (piece " + std::to_string(TFormPento::ButtonNumber(e.a)) +
                "), drag off to " + p + ", release there";
     case TKind::PieceHover:
-        return "move over toolbar button " + std::to_string(e.a) + " (piece " + std::to_string(11 - e.a) + ")";
+        return "move over toolbar button " + std::to_string(e.a) + " (piece " + std::to_string(TFormPento::ButtonNumber(e.a)) + ")";
     case TKind::Press: {
         static const char* what[3] = {"click", "press only", "release only"};
         return Mods(e.mods) + ButtonName(e.a) + " " + what[e.b % 3] + " at " + p;
@@ -311,18 +310,10 @@ TEvent Generate(std::mt19937& rng, const TFormPento& form)
     return e;
 }
 
-TBoxLog& Boxes()
+support::TMessageBoxes& Boxes()
 {
-    static TBoxLog log;
-    return log;
-}
-
-void InstallAnswerer()
-{
-    SetMessageBoxAnswerer([](const QString& text, const QString&, unsigned) {
-        Boxes().texts.push_back(text);
-        return Boxes().answer;
-    });
+    static support::TMessageBoxes boxes;
+    return boxes;
 }
 
 void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterEach)
@@ -402,7 +393,7 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
     case TKind::Flip: form.Flip1->trigger(); break;
     case TKind::Remove: form.Remove1->trigger(); break;
     case TKind::Grid:
-        Boxes().answer = e.b;
+        Boxes().Default = e.b;
         GridAction(form, e.a)->trigger();
         break;
     case TKind::About: {
@@ -415,7 +406,7 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
     case TKind::Paint: client->repaint(); break;
     case TKind::Flush: QCoreApplication::processEvents(); break;
     case TKind::CloseCancel:
-        Boxes().answer = pento::IDCANCEL;
+        Boxes().Default = pento::IDCANCEL;
         form.close();
         break;
     case TKind::OtherWidget: {

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include "support/MessageBoxes.h"
+
 class TFormPento;
 
 namespace fuzz {
@@ -56,14 +58,9 @@ std::string Describe(const std::vector<TEvent>& events);
 // picked up, turned and removed.
 TEvent Generate(std::mt19937& rng, const TFormPento& form);
 
-// Every message box shown, answered without a person.
-struct TBoxLog {
-    int answer = 1;  // pento::IDOK
-    std::vector<QString> texts;
-};
-TBoxLog& Boxes();
-// Routes MessageBox to Boxes().
-void InstallAnswerer();
+// Answers every message box shown during the run, OK unless an event says
+// otherwise, and records what was asked.
+support::TMessageBoxes& Boxes();
 
 // Sends the event's real Qt events, one at a time, calling afterEach after
 // each of them; message boxes are answered as the event says.

@@ -6,7 +6,7 @@
 #include <QStatusBar>
 
 #include "FuzzEvents.h"
-#include "main.h"
+#include "ui/main.h"
 
 namespace fuzz {
 
@@ -125,9 +125,9 @@ std::optional<TViolation> CheckWindow(const TFormPento& form)
     if (form.Closed())
         return std::nullopt;
     for (int n = 0; n < PieceCount; ++n) {
-        const TToolButton* button = form.ToolBar->Components(PieceCount - 1 - n);
+        const TToolButton* button = form.PieceButton(n);
         if (!button || button->Caption() != QString::number(n))
-            return Fail("piece-buttons", "toolbar button " + std::to_string(PieceCount - 1 - n) +
+            return Fail("piece-buttons", "toolbar button " + std::to_string(TFormPento::ButtonNumber(n)) +
                                              " is not the button of piece " + std::to_string(n));
         if (form.Pentos[n]->Placed && !(form.ButtonDown[n] && button->Down()))
             return Fail("button-of-placed-piece",
@@ -149,7 +149,7 @@ std::optional<TViolation> CheckWindow(const TFormPento& form)
     }
     if (marks != 1)
         return Fail("grid-check-mark", std::to_string(marks) + " grid items checked");
-    const int dropX = (form.Cols + 1) * form.CellSize + form.OriginX;
+    const int dropX = form.DropZoneLeft();
     if (form.LabelDropzone->x() != dropX)
         return Fail("drop-zone", "the drop zone label stands at x " + std::to_string(form.LabelDropzone->x()) +
                                      ", expected " + std::to_string(dropX));

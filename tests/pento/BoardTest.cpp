@@ -5,24 +5,14 @@
 #include <vector>
 
 #include "pento/Game.h"
+#include "support/Board.h"
 
 using pento::TPentoGame;
 using pento::TPentomino;
 using pento::TPoint;
+using support::Picture;
 
 namespace {
-
-// The board as text, one line per row: '.' empty, else the piece number in hex.
-std::string Picture(const TPentoGame& g)
-{
-    std::string s;
-    for (int r = 0; r < g.Rows; ++r) {
-        for (int c = 0; c < g.Cols; ++c)
-            s += g.Board[r][c] < 0 ? '.' : "0123456789ab"[g.Board[r][c]];
-        s += '\n';
-    }
-    return s;
-}
 
 // Positions the piece with its anchor in cell (col, row) and puts it down.
 bool PutAt(TPentoGame& g, TPentomino* p, int col, int row)

@@ -6,10 +6,12 @@
 
 #include "pento/Game.h"
 #include "pento/PixelCanvas.h"
+#include "support/Board.h"
 
 using pento::TMouseButton;
 using pento::TPentoGame;
 using pento::TRepaint;
+using support::Picture;
 
 namespace {
 
@@ -17,34 +19,15 @@ constexpr auto Left = TMouseButton::mbLeft;
 constexpr auto Right = TMouseButton::mbRight;
 constexpr auto Middle = TMouseButton::mbMiddle;
 
-std::string Picture(const TPentoGame& g)
-{
-    std::string s;
-    for (int r = 0; r < g.Rows; ++r) {
-        for (int c = 0; c < g.Cols; ++c)
-            s += g.Board[r][c] < 0 ? '.' : "0123456789ab"[g.Board[r][c]];
-        s += '\n';
-    }
-    return s;
-}
-
 // Client pixel at the middle of board cell (col, row).
-int X(int col) { return 20 + col * 40 + 20; }
-int Y(int row) { return 80 + row * 40 + 20; }
+int X(int col) { return support::CellCentre(col, 0).x; }
+int Y(int row) { return support::CellCentre(0, row).y; }
 
 // Takes piece n from its button, turns it to orientation o with the mouse and
 // puts its anchor on (col, row).
 void Put(TPentoGame& g, int n, int o, int col, int row)
 {
-    ASSERT_FALSE(g.Carrying);
-    g.PieceButtonClick(n);
-    ASSERT_TRUE(g.Carrying);
-    if ((o >= 4) != (g.Current->Orientation >= 4))
-        g.MouseDown(Middle, false, 5, 5);
-    while (g.Current->Orientation != o)
-        g.MouseDown(Right, false, 5, 5);
-    ASSERT_EQ(g.MouseDown(Left, false, X(col), Y(row)), TRepaint::Invalidate);
-    ASSERT_FALSE(g.Carrying);
+    ASSERT_EQ(support::Put(g, {n, o, col, row}), "");
 }
 
 }  // namespace
@@ -311,21 +294,10 @@ TEST(GameTest, ChangeGridEndsCarryingAndEmptiesTheBoard)
 
 TEST(GameTest, FullGameFillsTheBoard)
 {
-    // One tiling of the 5 x 12 board: piece, orientation, anchor column, row.
-    const int tiling[12][4] = {
-        {0, 0, 8, 2}, {1, 0, 2, 0}, {2, 0, 1, 2}, {3, 2, 10, 0},
-        {4, 0, 0, 4}, {5, 0, 3, 3}, {6, 0, 4, 2}, {7, 0, 6, 2},
-        {8, 6, 11, 4}, {9, 2, 7, 0}, {10, 4, 5, 4}, {11, 3, 10, 2},
-    };
     TPentoGame g;
-    for (const auto& t : tiling)
-        Put(g, t[0], t[1], t[2], t[3]);
-    EXPECT_EQ(Picture(g),
-              "111119999333\n"
-              "2226677903b3\n"
-              "4256667000bb\n"
-              "4255aa770bb8\n"
-              "44455aaa8888\n");
+    for (const support::TPlacement& t : support::Tiling5x12.pieces)
+        ASSERT_EQ(support::Put(g, t), "");
+    EXPECT_EQ(Picture(g), support::Tiling5x12.picture);
     for (int i = 0; i < 12; ++i)
         EXPECT_TRUE(g.ButtonDown[i]);
 }

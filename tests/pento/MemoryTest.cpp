@@ -3,49 +3,59 @@
 
 #include "pento/Game.h"
 #include "pento/Memory.h"
+#include "support/Allocations.h"
 
 namespace {
 
-int allocationsLeft = 0;
+// Model allocations of a new game: the board first, then the pieces.
+struct TStartupCounts {
+    int board = 0;
+    int total = 0;
+};
 
-bool FailAfterCountdown()
+TStartupCounts CountStartup()
 {
-    return allocationsLeft-- <= 0;
+    TStartupCounts counts;
+    counts.total = support::CountAllocations([] { pento::TPentoGame g; });
+    pento::TPentoGame g;
+    g.FreeBoard();
+    counts.board = support::CountAllocations([&g] { g.AllocBoard(); });
+    return counts;
 }
 
-void FailAfter(int n)
+void ExpectReportAndExit(int failing)
 {
-    allocationsLeft = n;
-    pento::AllocationFault = FailAfterCountdown;
+    EXPECT_EXIT(
+        {
+            support::FailAllocation(failing);
+            pento::TPentoGame g;
+        },
+        testing::ExitedWithCode(255), "^Insuffisant Memory: Could not allocate.\n$");
 }
 
 }  // namespace
 
-TEST(MemoryDeathTest, BoardAllocationFailureReportsAndExits)
+TEST(MemoryDeathTest, AllocationFailureAtStartReportsAndExits)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // The row table, then the third row.
-    for (int n : {0, 3}) {
-        EXPECT_EXIT(
-            {
-                FailAfter(n);
-                pento::TPentoGame g;
-            },
-            testing::ExitedWithCode(255), "^Insuffisant Memory: Could not allocate.\n$");
-    }
-}
-
-TEST(MemoryDeathTest, OrientationTableFailureReportsAndExits)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // Dx of the first piece (after the 6 board arrays); an inner table of piece 6.
-    for (int n : {6, 6 + 4 + 6 + 40 + 5}) {
-        EXPECT_EXIT(
-            {
-                FailAfter(n);
-                pento::TPentoGame g;
-            },
-            testing::ExitedWithCode(255), "^Insuffisant Memory: Could not allocate.\n$");
+    const TStartupCounts counts = CountStartup();
+    // The 5 x 12 board: its row table and five rows; the pieces: two tables
+    // and two rows per orientation each.
+    ASSERT_EQ(counts.board, 6);
+    ASSERT_EQ(counts.total, counts.board + 12 * 2 + 2 * (1 + 2 + 4 * 4 + 8 * 6));
+    const struct {
+        const char* what;
+        int failing;
+    } cases[] = {
+        {"the board's row table", 0},
+        {"the board's last row", counts.board - 1},
+        {"the first piece's orientation table", counts.board},
+        {"an inner table of a piece in the middle", counts.board + (counts.total - counts.board) / 2},
+        {"the last piece's last inner table", counts.total - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectReportAndExit(c.failing);
     }
 }
 

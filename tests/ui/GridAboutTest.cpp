@@ -11,10 +11,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "FormDriver.h"
-#include "about.h"
+#include "support/FormDriver.h"
+#include "support/FormTest.h"
+#include "ui/about.h"
 
-using namespace ui_test;
+using namespace support;
 
 namespace {
 
@@ -70,13 +71,10 @@ TAboutRun RunAbout(TFormPento* form, const std::function<void(TDlgAbout*)>& insp
 
 }  // namespace
 
-class TGridAboutTest : public QObject {
+class TGridAboutTest : public TFormTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void gridConfirmed_data();
     void gridConfirmed();
     void gridCancelled_data();
@@ -87,25 +85,7 @@ private slots:
     void aboutBoxEnds();
     void aboutTwiceGivesTwoBoxes();
     void aboutKeepsTheGame();
-
-private:
-    std::unique_ptr<TAnswers> answers;
-    TFormPento* form = nullptr;
 };
-
-void TGridAboutTest::init()
-{
-    answers = std::make_unique<TAnswers>();
-    form = ShowForm();
-    QVERIFY(form);
-}
-
-void TGridAboutTest::cleanup()
-{
-    delete form;
-    form = nullptr;
-    answers.reset();
-}
 
 void TGridAboutTest::gridConfirmed_data()
 {
@@ -137,10 +117,10 @@ void TGridAboutTest::gridConfirmed()
     answers->Queue(pento::IDOK);
     GridItem(form, item)->trigger();
 
-    QCOMPARE(answers->asked.size(), 1);
-    QCOMPARE(answers->asked[0].text, QString("Change grid ?"));
-    QCOMPARE(answers->asked[0].caption, QString("Configuration"));
-    QCOMPARE(answers->asked[0].flags, pento::MB_OKCANCEL | pento::MB_ICONQUESTION);
+    QCOMPARE(answers->Asked.size(), 1);
+    QCOMPARE(answers->Asked[0].text, QString("Change grid ?"));
+    QCOMPARE(answers->Asked[0].caption, QString("Configuration"));
+    QCOMPARE(answers->Asked[0].flags, pento::MB_OKCANCEL | pento::MB_ICONQUESTION);
     QCOMPARE(form->Rows, rows);
     QCOMPARE(form->Cols, cols);
     QCOMPARE(Picture(form), QString(cols, '.').append('\n').repeated(rows));
@@ -187,7 +167,7 @@ void TGridAboutTest::gridConfirmed()
     QCOMPARE(Play(form, QString("b2 L%1,100").arg(right)), QString());
     QVERIFY(!form->Carrying);
     QCOMPARE(Placed(form), QString("1@%1,%2").arg(cols - 3).arg(rows - 1));
-    QCOMPARE(answers->asked.size(), 1);
+    QCOMPARE(answers->Asked.size(), 1);
 }
 
 void TGridAboutTest::gridCancelled_data()
@@ -208,8 +188,8 @@ void TGridAboutTest::gridCancelled()
     answers->Queue(pento::IDCANCEL);
     GridItem(form, item)->trigger();
 
-    QCOMPARE(answers->asked.size(), 1);
-    QCOMPARE(answers->asked[0].text, QString("Change grid ?"));
+    QCOMPARE(answers->Asked.size(), 1);
+    QCOMPARE(answers->Asked[0].text, QString("Change grid ?"));
     QCOMPARE(form->Rows, 5);
     QCOMPARE(form->Cols, 12);
     QCOMPARE(Picture(form), picture);
@@ -233,7 +213,7 @@ void TGridAboutTest::gridFromTheKeyboard()
     QTest::keyClick(form->windowHandle(), Qt::Key_G, Qt::AltModifier);
     QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(form->Grid1));
     QTest::keyClick(form->Grid1->windowHandle(), Qt::Key_6);
-    QTRY_COMPARE(answers->asked.size(), 1);
+    QTRY_COMPARE(answers->Asked.size(), 1);
     QCOMPARE(form->Rows, 6);
     QCOMPARE(form->Cols, 10);
     QCOMPARE(Checked(form), QString("&6x10"));
@@ -424,7 +404,7 @@ void TGridAboutTest::aboutKeepsTheGame()
     QCOMPARE(Down(form), QString("1"));
     QCOMPARE(Grab(form), grabbed);
     QTRY_COMPARE(Shown(form).pixel(320, 210), PieceRgb(6));
-    QVERIFY(answers->asked.isEmpty());
+    QVERIFY(answers->Asked.isEmpty());
     // And it is still played as before.
     QCOMPARE(Play(form, "m@2,2 L@2,2"), QString());
     QCOMPARE(Placed(form), QString("1@8,4 6@2,2"));

@@ -3,43 +3,23 @@
 
 #include <QtTest>
 
-#include "FormDriver.h"
+#include "support/Board.h"
+#include "support/FormDriver.h"
+#include "support/FormTest.h"
 
-using namespace ui_test;
+using namespace support;
 
 namespace {
-
-// The board as the screen shows it, cell by cell, in the characters of Picture().
-QString ShownPicture(TFormPento* form)
-{
-    const QImage image = Shown(form);
-    QString s;
-    for (int r = 0; r < form->Rows; ++r) {
-        for (int c = 0; c < form->Cols; ++c) {
-            const QRgb pixel = image.pixel(Cell(c, r));
-            QChar ch = pixel == Silver ? QChar('.') : QChar('?');
-            for (int n = 0; n < pento::PieceCount; ++n)
-                if (pixel == PieceRgb(n))
-                    ch = QChar("0123456789ab"[n]);
-            s += ch;
-        }
-        s += '\n';
-    }
-    return s;
-}
 
 // The part of the client area between the toolbar and the status bar.
 const QRect Middle(0, 64, 639, 261);
 
 }  // namespace
 
-class TPlayTest : public QObject {
+class TPlayTest : public TFormTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void stateTable_data();
     void stateTable();
     void leftPressWhileCarrying_data();
@@ -54,25 +34,7 @@ private slots:
     void pressDraggedOffAButtonIsNoClick_data();
     void pressDraggedOffAButtonIsNoClick();
     void fullGame();
-
-private:
-    std::unique_ptr<TAnswers> answers;
-    TFormPento* form = nullptr;
 };
-
-void TPlayTest::init()
-{
-    answers = std::make_unique<TAnswers>();
-    form = ShowForm();
-    QVERIFY(form);
-}
-
-void TPlayTest::cleanup()
-{
-    delete form;
-    form = nullptr;
-    answers.reset();
-}
 
 void TPlayTest::stateTable_data()
 {
@@ -210,7 +172,7 @@ void TPlayTest::stateTable()
     // And the screen shows that board, unless the carried piece hangs over it.
     if (!form->CarriedVisible())
         QTRY_COMPARE(ShownPicture(form), Picture(form));
-    QVERIFY(answers->asked.isEmpty());
+    QVERIFY(answers->Asked.isEmpty());
 }
 
 void TPlayTest::leftPressWhileCarrying_data()
@@ -468,23 +430,12 @@ void TPlayTest::pressDraggedOffAButtonIsNoClick()
 
 void TPlayTest::fullGame()
 {
-    // One tiling of the 5 x 12 board: piece, orientation, anchor column, row.
-    const int tiling[12][4] = {
-        {0, 0, 8, 2}, {1, 0, 2, 0}, {2, 0, 1, 2}, {3, 2, 10, 0},
-        {4, 0, 0, 4}, {5, 0, 3, 3}, {6, 0, 4, 2}, {7, 0, 6, 2},
-        {8, 6, 11, 4}, {9, 2, 7, 0}, {10, 4, 5, 4}, {11, 3, 10, 2},
-    };
     QString placed;
-    for (const auto& t : tiling) {
-        QCOMPARE(Play(form, QString("p%1/%2@%3,%4").arg(t[0]).arg(t[1]).arg(t[2]).arg(t[3])), QString());
-        placed += QString("%1%2@%3,%4").arg(placed.isEmpty() ? "" : " ").arg(t[0]).arg(t[2]).arg(t[3]);
+    for (const TPlacement& t : Tiling5x12.pieces) {
+        QCOMPARE(Play(form, QString("p%1/%2@%3,%4").arg(t.piece).arg(t.orientation).arg(t.col).arg(t.row)), QString());
+        placed += QString("%1%2@%3,%4").arg(placed.isEmpty() ? "" : " ").arg(t.piece).arg(t.col).arg(t.row);
     }
-    const QString picture =
-        "111119999333\n"
-        "2226677903b3\n"
-        "4256667000bb\n"
-        "4255aa770bb8\n"
-        "44455aaa8888\n";
+    const QString picture = Tiling5x12.picture;
     QCOMPARE(Picture(form), picture);
     QCOMPARE(Placed(form), placed);
     QCOMPARE(Down(form), QString("0 1 2 3 4 5 6 7 8 9 10 11"));
@@ -496,7 +447,7 @@ void TPlayTest::fullGame()
     // Moves after the game leave the buttons as they are.
     QCOMPARE(Play(form, "m300,150 h3 m100,300"), QString());
     QCOMPARE(Down(form), QString("0 1 2 3 4 5 6 7 8 9 10 11"));
-    QVERIFY(answers->asked.isEmpty());
+    QVERIFY(answers->Asked.isEmpty());
 }
 
 QTEST_MAIN(TPlayTest)

@@ -6,9 +6,10 @@
 #include <QMouseEvent>
 #include <QtTest>
 
-#include "FormDriver.h"
+#include "support/FormDriver.h"
+#include "support/FormTest.h"
 
-using namespace ui_test;
+using namespace support;
 
 namespace {
 
@@ -23,13 +24,10 @@ bool Contains(const QImage& image, const QImage& part)
 
 }  // namespace
 
-class TWindowTest : public QObject {
+class TWindowTest : public TFormTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void startState();
     void layout();
     void startPictureIsFrameAndSilverOnly();
@@ -43,25 +41,7 @@ private slots:
     void closeCancelled();
     void closeConfirmed_data();
     void closeConfirmed();
-
-private:
-    std::unique_ptr<TAnswers> answers;
-    TFormPento* form = nullptr;
 };
-
-void TWindowTest::init()
-{
-    answers = std::make_unique<TAnswers>();
-    form = ShowForm();
-    QVERIFY(form);
-}
-
-void TWindowTest::cleanup()
-{
-    delete form;
-    form = nullptr;
-    answers.reset();
-}
 
 void TWindowTest::startState()
 {
@@ -82,7 +62,7 @@ void TWindowTest::startState()
         QCOMPARE(form->Pentos[n]->Placed, 0);
     }
     QCOMPARE(Down(form), QString());
-    QVERIFY(answers->asked.isEmpty());
+    QVERIFY(answers->Asked.isEmpty());
 }
 
 void TWindowTest::layout()
@@ -306,10 +286,10 @@ void TWindowTest::closeCancelled()
     else
         QVERIFY(!form->close());
 
-    QCOMPARE(answers->asked.size(), 1);
-    QCOMPARE(answers->asked[0].text, QString("Do you want to quit ?"));
-    QCOMPARE(answers->asked[0].caption, QString("Close Application"));
-    QCOMPARE(answers->asked[0].flags, pento::MB_OKCANCEL | pento::MB_ICONQUESTION);
+    QCOMPARE(answers->Asked.size(), 1);
+    QCOMPARE(answers->Asked[0].text, QString("Do you want to quit ?"));
+    QCOMPARE(answers->Asked[0].caption, QString("Close Application"));
+    QCOMPARE(answers->Asked[0].flags, pento::MB_OKCANCEL | pento::MB_ICONQUESTION);
     QVERIFY(form->isVisible());
     QVERIFY(!form->Closed());
     QVERIFY(form->Board);
@@ -342,8 +322,8 @@ void TWindowTest::closeConfirmed()
         form->windowHandle()->close();
     else
         QVERIFY(form->close());
-    QCOMPARE(answers->asked.size(), 1);
-    QCOMPARE(answers->asked[0].text, QString("Do you want to quit ?"));
+    QCOMPARE(answers->Asked.size(), 1);
+    QCOMPARE(answers->Asked[0].text, QString("Do you want to quit ?"));
     QVERIFY(!form->isVisible());
     QVERIFY(form->Closed());
     QCOMPARE(form->Board, nullptr);

@@ -1,0 +1,197 @@
+// Synthesized player input on the real main window, and what it shows.
+#include "support/FormDriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStringList>
+#include <QtTest>
+
+#include "support/Board.h"
+#include "ui/ClientArea.h"
+
+namespace support {
+
+QRgb Rgb(pento::TColor c)
+{
+    return qRgb(pento::ColorRed(c), pento::ColorGreen(c), pento::ColorBlue(c));
+}
+
+QPoint Cell(int col, int row)
+{
+    const pento::TPoint p = CellCentre(col, row);
+    return {p.x, p.y};
+}
+
+TFormPento* ShowForm()
+{
+    TFormPento* form = TFormPento::CreateForm();
+    FormPento = form;
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form) || !QTest::qWaitForWindowActive(form)) {
+        delete form;
+        return nullptr;
+    }
+    // The player's mouse enters the window where nothing lies, left of the board.
+    QTest::mouseMove(form->Client(), QPoint(5, 70));
+    return form;
+}
+
+QImage Grab(TFormPento* form)
+{
+    return form->Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Shown(TFormPento* form)
+{
+    const QPoint at = form->Client()->mapTo(form, QPoint(0, 0));
+    const QPixmap window = form->screen()->grabWindow(form->winId());
+    return window.copy(QRect(at, form->Client()->size())).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int CountColor(const QImage& image, QRect area, QRgb color)
+{
+    area &= image.rect();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) == color;
+    return count;
+}
+
+void Click(TFormPento* form, int piece) { QTest::mouseClick(Button(form, piece), Qt::LeftButton); }
+void Move(TFormPento* form, QPoint at) { QTest::mouseMove(form->Client(), at); }
+void Press(TFormPento* form, Qt::MouseButton b, QPoint at) { QTest::mouseClick(form->Client(), b, {}, at); }
+
+void Key(TFormPento* form, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(form->windowHandle(), key, modifiers);
+}
+
+QString Picture(const TFormPento* form)
+{
+    return QString::fromStdString(support::Picture(*form));
+}
+
+QString ShownPicture(TFormPento* form)
+{
+    const QImage image = Shown(form);
+    return QString::fromStdString(support::Picture(form->Rows, form->Cols, [&image](int c, int r) {
+        const QRgb pixel = image.pixel(Cell(c, r));
+        if (pixel == Silver)
+            return -1;
+        for (int n = 0; n < pento::PieceCount; ++n)
+            if (pixel == PieceRgb(n))
+                return n;
+        return pento::PieceCount;
+    }));
+}
+
+QString Placed(const TFormPento* form)
+{
+    QStringList s;
+    for (int i = 0; i < form->PlacedList.Count(); ++i) {
+        const pento::TPentomino* p = form->PlacedList.Items(i);
+        s << QString("%1@%2,%3").arg(p->Index).arg(p->Col).arg(p->Row);
+    }
+    return s.join(' ');
+}
+
+QString Down(const TFormPento* form)
+{
+    QStringList s;
+    for (int n = 0; n < pento::PieceCount; ++n)
+        if (Button(form, n)->Down())
+            s << QString::number(n);
+    return s.join(' ');
+}
+
+namespace {
+
+Qt::MouseButton MouseButtonOf(QChar c)
+{
+    return c == 'L' ? Qt::LeftButton : c == 'R' ? Qt::RightButton : Qt::MiddleButton;
+}
+
+// Takes piece n, turns it to orientation o with presses, puts it on (col, row).
+QString PutByMouse(TFormPento* form, const QString& step, int n, int o, QPoint target)
+{
+    if (form->Carrying)
+        return step + ": already carrying";
+    Click(form, n);
+    Move(form, target);
+    if (!form->Carrying || form->Current != form->Pentos[n])
+        return step + ": not carried";
+    const TTurns turns = TurnsBetween(*form->Pentos[n], o);
+    if (turns.flip)
+        Press(form, Qt::MiddleButton, target);
+    for (int i = 0; i < turns.rotations; ++i)
+        Press(form, Qt::RightButton, target);
+    if (form->Pentos[n]->Orientation != o)
+        return step + ": orientation not reached";
+    Press(form, Qt::LeftButton, target);
+    if (form->Carrying)
+        return step + ": not put down";
+    return {};
+}
+
+}  // namespace
+
+QString Play(TFormPento* form, const QString& script)
+{
+    static const QRegularExpression pointRe(R"(^(@?)(-?\d+),(-?\d+)$)");
+    static const QRegularExpression putRe(R"(^p(\d+)/(\d)@(\d+),(\d+)$)");
+    auto point = [](const QString& s, QPoint& out) {
+        const QRegularExpressionMatch m = pointRe.match(s);
+        if (!m.hasMatch())
+            return false;
+        const int a = m.captured(2).toInt();
+        const int b = m.captured(3).toInt();
+        out = m.captured(1).isEmpty() ? QPoint(a, b) : Cell(a, b);
+        return true;
+    };
+    for (const QString& step : script.split(' ', Qt::SkipEmptyParts)) {
+        QPoint at;
+        const QRegularExpressionMatch put = putRe.match(step);
+        if (put.hasMatch()) {
+            const int n = put.captured(1).toInt();
+            if (n < 0 || n >= pento::PieceCount)
+                return step + ": no such piece";
+            const QString error = PutByMouse(form, step, n, put.captured(2).toInt(),
+                                             Cell(put.captured(3).toInt(), put.captured(4).toInt()));
+            if (!error.isEmpty())
+                return error;
+        } else if (step.startsWith('b') || step.startsWith('h')) {
+            bool ok = false;
+            const int n = step.mid(1).toInt(&ok);
+            if (!ok || n < 0 || n >= pento::PieceCount)
+                return step + ": no such button";
+            if (step[0] == 'b')
+                Click(form, n);
+            else
+                QTest::mouseMove(Button(form, n));
+        } else if (step.startsWith('m') && point(step.mid(1), at)) {
+            Move(form, at);
+        } else if (QString("LRM").contains(step[0]) && point(step.mid(1), at)) {
+            Press(form, MouseButtonOf(step[0]), at);
+        } else if (step.startsWith('2') && step.size() > 1 && QString("LRM").contains(step[1]) && point(step.mid(2), at)) {
+            QTest::mouseDClick(form->Client(), MouseButtonOf(step[1]), {}, at);
+        } else if (step == "esc") {
+            Key(form, Qt::Key_Escape);
+        } else if (step.startsWith("key") && step.size() == 4) {
+            Key(form, static_cast<Qt::Key>(step[3].toUpper().unicode()));
+        } else if (step == "rotate") {
+            form->Rotate1->trigger();
+        } else if (step == "flip") {
+            form->Flip1->trigger();
+        } else if (step == "remove") {
+            form->Remove1->trigger();
+        } else {
+            return step + ": unknown step";
+        }
+    }
+    return {};
+}
+
+}  // namespace support
