@@ -3,7 +3,7 @@
 # checks what the screen shows pixel by pixel.
 #
 # usage: e2e.sh SCENARIO FIVORA WM_DELETE SHOTS_DIR
-#   SCENARIO   startup_close | play | grid_about | memcheck
+#   SCENARIO   startup_close | play | grid_about | memcheck | display
 #   FIVORA     the built program (for memcheck, one built without sanitizers)
 #   WM_DELETE  the helper that sends WM_DELETE_WINDOW to a window
 #   SHOTS_DIR  where the screenshots and the program's output are kept
@@ -17,128 +17,23 @@ FIVORA=${2:?program}
 WM_DELETE=${3:?wm_delete helper}
 SHOTS=${4:?screenshot directory}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-SHOT_PY=("python3" "$HERE/shot.py")
+source "$HERE/../support/xsession.sh"
 
-WAIT=15           # seconds for a window to come or go
-PICTURE_WAIT=5    # seconds for the screen to show what is expected
-EXIT_WAIT=30      # the sanitizers' leak check makes the exit slow
 SCREEN_W=1280 SCREEN_H=1024
+SCREEN=${SCREEN_W}x${SCREEN_H}x24
 MENU_BAR_MIN=10 MENU_BAR_MAX=40
-
-FAILURES=0
-SHOT_NO=0
-XVFB_PID=
-GAME_PID=
-LAUNCHER=()       # runs the program, e.g. under valgrind
 VALGRIND_LOG=
-TMP=$(mktemp -d)
 
-cleanup() {
-    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-    if [ -n "$XVFB_PID" ]; then
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-    fi
-    rm -rf "$TMP"
-}
-trap cleanup EXIT
-
-log() { echo "-- [${SECONDS}s] $*"; }
-
-# A check that failed: the scenario goes on, so one run shows every fault.
-fail() {
-    echo "FAIL: $*"
-    FAILURES=$((FAILURES + 1))
-}
-
-show_program_output() {
-    if [ -s "$SHOTS/fivora.log" ]; then
-        echo "--- program output:"
-        cat "$SHOTS/fivora.log"
-    fi
+# When the script dies, valgrind's report says what went wrong.
+show_valgrind() {
     if [ -n "$VALGRIND_LOG" ] && [ -s "$VALGRIND_LOG" ]; then
         echo "--- valgrind's findings ($VALGRIND_LOG):"
         valgrind_findings
     fi
 }
+ON_DIE=show_valgrind
 
-# A step that the rest of the scenario cannot do without.
-die() {
-    echo "FAIL: $*"
-    show_program_output
-    exit 1
-}
-
-# poll SECONDS COMMAND...: runs COMMAND until it succeeds or time is up.
-poll() {
-    local end=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < end)) || return 1
-        sleep 0.1
-    done
-}
-
-# ---- X server and program ------------------------------------------------------
-
-x_ready() { grep -q '^[0-9]' "$TMP/display" 2>/dev/null || ! kill -0 "$XVFB_PID" 2>/dev/null; }
-
-start_x() {
-    # -displayfd picks a free display number, so parallel runs never meet,
-    # and is written once the server takes connections.
-    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp \
-        3>"$TMP/display" >"$SHOTS/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    if ! poll "$WAIT" x_ready || ! grep -q '^[0-9]' "$TMP/display"; then
-        cat "$SHOTS/xvfb.log"
-        die "the X server did not start"
-    fi
-    DISPLAY=":$(head -n1 "$TMP/display")"
-    export DISPLAY
-    log "X server on $DISPLAY"
-}
-
-start_game() {
-    mkdir -p "$TMP/runtime" && chmod 700 "$TMP/runtime"
-    # Our X server only. The leak check stays on; lsan.supp says what it skips.
-    # A session bus address where none answers, as on a desktop whose bus is
-    # down: unset, libdbus would fork to start one, and whether that works
-    # (and whether it outlives the test) depends on the machine.
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
-        XDG_RUNTIME_DIR="$TMP/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$TMP/no-session-bus" \
-        LSAN_OPTIONS="suppressions=$HERE/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
-        "${LAUNCHER[@]}" "$FIVORA" >"$SHOTS/fivora.log" 2>&1 &
-    GAME_PID=$!
-    if ! WIN=$(find_window '^FormPento$'); then
-        kill -0 "$XVFB_PID" 2>/dev/null || die "the X server ended (see $SHOTS/xvfb.log)"
-        die "the window FormPento did not appear"
-    fi
-    eval "$(xdotool getwindowgeometry --shell "$WIN")"
-    WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
-    log "window $WIN at $WIN_X,$WIN_Y size ${WIN_W}x$WIN_H"
-    # No window manager hands out the focus: take it, for the keys to come.
-    xdotool windowfocus --sync "$WIN" || die "cannot give the window the keyboard focus"
-}
-
-running() { kill -0 "$GAME_PID" 2>/dev/null; }
-stopped() { ! running; }
-
-# Prints the id of the mapped window whose name matches, once it is there.
-# A search fails when a window goes away while it looks (an X error), so it
-# is tried again rather than trusted once.
-find_window() {
-    local ids end=$((SECONDS + WAIT))
-    until ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) && [ -n "$ids" ]; do
-        ((SECONDS < end)) || return 1
-        # No window comes from a program that has ended.
-        [ -z "$GAME_PID" ] || running || return 1
-        sleep 0.2
-    done
-    head -n1 <<<"$ids"
-}
-
-shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-not_shown() { ! shown "$1"; }
+has_icon() { xprop -id "$WIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)'; }
 
 # A menu pops up as a second mapped window of the program.
 popup_open() { [ "$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l)" -ge 2 ]; }
@@ -174,122 +69,24 @@ close_with_ok() {
     GAME_PID=
     # Valgrind's report says what the errors were.
     if [ -n "$VALGRIND_LOG" ] && [ "$status" -eq "$VALGRIND_ERROR" ]; then
-        fail "valgrind found errors (exit status $status)"
+        check "valgrind found no errors (exit status $status)" false
         return
     fi
     [ "$status" -eq 0 ] || die "the program exited with status $status"
     log "exit status 0"
 }
 
-# ---- screenshots ------------------------------------------------------------------
-
-# Names the next screenshot, numbered in the order of the scenario.
-next_shot() {
-    SHOT_NO=$((SHOT_NO + 1))
-    SHOT=$(printf '%s/%02d-%s' "$SHOTS" "$SHOT_NO" "$1")
-}
-
-# Raw screenshots are quick to take and read; the kept copy is a PNG.
-grab() { import -window root -depth 8 "$SHOT.ppm" || die "screenshot failed"; }
-keep() { convert "$SHOT.ppm" "$SHOT.png" && rm -f "$SHOT.ppm"; }
-
-# Waits until one screenshot passes all the checks, given in client
-# coordinates (see shot.py). The program paints after it has taken the
-# input, so the screen is polled.
-expect() {
-    local name=$1 what=$2 out passed='' end=$((SECONDS + PICTURE_WAIT))
-    shift 2
-    next_shot "$name"
-    while :; do
-        grab
-        out=$("${SHOT_PY[@]}" check "$SHOT.ppm" "$OX" "$OY" "$@") && passed=1 && break
-        ((SECONDS < end)) || break
-        sleep 0.1
-    done
-    keep
-    if [ -n "$passed" ]; then
-        log "$what"
-        return 0
-    fi
-    fail "$what ($(basename "$SHOT").png):"
-    echo "$out"
-    return 1
-}
-
-# The client origin and the twelve icon anchors (AX[n], AY[n]) from the first
-# painted screen. There is no window manager, so the menu bar's height is the
-# only unknown; the board frame's corner gives it.
-locate() {
-    next_shot start
-    local out='' end=$((SECONDS + PICTURE_WAIT)) n x y
-    while :; do
-        grab
-        if out=$("${SHOT_PY[@]}" origin "$SHOT.ppm" "$WIN_X" "$WIN_Y"); then
-            read -r OX OY <<<"$out"
-            out=$("${SHOT_PY[@]}" icons "$SHOT.ppm" "$OX" "$OY") && break
-        fi
-        ((SECONDS < end)) || { keep; echo "$out"; die "no board frame or piece icons on the screen"; }
-        sleep 0.1
-    done
-    keep
-    while read -r n x y; do
-        AX[n]=$x AY[n]=$y
-    done <<<"$out"
-    log "client origin $OX,$OY; twelve piece icons, 0 to 11 from left to right"
-}
-
-# ---- client geometry ------------------------------------------------------------------
-
-CELL=40 BOARD_X=20 BOARD_Y=80
-# A point inside the fill of board cell (c, r), clear of its outline and of
-# the cursor's arrow, and a point on the cell's left outline.
-cell() { echo "$((BOARD_X + CELL * $1 + 10)),$((BOARD_Y + CELL * $2 + 10))"; }
-edge() { echo "$((BOARD_X + CELL * $1)),$((BOARD_Y + CELL * $2 + 10))"; }
-cell_centre() { echo "$((BOARD_X + CELL * $1 + CELL / 2)) $((BOARD_Y + CELL * $2 + CELL / 2))"; }
-
-# Checks that the cells "c,r ..." are filled with a colour and outlined grey.
-cells_are() {
-    local colour=$1 cr c r
-    shift
-    for cr in "$@"; do
-        IFS=, read -r c r <<<"$cr"
-        echo "$(cell "$c" "$r")=$colour $(edge "$c" "$r")=gray"
-    done
-}
-cells_empty() {
-    local cr c r
-    for cr in "$@"; do
-        IFS=, read -r c r <<<"$cr"
-        echo "$(cell "$c" "$r")=silver"
-    done
-}
-
-# A pressed piece button shows a sunken frame: compare the left strip of its
-# button with that of a button that stays up all along.
-REF_BUTTON=0
-button_strip() { echo "$((AX[$1] - 19)),0"; }
-button_up() { echo "same:$(button_strip "$1"):$(button_strip "$REF_BUTTON"):4x64"; }
-button_down() { echo "differ:$(button_strip "$1"):$(button_strip "$REF_BUTTON"):4x64"; }
-
-move_to() { xdotool mousemove --sync "$((OX + $1))" "$((OY + $2))"; }
-# Off the window, so that no button shows hovered.
-move_away() { xdotool mousemove --sync $((SCREEN_W - 10)) $((SCREEN_H - 10)); }
-click_at() { move_to "$1" "$2" && xdotool click "${3:-1}"; }
-press_button() { click_at "${AX[$1]}" "${AY[$1]}"; }
-
 # ---- scenarios ------------------------------------------------------------------------
 
 scenario_startup_close() {
-    start_game
+    start_game "$FIVORA"
     locate
-    [ "$OX" -eq "$WIN_X" ] || fail "client x $OX is not the window's x $WIN_X"
-    local menu=$((OY - WIN_Y))
-    ((menu >= MENU_BAR_MIN && menu <= MENU_BAR_MAX)) ||
-        fail "menu bar height $menu is not within $MENU_BAR_MIN..$MENU_BAR_MAX"
-    if [ "$WIN_W" -ne 639 ] || [ $((WIN_H - menu)) -ne 344 ]; then
-        fail "client area $WIN_W x $((WIN_H - menu)), wanted 639 x 344"
-    fi
-    [ "$WIN_X,$WIN_Y" = "428,161" ] || fail "window at $WIN_X,$WIN_Y, wanted 428,161"
+    check "client x $OX is the window's x $WIN_X" [ "$OX" -eq "$WIN_X" ]
+    check "menu bar height $MENU is within $MENU_BAR_MIN..$MENU_BAR_MAX" \
+        test "$MENU" -ge "$MENU_BAR_MIN" -a "$MENU" -le "$MENU_BAR_MAX"
+    check "client area $WIN_W x $((WIN_H - MENU)) is 639 x 344" \
+        test "$WIN_W" -eq 639 -a $((WIN_H - MENU)) -eq 344
+    check "window at $WIN_X,$WIN_Y is at 428,161" [ "$WIN_X,$WIN_Y" = "428,161" ]
 
     expect board "start board: a blue frame around silver, nothing on it" \
         19,79=blue 500,79=blue 19,280=blue 500,280=blue 250,79=blue 19,180=blue 500,180=blue 250,280=blue \
@@ -297,8 +94,7 @@ scenario_startup_close() {
         501,281!=blue 18,78!=blue 501,180!=blue 250,281!=blue 250,78!=blue
 
     # The program's own icon marks the window.
-    xprop -id "$WIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' ||
-        fail "the window has no 32 x 32 icon (_NET_WM_ICON)"
+    check "the window has a 32 x 32 icon (_NET_WM_ICON)" has_icon
 
     log "close the window, answer Cancel"
     "$WM_DELETE" "$WIN" || die "could not send WM_DELETE_WINDOW"
@@ -312,7 +108,7 @@ scenario_startup_close() {
 }
 
 scenario_play() {
-    start_game
+    start_game "$FIVORA"
     locate
 
     log "take piece 6 from its button and carry it over cell (3,2)"
@@ -364,7 +160,7 @@ scenario_play() {
 }
 
 scenario_grid_about() {
-    start_game
+    start_game "$FIVORA"
     locate
     REF_BUTTON=11
 
@@ -390,13 +186,12 @@ scenario_grid_about() {
     about=$(find_window '^About$') || die "the About box did not appear"
     eval "$(xdotool getwindowgeometry --shell "$about")"
     log "About box at $X,$Y size ${WIDTH}x$HEIGHT"
-    if [ "$WIDTH" -ne 256 ] || [ "$HEIGHT" -ne 175 ]; then
-        fail "About box ${WIDTH}x$HEIGHT, wanted 256x175"
-    fi
+    check "About box ${WIDTH}x$HEIGHT is 256x175" test "$WIDTH" -eq 256 -a "$HEIGHT" -eq 175
     # Centred on the screen; without a window manager Qt may leave room for a
     # title bar that it cannot measure, hence the slack.
     local dx=$((X + WIDTH / 2 - SCREEN_W / 2)) dy=$((Y + HEIGHT / 2 - SCREEN_H / 2))
-    ((dx * dx + dy * dy <= 60 * 60)) || fail "the About box's centre is $dx,$dy off the screen's centre"
+    check "the About box's centre, $dx,$dy off the screen's centre, is within 60 px" \
+        test $((dx * dx + dy * dy)) -le $((60 * 60))
     # The program icon at (32,32) in the box: its top-left cells.
     local main_ox=$OX main_oy=$OY
     OX=$X OY=$Y
@@ -407,7 +202,7 @@ scenario_grid_about() {
     xdotool windowfocus --sync "$about" || die "cannot focus the About box"
     xdotool key Escape
     sleep 0.5
-    shown '^About$' || fail "Escape closed the About box"
+    check "Escape leaves the About box open" shown '^About$'
     xdotool key Return
     poll "$WAIT" not_shown '^About$' || die "OK (Return) did not close the About box"
     running || die "the program ended with the About box"
@@ -417,16 +212,33 @@ scenario_grid_about() {
     close_with_ok
 }
 
+# Without a display that answers, the program says which one in one line and
+# stops with status 1, before the toolkit can abort.
+scenario_display() {
+    # Far above the numbers the tests' own X servers take, counting from 0.
+    local free=4242 out status
+    while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+    for display in ":$free" ""; do
+        out=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$display" "$FIVORA" 2>&1 </dev/null)
+        status=$?
+        local want="fivora: cannot open display :$free"
+        [ -n "$display" ] || want="fivora: no display to show the game on (DISPLAY is not set)"
+        check "with DISPLAY='$display' the program exits with status 1 (got $status)" [ "$status" -eq 1 ]
+        check "with DISPLAY='$display' it says \"$want\" (said \"$out\")" [ "$out" = "$want" ]
+    done
+    log "an unreachable or unset display is reported in one line"
+}
+
 scenario_memcheck() {
     check_suppressions
     # Under valgrind each step takes seconds instead of milliseconds, far more
     # on a busy machine, and the leak check adds its own time at the exit.
     WAIT=240 PICTURE_WAIT=120 EXIT_WAIT=600
-    VALGRIND_LOG=$SHOTS/valgrind.log
+    VALGRIND_LOG=$XS_DIR/valgrind.log
     LAUNCHER=(valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite
         --error-exitcode="$VALGRIND_ERROR" --track-origins=no --num-callers=40
         --child-silent-after-fork=yes --suppressions="$SUPPRESSIONS" --log-file="$VALGRIND_LOG")
-    start_game
+    start_game "$FIVORA"
     locate
     REF_BUTTON=3
 
@@ -527,15 +339,13 @@ valgrind_findings() {
 memcheck_verdict() {
     local log=$VALGRIND_LOG
     grep -q 'Memcheck, a memory error detector' "$log" || die "no valgrind report in $log"
-    grep -q 'HEAP SUMMARY:' "$log" || fail "valgrind made no leak check"
+    check "valgrind made a leak check" grep -q 'HEAP SUMMARY:' "$log"
     local errors
     errors=$(grep -E 'Invalid (read|write|free)|uninitialised|Mismatched free|overlap' "$log")
-    [ -z "$errors" ] || fail "memory errors:"$'\n'"$errors"
-    if ! grep -q 'definitely lost: 0 bytes in 0 blocks' "$log" &&
-        ! grep -q 'All heap blocks were freed' "$log"; then
-        fail "memory definitely lost: $(grep -o 'definitely lost: .*' "$log")"
-    fi
-    grep -q 'ERROR SUMMARY: 0 errors' "$log" || fail "valgrind counted errors: $(grep -o 'ERROR SUMMARY: .*' "$log")"
+    check "no memory errors:"$'\n'"$errors" test -z "$errors"
+    check "no memory definitely lost: $(grep -o 'definitely lost: .*' "$log")" \
+        grep -q -e 'definitely lost: 0 bytes in 0 blocks' -e 'All heap blocks were freed' "$log"
+    check "valgrind counted no errors: $(grep -o 'ERROR SUMMARY: .*' "$log")" grep -q 'ERROR SUMMARY: 0 errors' "$log"
     [ "$FAILURES" -ne 0 ] || log "valgrind: $(grep -o 'ERROR SUMMARY: .*' "$log")"
 }
 
@@ -546,19 +356,19 @@ tools=(Xvfb xdotool import convert xprop python3)
 for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || die "$tool is not installed"
 done
-rm -rf "$SHOTS" && mkdir -p "$SHOTS"
-start_x
+rm -rf "$SHOTS"
+if [ "$SCENARIO" = display ]; then
+    XS_DIR=$SHOTS
+    mkdir -p "$XS_DIR"
+else
+    start_x "$SHOTS"
+fi
 case "$SCENARIO" in
 startup_close) scenario_startup_close ;;
 play) scenario_play ;;
 grid_about) scenario_grid_about ;;
 memcheck) scenario_memcheck ;;
+display) scenario_display ;;
 *) die "unknown scenario $SCENARIO" ;;
 esac
-
-if [ "$FAILURES" -ne 0 ]; then
-    show_program_output
-    echo "$FAILURES check(s) failed; screenshots in $SHOTS"
-    exit 1
-fi
-echo "all checks passed; screenshots in $SHOTS"
+finish

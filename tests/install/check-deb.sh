@@ -6,19 +6,19 @@
 # sanitizer runtimes, which no user's package has.
 # Usage: check-deb.sh BUILD_DIR WORKDIR APP_ID
 #   BUILD_DIR  a configured and built tree without sanitizers or tests
-set -euo pipefail
+set -uo pipefail
 build=$1
 work=$2
 id=$3
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
+rm -rf "$work"
 mkdir -p "$work"
 
-[ -x "$build/src/ui/fivora" ] || fail "no program built in $build"
+[ -x "$build/src/ui/fivora" ] || die "no program built in $build"
 rm -f "$build"/*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+(cd "$build" && cpack -G DEB >/dev/null) || die "cpack failed"
 debs=("$build"/fivora_*.deb)
-[ -f "${debs[0]}" ] || fail "cpack made no fivora_*.deb"
+[ -f "${debs[0]}" ] || die "cpack made no fivora_*.deb"
 deb=${debs[0]}
 echo "package: $(basename "$deb")"
 
@@ -30,18 +30,17 @@ for f in \
     "./usr/share/icons/hicolor/32x32/apps/$id.png" \
     "./usr/share/icons/hicolor/256x256/apps/$id.png" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
-    grep -q " $f\$" <<<"$contents" || fail "$f is not in the package"
+    check "$f is in the package" grep -q " $f\$" <<<"$contents"
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends does not name libqt6widgets6"
-if grep -q 'libasan\|libubsan' <<<"$depends"; then fail "Depends names a sanitizer runtime"; fi
+check "Depends names libqt6widgets6" grep -q 'libqt6widgets6' <<<"$depends"
+check "Depends names no sanitizer runtime" test -z "$(grep -o 'libasan[^,]*\|libubsan[^,]*' <<<"$depends")"
 
 root=$work/root
-rm -rf "$root"
 dpkg-deb -x "$deb" "$root"
-start_x "$work"
-start_game "$work/game.log" 1 "$root/usr/bin/fivora"
-kill -0 "$GAME_PID" 2>/dev/null || fail "the packaged program exited"
-echo "the packaged program shows its window"
+start_x "$work/x"
+start_game "$root/usr/bin/fivora"
+check "the packaged program shows its window and runs" running
+finish

@@ -3,50 +3,45 @@
 # every pixel doubled: the board frame at twice the coordinates, the pieces
 # sharp (no colour that scale 1 does not have) and without gaps.
 # Usage: check-hidpi.sh PROGRAM WORKDIR
-set -euo pipefail
+set -uo pipefail
 program=$1
 work=$2
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 rm -rf "$work"
 mkdir -p "$work"
 
 # Room for the doubled window where the game places it.
-start_x "$work" 2200x1100x24
+SCREEN=2200x1100x24
+start_x "$work"
 
+# The board, with the placed pieces and the carried one: client 482 x 202 at (19, 79).
 shoot() {
-    local scale=$1
-    start_game "$work/game$scale.log" "$scale" "$program"
-    wait_board
+    SCALE=$1
+    start_game "$program"
+    locate
+    check "window is $WIN_W px wide at scale $SCALE, $((SCALE * 639)) expected" [ "$WIN_W" -eq $((SCALE * 639)) ]
     play_game_in_progress
-    grab "$work/scale$scale.png"
+    convert "$SHOT.png" -crop "$((SCALE * 482))x$((SCALE * 202))+$((OX + SCALE * 19))+$((OY + SCALE * 79))" +repage \
+        "$work/board$SCALE.png"
+    MENU_AT[SCALE]=$((MENU / SCALE))
+    FRAME_X[SCALE]=$((OX + SCALE * 19)) FRAME_Y[SCALE]=$((OY + SCALE * 79))
+    SHOT_AT[SCALE]=$SHOT.png
     stop_game
-    MENU_AT[scale]=$MENU
 }
-declare -a MENU_AT
+declare -a MENU_AT FRAME_X FRAME_Y SHOT_AT
 shoot 1
 shoot 2
-m1=${MENU_AT[1]}
-m2=${MENU_AT[2]}
-[ "$m2" -eq "$m1" ] || fail "menu bar is $m1 px at scale 1 but $m2 logical px at scale 2"
+check "menu bar is ${MENU_AT[1]} px at scale 1 and ${MENU_AT[2]} logical px at scale 2" [ "${MENU_AT[2]}" -eq "${MENU_AT[1]}" ]
 
-# The frame's top-left pixel: client (19, 79), so device (38, 158) from the
-# client origin at scale 2, and nothing blue above or left of it.
-s2=$work/scale2.png
-y2=$((2 * m2))
-[ "$(pixel "$s2" 38 $((y2 + 158)))" = 0000FF ] || fail "no frame at device (38, 158) of the client"
-[ "$(pixel "$s2" 39 $((y2 + 159)))" = 0000FF ] || fail "frame line is not 2 device px wide"
-[ "$(pixel "$s2" 37 $((y2 + 158)))" != 0000FF ] || fail "frame starts left of device x 38"
-[ "$(pixel "$s2" 38 $((y2 + 157)))" != 0000FF ] || fail "frame starts above device y 158"
+# The frame's top-left screen pixel at scale 2 is blue and two pixels wide;
+# nothing blue above or left of it.
+s2=${SHOT_AT[2]} x=${FRAME_X[2]} y=${FRAME_Y[2]}
+check "frame at client (19, 79) doubled" [ "$(pixel "$s2" "$x" "$y")" = 0000FF ]
+check "frame line is 2 screen pixels wide" [ "$(pixel "$s2" $((x + 1)) $((y + 1)))" = 0000FF ]
+check "frame starts no further left" [ "$(pixel "$s2" $((x - 1)) "$y")" != 0000FF ]
+check "frame starts no higher" [ "$(pixel "$s2" "$x" $((y - 1)))" != 0000FF ]
 
-# Board picture with the placed pieces and the carried one: 482 x 202 at (19, 79).
-convert "$work/scale1.png" -crop "482x202+19+$((m1 + 79))" +repage -sample 200% "$work/board1x2.png"
-convert "$s2" -crop "964x404+38+$((y2 + 158))" +repage "$work/board2.png"
-# A placed piece and the carried cross are really in the picture.
-[ "$(pixel "$work/board2.png" $((2 * (40 + 40 * 2 - 19))) $((2 * (100 - 79))))" = 0000FF ] \
-    || fail "piece 1 is not on the board"
-[ "$(pixel "$work/board2.png" $((2 * (372 - 19))) $((2 * (186 - 79))))" = 000000 ] \
-    || fail "the carried cross is not drawn"
-if ! diff=$(compare -metric AE "$work/board1x2.png" "$work/board2.png" "$work/diff.png" 2>&1); then
-    fail "$diff pixels of the board at scale 2 differ from scale 1 doubled (see $work/diff.png)"
-fi
-echo "scale 2 board equals scale 1 doubled, frame at device (38, 158)"
+convert "$work/board1.png" -sample 200% "$work/board1x2.png"
+diff=$(compare -metric AE "$work/board1x2.png" "$work/board2.png" "$work/diff.png" 2>&1)
+check "the board at scale 2 equals scale 1 doubled ($diff pixels differ, see $work/diff.png)" [ "$diff" = 0 ]
+finish

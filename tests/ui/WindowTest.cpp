@@ -30,6 +30,7 @@ class TWindowTest : public TFormTest {
 private slots:
     void startState();
     void layout();
+    void narrowedWindowKeepsEveryPieceButton();
     void startPictureIsFrameAndSilverOnly();
     void buttonsReadZeroToElevenFromTheLeft();
     void buttonIcon_data();
@@ -85,6 +86,23 @@ void TWindowTest::layout()
     QCOMPARE(form->StatusBar->geometry(), QRect(0, 425, 939, 19));
     QCOMPARE(Grab(form).pixel(19, 79), Blue);
     QCOMPARE(Grab(form).pixel(500, 280), Blue);
+}
+
+void TWindowTest::narrowedWindowKeepsEveryPieceButton()
+{
+    form->resize(300, form->height());
+    QTest::qWait(50);
+    QCOMPARE(form->Client()->width(), 639);
+    for (int n = 0; n < pento::PieceCount; ++n) {
+        QVERIFY2(Button(form, n)->isVisible(), qPrintable(QString("button of piece %1 hidden").arg(n)));
+        QVERIFY(form->ToolBar->rect().contains(Button(form, n)->geometry()));
+    }
+    // No overflow button stands in for the ones that do not fit.
+    for (const QWidget* w : form->ToolBar->findChildren<QWidget*>("qt_toolbar_ext_button"))
+        QVERIFY(!w->isVisible());
+    Click(form, 11);
+    QVERIFY(form->Carrying);
+    QCOMPARE(form->Current, form->Pentos[11]);
 }
 
 void TWindowTest::startPictureIsFrameAndSilverOnly()

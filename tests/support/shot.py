@@ -3,10 +3,13 @@
 
 SHOT is a PPM as `import` writes it, or any image `convert` reads. Each
 command prints what it found, or what is wrong, and exits 1 when a check fails.
+The game's client coordinates are logical pixels; at a scale factor S (the
+option --scale S, default 1) client point (x, y) is the screen pixel
+(OX + S x, OY + S y), where (OX, OY) is the client origin on the screen.
 
   shot.py origin SHOT WINX WINY
       Finds the top-left corner of the board's blue frame and prints the
-      client origin (corner - (19, 79)) as "X Y".
+      client origin (corner - S (19, 79)) as "OX OY".
   shot.py icons SHOT OX OY
       Finds each piece's toolbar icon by its five cells and prints one line
       "n x y" per piece with the client point at the centre of its anchor cell.
@@ -93,54 +96,62 @@ def colour(text):
 
 def point(text):
     x, y = text.split(",")
-    return int(x), int(y)
+    return float(x), float(y)
 
 
-def find_origin(img, winx, winy):
+def find_origin(img, winx, winy, scale):
     """Top-left frame corner: blue with long blue runs to the right and down.
 
-    The toolbar's blue icon cells are only three pixels wide, so a run of a
+    The toolbar's blue icon cells are only a few pixels wide, so a run of a
     hundred pixels only the board frame has."""
     blue = COLOURS["blue"]
     run = 100
-    for y in range(winy, min(img.height - run, winy + 200)):
-        for x in range(winx, min(img.width - run, winx + 200)):
+    for y in range(winy, min(img.height - run, winy + 200 * scale)):
+        for x in range(winx, min(img.width - run, winx + 200 * scale)):
             if img.at(x, y) != blue:
                 continue
             if all(img.at(x + i, y) == blue for i in range(run)) and \
                     all(img.at(x, y + i) == blue for i in range(run)):
-                return x - FRAME_CORNER[0], y - FRAME_CORNER[1]
+                return x - scale * FRAME_CORNER[0], y - scale * FRAME_CORNER[1]
     return None
 
 
-def cell_filled(img, x, y, rgb):
-    """The 3x3 inside of an icon cell whose outline starts at (x, y)."""
-    return all(img.at(x + 1 + i, y + 1 + j) == rgb for i in range(3) for j in range(3))
+def cell_filled(img, x, y, rgb, scale):
+    """The inside of an icon cell whose outline starts at screen pixel (x, y).
+
+    Scaled up, Qt smooths the icon, so only the middle of the inside keeps
+    the exact colour: the inside less one pixel all round."""
+    inside = range(1, 4) if scale == 1 else range(scale + 1, 4 * scale - 1)
+    return all(img.at(x + i, y + j) == rgb for i in inside for j in inside)
 
 
-def outlined(img, x, y):
+def outlined(img, x, y, scale):
+    if scale != 1:
+        return True  # smoothed: no exact outline colour left
     gray = COLOURS["gray"]
     ring = [(i, 0) for i in range(5)] + [(i, 4) for i in range(5)] + \
            [(0, j) for j in range(1, 4)] + [(4, j) for j in range(1, 4)]
     return all(img.at(x + i, y + j) == gray for i, j in ring)
 
 
-def find_icons(img, ox, oy):
+def find_icons(img, ox, oy, scale):
     """One pass over the toolbar: a pixel in a piece's colour may be the
     middle of that piece's anchor cell; the cell and the shape decide."""
     piece_of = {COLOURS[name]: n for n, (name, _) in enumerate(PIECES)}
     hits = {n: [] for n in range(len(PIECES))}
-    for y in range(oy + 2, oy + TOOLBAR_HEIGHT - 2):
-        for x in range(ox + 2, min(img.width - 2, ox + CLIENT_WIDTH - 2)):
+    cell, mid = ICON_CELL * scale, 2 * scale
+    # Client pixels only: the first screen pixel of each.
+    for y in range(oy + mid, oy + scale * TOOLBAR_HEIGHT - mid, scale):
+        for x in range(ox + mid, min(img.width - mid, ox + scale * CLIENT_WIDTH - mid), scale):
             n = piece_of.get(img.at(x, y))
             if n is None:
                 continue
             rgb, cells = COLOURS[PIECES[n][0]], PIECES[n][1]
-            left, top = x - 2, y - 2
-            if cell_filled(img, left, top, rgb) and outlined(img, left, top) and \
-                    all(cell_filled(img, left + dx * ICON_CELL, top + dy * ICON_CELL, rgb)
+            left, top = x - mid, y - mid
+            if cell_filled(img, left, top, rgb, scale) and outlined(img, left, top, scale) and \
+                    all(cell_filled(img, left + dx * cell, top + dy * cell, rgb, scale)
                         for dx, dy in cells):
-                hits[n].append((x - ox, y - oy))
+                hits[n].append(((x - ox) // scale, (y - oy) // scale))
     found, errors = [], []
     for n, points in hits.items():
         if len(points) != 1:
@@ -150,36 +161,45 @@ def find_icons(img, ox, oy):
     return found, errors
 
 
-def area_diff(img, ox, oy, spec):
+def screen(ox, oy, scale, x, y):
+    """The screen pixel of client point (x, y)."""
+    return ox + round(scale * x), oy + round(scale * y)
+
+
+def area_diff(img, ox, oy, scale, spec):
     _, p1, p2, size = spec.split(":")
     (x1, y1), (x2, y2) = point(p1), point(p2)
     w, h = (int(v) for v in size.split("x"))
-    return sum(img.at(ox + x1 + i, oy + y1 + j) != img.at(ox + x2 + i, oy + y2 + j)
+    return sum(img.at(*screen(ox, oy, scale, x1 + i, y1 + j)) !=
+               img.at(*screen(ox, oy, scale, x2 + i, y2 + j))
                for i in range(w) for j in range(h))
 
 
-def check(img, ox, oy, text):
+def check(img, ox, oy, scale, text):
     """None when the check holds, else what is wrong."""
     if text.startswith(("same:", "differ:")):
-        diff = area_diff(img, ox, oy, text)
+        diff = area_diff(img, ox, oy, scale, text)
         if (diff == 0) == text.startswith("same:"):
             return None
         return f"{text}: {diff} pixels differ"
     negate = "!=" in text
     where, want = text.split("!=" if negate else "=")
     x, y = point(where)
-    got = img.at(ox + x, oy + y)
+    got = img.at(*screen(ox, oy, scale, x, y))
     if (got == colour(want)) != negate:
         return None
-    return f"client ({x},{y}) is {got}, wanted {'not ' if negate else ''}{want}"
+    return f"client ({x:g},{y:g}) is {got}, wanted {'not ' if negate else ''}{want}"
 
 
 def main(argv):
+    scale = 1
+    if len(argv) > 1 and argv[0] == "--scale":
+        scale, argv = int(argv[1]), argv[2:]
     if len(argv) < 2:
         sys.exit(__doc__)
     cmd, img = argv[0], Image(argv[1])
     if cmd == "origin":
-        origin = find_origin(img, int(argv[2]), int(argv[3]))
+        origin = find_origin(img, int(argv[2]), int(argv[3]), scale)
         if origin is None:
             print("no blue board frame on the screen")
             return 1
@@ -187,12 +207,12 @@ def main(argv):
         return 0
     ox, oy = int(argv[2]), int(argv[3])
     if cmd == "check":
-        bad = [msg for msg in (check(img, ox, oy, text) for text in argv[4:]) if msg]
+        bad = [msg for msg in (check(img, ox, oy, scale, text) for text in argv[4:]) if msg]
         for msg in bad:
             print(msg)
         return 1 if bad else 0
     if cmd == "icons":
-        found, errors = find_icons(img, ox, oy)
+        found, errors = find_icons(img, ox, oy, scale)
         for line in errors:
             print(line)
         xs = [x for _, x, _ in found]
