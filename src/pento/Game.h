@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pento/Canvas.h"
+#include "pento/History.h"
 #include "pento/PieceSet.h"
 #include "pento/PlacedList.h"
 #include "pento/Types.h"
@@ -40,15 +41,35 @@ public:
     // for the second press of a double click.
     TRepaint MouseDown(TMouseButton button, bool doubleClick, int x, int y);
     TRepaint MouseMove(int x, int y);
-    TRepaint KeyDown(int key);
+    // A key pressed over the board, with the modifier keys held. Escape gives
+    // the carried piece back, whatever is held. With no modifier (Shift only
+    // on letters): a piece's letter takes it as a click on its button does
+    // and shows it at once on the middle cell; while carrying, the arrows
+    // move the piece by one cell, its anchor staying on the board; R and M
+    // turn and flip it as a right or middle press at its anchor would; Return
+    // and Space put it down as a left press there. A carried piece not shown
+    // yet first appears on the middle cell.
+    TRepaint KeyDown(int key, TShiftState shift = 0);
     // The Manipulate menu. A selected piece on the board is turned in place
     // when the turned shape fits there, and left as it is otherwise.
     TRepaint RotateSelected();
     TRepaint FlipSelected();
     TRepaint RemoveSelected();
     // Ends carrying, takes every piece off and replaces the board by an empty
-    // one of rows x cols cells (at least 1 x 1).
+    // one of rows x cols cells (at least 1 x 1); the history starts anew.
     void ChangeGrid(int rows, int cols);
+
+    // The history records the board whenever nothing is carried and the
+    // board differs from the last record. Undo while carrying ends carrying
+    // and puts the last record back; otherwise Undo and Redo go to the record
+    // before or after the current one. Restart gives a carried piece back
+    // and takes every piece off, as one step.
+    TRepaint Undo();
+    TRepaint Redo();
+    TRepaint Restart();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    const THistory& History() const { return history; }
     // Releases the board and the pieces; later events do nothing.
     void Close();
     bool Closed() const { return closed; }
@@ -84,6 +105,14 @@ public:
     unsigned BoardVersion = 0;
 
 private:
+    TRepaint ClickButton(int n);
+    TRepaint Press(TMouseButton button, bool doubleClick, int x, int y);
+    TRepaint Key(int key, TShiftState shift);
+    TRepaint TakeByKey(int n);
+    TRepaint MoveCarried(int dx, int dy);
+    // Shows the carried piece with its anchor on the middle of a board cell.
+    void ShowAtCell(int col, int row);
+    void ShowIfHidden();
     TRepaint TurnSelected(void (TPentomino::*turn)());
     void StartCarrying(TPentomino* piece);
     TRepaint StopCarrying(bool raiseButton);
@@ -91,9 +120,16 @@ private:
     // Takes a piece that is on the board off it and raises its button.
     TRepaint Remove(TPentomino* piece);
     void TakeOff(int listIndex);
+    // The board as it is now, for the history.
+    TBoardRecord Snapshot() const;
+    // Adds the board to the history when nothing is carried.
+    void Remember();
+    // Puts exactly the recorded pieces on the board and their buttons down.
+    void Restore(const TBoardRecord& board);
 
     bool carryShown = false;
     bool closed = false;
+    THistory history;
 };
 
 // "Take the pentomino : 6 : Bloc" and "Manipulate the pentomino : 6 : Bloc",

@@ -33,6 +33,21 @@ constexpr unsigned MB_ICONQUESTION = 0x20;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 
+// Key codes as the game's keyboard handler receives them; the letters are
+// their upper-case character codes, 'A' to 'Z'.
+constexpr int VK_RETURN = 13;
 constexpr int VK_ESCAPE = 27;
+constexpr int VK_SPACE = 32;
+constexpr int VK_LEFT = 37;
+constexpr int VK_UP = 38;
+constexpr int VK_RIGHT = 39;
+constexpr int VK_DOWN = 40;
+
+// The modifier keys held with a key.
+using TShiftState = unsigned;
+constexpr TShiftState ssShift = 1;
+constexpr TShiftState ssAlt = 2;
+constexpr TShiftState ssCtrl = 4;
+constexpr TShiftState ssMeta = 8;
 
 }  // namespace pento

@@ -71,14 +71,52 @@ void TClientArea::mouseMoveEvent(QMouseEvent* event)
 
 void TClientArea::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
-        form->FormKeyDown(form, pento::VK_ESCAPE);
-    else
+    int key = 0;
+    switch (event->key()) {
+    case Qt::Key_Escape: key = pento::VK_ESCAPE; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: key = pento::VK_RETURN; break;
+    case Qt::Key_Space: key = pento::VK_SPACE; break;
+    case Qt::Key_Left: key = pento::VK_LEFT; break;
+    case Qt::Key_Right: key = pento::VK_RIGHT; break;
+    case Qt::Key_Up: key = pento::VK_UP; break;
+    case Qt::Key_Down: key = pento::VK_DOWN; break;
+    default:
+        // Qt's letter keys have the codes of the upper-case letters.
+        if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+            key = event->key();
+    }
+    if (!key) {
         QWidget::keyPressEvent(event);
+        return;
+    }
+    const Qt::KeyboardModifiers m = event->modifiers();
+    pento::TShiftState shift = 0;
+    if (m & Qt::ShiftModifier)
+        shift |= pento::ssShift;
+    if (m & Qt::AltModifier)
+        shift |= pento::ssAlt;
+    if (m & Qt::ControlModifier)
+        shift |= pento::ssCtrl;
+    if (m & Qt::MetaModifier)
+        shift |= pento::ssMeta;
+    form->FormKeyDown(form, key, shift);
 }
 
-// The bars lie inside the client area, along its top and bottom edges.
+// The bars and the carried piece's layer lie inside the client area.
 void TClientArea::resizeEvent(QResizeEvent*)
 {
     form->LayOutBars();
+}
+
+TCarriedLayer::TCarriedLayer(QWidget* parent, TFormPento* form) : QWidget(parent), form(form)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TCarriedLayer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    form->PaintCarriedLayer(painter);
 }

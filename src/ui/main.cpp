@@ -1,6 +1,8 @@
 // The main window: layout, painting, closing and the handlers of every user action.
 #include "ui/main.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,6 +18,7 @@
 #include "ui/Dialogs.h"
 #include "ui/QtCanvas.h"
 #include "ui/about.h"
+#include "ui/howtoplay.h"
 
 using pento::TMouseButton;
 using pento::TRepaint;
@@ -66,6 +69,12 @@ TFormPento::TFormPento(QWidget* owner) : QMainWindow(owner)
     LabelDropzone->move(536, 112);
     LabelDropzone->adjustSize();
 
+    // Above the board and the label, under the bars.
+    carriedLayer = new TCarriedLayer(client, this);
+    carriedLayer->setGeometry(client->rect());
+    ToolBar->raise();
+    StatusBar->raise();
+
     client->resize(ClientWidth, ClientHeight);
     layout()->activate();
     resize(size() - client->size() + QSize(ClientWidth, ClientHeight));
@@ -73,10 +82,13 @@ TFormPento::TFormPento(QWidget* owner) : QMainWindow(owner)
     // extension button, out of reach.
     client->setMinimumWidth(ClientWidth);
     move(428, 161);
+    client->setFocus();
 }
 
 void TFormPento::LayOutBars()
 {
+    if (carriedLayer)
+        carriedLayer->setGeometry(client->rect());
     if (ToolBar)
         ToolBar->setGeometry(0, 0, client->width(), ToolBar->height());
     if (StatusBar)
@@ -128,11 +140,20 @@ void TFormPento::BuildMenu()
         a->setCheckable(true);
 
     Manipulate1 = menu("&Manipulate", "Manipulate the pentomino that is selected");
-    Rotate1 = item(Manipulate1, "&Rotate", QString::fromUtf8("Rotate it by 90° anti clockwise"), &TFormPento::Rotate1Click);
+    Rotate1 = item(Manipulate1, "&Rotate", QString::fromUtf8("Rotate it by 90° clockwise"), &TFormPento::Rotate1Click);
     Flip1 = item(Manipulate1, "&Flip", QString::fromUtf8("Flip it horizontally by 180°"), &TFormPento::Flip1Click);
     Remove1 = item(Manipulate1, "Remo&ve", "Remove from the grid", &TFormPento::Remove1Click);
 
+    Play1 = menu("&Play", QString());
+    Undo1 = item(Play1, "&Undo", "Take back the last move", &TFormPento::Undo1Click);
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo1 = item(Play1, "&Redo", "Make the move taken back again", &TFormPento::Redo1Click);
+    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    Restart1 = item(Play1, "Res&tart", "Take every piece off the board", &TFormPento::Restart1Click);
+
     Help1 = menu("&Help", QString());
+    HowToPlay1 = item(Help1, "&How to play", "The goal, the mouse buttons, the keys and the menus", &TFormPento::HowToPlay1Click);
+    HowToPlay1->setShortcut(QKeySequence(Qt::Key_F1));
     About1 = item(Help1, "&About", "About this software", &TFormPento::About1Click);
 }
 
@@ -166,9 +187,13 @@ void TFormPento::FormCreate(QObject*)
         connect(button, &TToolButton::clicked, this, [this, button] { ToolButtonClick(button); });
         connect(button, &TToolButton::MouseMoved, this, [this](QObject* sender) { ToolButtonMouseMove(sender); });
         button->SetCaption(QString::number(Pentos[index]->Index));
+        const QChar letter = QChar::fromLatin1(pento::PieceTable[index].Letter);
+        button->setToolTip(QString("%1 (key %1)").arg(letter));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIcon(QIcon(PentoImageList[index]));
     }
+    // Nothing to undo or redo yet.
+    Apply(TRepaint::None);
 }
 
 void TFormPento::UpdateBoardPicture()
@@ -198,6 +223,10 @@ void TFormPento::FormPaint(QPainter& painter, const QRect& dirty)
         const QRectF source(QPointF(part.topLeft() - where.topLeft()) * ratio, QSizeF(part.size()) * ratio);
         painter.drawPixmap(QRectF(part), boardPicture, source);
     }
+}
+
+void TFormPento::PaintCarriedLayer(QPainter& painter)
+{
     TQtCanvas canvas(painter);
     PaintCarried(canvas);
 }
@@ -210,6 +239,8 @@ void TFormPento::FormCloseQuery(QObject*, bool& CanClose)
 void TFormPento::FormClose(QObject*)
 {
     Close();
+    // Nothing is left to undo or redo.
+    Apply(TRepaint::None);
 }
 
 void TFormPento::closeEvent(QCloseEvent* event)
@@ -255,6 +286,8 @@ void TFormPento::Apply(TRepaint repaint, const QRect& carriedBefore)
     case TRepaint::Now: client->repaint(carriedBefore.united(CarriedRect())); break;
     }
     SyncButtons();
+    Undo1->setEnabled(CanUndo());
+    Redo1->setEnabled(CanRedo());
 }
 
 void TFormPento::SyncButtons()
@@ -329,9 +362,10 @@ void TFormPento::FormMouseMove(QObject*, int X, int Y)
         SetStatus(StatusFor(Current->Index, true));
 }
 
-void TFormPento::FormKeyDown(QObject*, int Key)
+void TFormPento::FormKeyDown(QObject*, int Key, pento::TShiftState Shift)
 {
-    Apply(KeyDown(Key));
+    const QRect before = CarriedRect();
+    Apply(KeyDown(Key, Shift), before);
 }
 
 void TFormPento::Rotate1Click(QObject*)
@@ -354,6 +388,7 @@ void TFormPento::GridCommand(int rows, int cols)
     if (!Closed() && MessageBox("Change grid ?", "Configuration", pento::MB_OKCANCEL | pento::MB_ICONQUESTION) == pento::IDOK) {
         ChangeGrid(rows, cols);
         PlaceDropZone();
+        FitBoard();
         Apply(TRepaint::Invalidate);
     }
     // A checkable item toggles itself before its handler runs: put the marks back.
@@ -372,6 +407,37 @@ void TFormPento::N3x201Click(QObject*) { GridCommand(3, 20); }
 void TFormPento::N4x151Click(QObject*) { GridCommand(4, 15); }
 void TFormPento::N5x121Click(QObject*) { GridCommand(5, 12); }
 void TFormPento::N6x101Click(QObject*) { GridCommand(6, 10); }
+
+void TFormPento::FitBoard()
+{
+    const int needed = std::max(OriginX + Cols * CellSize + 1, LabelDropzone->geometry().right() + 1);
+    if (client->width() < needed)
+        resize(width() + needed - client->width(), height());
+}
+
+void TFormPento::Undo1Click(QObject*)
+{
+    Apply(Undo());
+}
+
+void TFormPento::Redo1Click(QObject*)
+{
+    Apply(Redo());
+}
+
+void TFormPento::Restart1Click(QObject*)
+{
+    Apply(Restart());
+}
+
+void TFormPento::HowToPlay1Click(QObject*)
+{
+    if (!DlgHowToPlay)
+        DlgHowToPlay = new TDlgHowToPlay(this);
+    DlgHowToPlay->show();
+    DlgHowToPlay->raise();
+    DlgHowToPlay->activateWindow();
+}
 
 void TFormPento::About1Click(QObject*)
 {

@@ -13,6 +13,8 @@
 
 class QAction;
 class QMenu;
+class TCarriedLayer;
+class TDlgHowToPlay;
 
 // The game lives in the window object; each handler turns one Qt event into
 // one call on the game and asks for the repaint it needs.
@@ -26,8 +28,11 @@ public:
     static TFormPento* CreateForm();
 
     void FormCreate(QObject* Sender);
-    // Paints the part `dirty` of the client area.
+    // Paints the part `dirty` of the client area: the board frame and the
+    // pieces on the board.
     void FormPaint(QPainter& painter, const QRect& dirty);
+    // Paints the carried piece, over everything else in the client area.
+    void PaintCarriedLayer(QPainter& painter);
     void FormCloseQuery(QObject* Sender, bool& CanClose);
     void FormClose(QObject* Sender);
 
@@ -35,7 +40,7 @@ public:
     void ToolButtonMouseMove(QObject* Sender);
     void FormMouseDown(QObject* Sender, pento::TMouseButton Button, bool DoubleClick, int X, int Y);
     void FormMouseMove(QObject* Sender, int X, int Y);
-    void FormKeyDown(QObject* Sender, int Key);
+    void FormKeyDown(QObject* Sender, int Key, pento::TShiftState Shift);
     void Rotate1Click(QObject* Sender);
     void Flip1Click(QObject* Sender);
     void Remove1Click(QObject* Sender);
@@ -44,6 +49,10 @@ public:
     void N4x151Click(QObject* Sender);
     void N5x121Click(QObject* Sender);
     void N6x101Click(QObject* Sender);
+    void Undo1Click(QObject* Sender);
+    void Redo1Click(QObject* Sender);
+    void Restart1Click(QObject* Sender);
+    void HowToPlay1Click(QObject* Sender);
     void About1Click(QObject* Sender);
 
     QWidget* Client() const { return client; }
@@ -72,6 +81,13 @@ public:
     QAction* N4x151 = nullptr;
     QAction* N5x121 = nullptr;
     QAction* N6x101 = nullptr;
+    QMenu* Play1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
+    QAction* Restart1 = nullptr;
+    QAction* HowToPlay1 = nullptr;
+    // The non-modal help window, made the first time it is asked for.
+    TDlgHowToPlay* DlgHowToPlay = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -87,12 +103,16 @@ private:
     void UpdateBoardPicture();
     void SyncButtons();
     void PlaceDropZone();
+    // Widens the window, never narrows it, so the board and the drop zone
+    // label fit the client area.
+    void FitBoard();
     void GridCommand(int rows, int cols);
     void CheckGridItem();
     void SetStatus(const QString& text);
     const QString& StatusFor(int index, bool manipulate);
 
     QWidget* client = nullptr;
+    TCarriedLayer* carriedLayer = nullptr;
     // The frame and the placed pieces, redrawn only when they change, so a
     // move repaints just the squares the carried piece leaves and enters.
     QPixmap boardPicture;

@@ -3,7 +3,7 @@
 # checks what the screen shows pixel by pixel.
 #
 # usage: e2e.sh SCENARIO FIVORA WM_DELETE SHOTS_DIR
-#   SCENARIO   startup_close | play | grid_about | memcheck | display
+#   SCENARIO   startup_close | play | grid_about | keys | memcheck | display
 #   FIVORA     the built program (for memcheck, one built without sanitizers)
 #   WM_DELETE  the helper that sends WM_DELETE_WINDOW to a window
 #   SHOTS_DIR  where the screenshots and the program's output are kept
@@ -212,6 +212,48 @@ scenario_grid_about() {
     close_with_ok
 }
 
+scenario_keys() {
+    start_game "$FIVORA"
+    locate
+    move_away
+
+    log "P takes piece 6: it shows at once on the middle cell (6,2)"
+    xdotool key p
+    expect key-taken "piece 6 on the middle cell" $(cells_are aqua 5,1 6,1 5,2 6,2 7,2) $(cells_empty 7,1)
+    log "Left, Left, Up move it to (4,1)"
+    xdotool key Left Left Up
+    expect key-moved "piece 6 moved two cells left and one up" \
+        $(cells_are aqua 3,0 4,0 3,1 4,1 5,1) $(cells_empty 6,2 7,2 5,2)
+    log "R turns it, M flips it"
+    xdotool key r
+    expect key-turned "piece 6 turned a quarter turn clockwise" $(cells_are aqua 4,0 5,0 4,1 5,1 4,2) $(cells_empty 3,0 3,1)
+    xdotool key m
+    expect key-flipped "piece 6 flipped" $(cells_are aqua 3,0 4,0 3,1 4,1 4,2) $(cells_empty 5,0 5,1)
+    log "Return puts it down"
+    xdotool key Return
+    expect key-placed "piece 6 on the board, its button down, nothing carried" \
+        $(cells_are aqua 3,0 4,0 3,1 4,1 4,2) "$(button_down 6)"
+
+    log "Ctrl+Z takes it back, Ctrl+Y puts it down again"
+    xdotool key ctrl+z
+    expect undone "piece 6 off the board, its button up" $(cells_empty 3,0 4,0 3,1 4,1 4,2) "$(button_up 6)"
+    xdotool key ctrl+y
+    expect redone "piece 6 on the board again, its button down" $(cells_are aqua 3,0 4,0 3,1 4,1 4,2) "$(button_down 6)"
+
+    log "F1 opens How to play, Escape closes it"
+    xdotool key F1
+    local help
+    help=$(find_window '^How to play$') || die "F1 did not open How to play"
+    xdotool windowfocus --sync "$help" || die "cannot focus How to play"
+    next_shot how-to-play
+    grab
+    keep
+    xdotool key Escape
+    poll "$WAIT" not_shown '^How to play$' || die "Escape did not close How to play"
+    running || die "the program ended with the help window"
+    close_with_ok
+}
+
 # Without a display that answers, the program says which one in one line and
 # stops with status 1, before the toolkit can abort.
 scenario_display() {
@@ -369,6 +411,7 @@ play) scenario_play ;;
 grid_about) scenario_grid_about ;;
 memcheck) scenario_memcheck ;;
 display) scenario_display ;;
+keys) scenario_keys ;;
 *) die "unknown scenario $SCENARIO" ;;
 esac
 finish

@@ -107,6 +107,9 @@ private:
                                                      std::to_string(form->Carrying) + ", " +
                                                      std::to_string(form->PlacedList.Count()) + " pieces placed"};
         }
+        if (e.kind == TKind::Undo || e.kind == TKind::Redo || e.kind == TKind::Restart)
+            if (auto v = CheckPicture(*form))
+                return v;
         if (e.kind == TKind::About && DlgAbout)
             return TViolation{"about-box", "DlgAbout still set after the box closed"};
         if (e.kind == TKind::CloseCancel && (!form->isVisible() || form->Closed()))
@@ -319,6 +322,14 @@ std::vector<TEvent> LateEvents()
     add(TKind::Remove);
     for (int item = 0; item < 4; ++item)
         add(TKind::Grid, item, pento::IDOK);
+    for (int key : {int(Qt::Key_P), int(Qt::Key_Left), int(Qt::Key_R), int(Qt::Key_Return)})
+        add(TKind::Key, key, 0);
+    for (int how : {0, 1}) {
+        add(TKind::Undo, 0, how);
+        add(TKind::Redo, 0, how);
+    }
+    add(TKind::Restart);
+    add(TKind::HowToPlay, 0, 0);
     add(TKind::Paint);
     add(TKind::Flush);
     add(TKind::OtherWidget, 0, 0, 5, 5);

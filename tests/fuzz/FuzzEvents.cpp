@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "ui/about.h"
+#include "ui/howtoplay.h"
 #include "ui/main.h"
 
 namespace fuzz {
@@ -220,6 +221,10 @@ std::string Describe(const TEvent& e)
         static const char* names[3] = {"drop zone label", "status bar", "toolbar"};
         return std::string(e.b ? "move over " : "click on ") + names[e.a % 3] + " at " + p;
     }
+    case TKind::Undo: return e.b ? "Ctrl+Z" : "Play > Undo";
+    case TKind::Redo: return e.b == 1 ? "Ctrl+Shift+Z" : e.b == 2 ? "Ctrl+Y" : "Play > Redo";
+    case TKind::Restart: return "Play > Restart";
+    case TKind::HowToPlay: return e.b == 1 ? "F1" : e.b == 2 ? "close How to play" : "Help > How to play";
     }
     return "?";
 }
@@ -274,11 +279,16 @@ TEvent Generate(std::mt19937& rng, const TFormPento& form)
         ClientPoint(rng, form, e);
     } else if (r < 8250) {
         e.kind = TKind::Key;
-        static constexpr std::array<int, 12> keys = {
-            Qt::Key_A, Qt::Key_R, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Delete,
-            Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Up, Qt::Key_F1, Qt::Key_Tab, 27,
+        static constexpr std::array<int, 14> keys = {
+            Qt::Key_A, Qt::Key_R, Qt::Key_M, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Delete,
+            Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, 27,
         };
-        e.a = Chance(rng, 60) ? Qt::Key_Escape : PickOf(rng, keys);
+        static constexpr std::array<int, 12> letters = {
+            Qt::Key_X, Qt::Key_I, Qt::Key_T, Qt::Key_U, Qt::Key_V, Qt::Key_W,
+            Qt::Key_P, Qt::Key_Z, Qt::Key_L, Qt::Key_Y, Qt::Key_N, Qt::Key_F,
+        };
+        const unsigned which = Pick(rng, 100);
+        e.a = which < 30 ? int(Qt::Key_Escape) : which < 55 ? PickOf(rng, letters) : PickOf(rng, keys);
         e.b = Chance(rng, 90) ? 0 : 1;
         e.mods = RandomModifiers(rng);
     } else if (r < 8500) {
@@ -300,6 +310,17 @@ TEvent Generate(std::mt19937& rng, const TFormPento& form)
         e.kind = TKind::Flush;
     } else if (r < 9852) {
         e.kind = TKind::CloseCancel;
+    } else if (r < 9902) {
+        e.kind = TKind::Undo;
+        e.b = static_cast<int>(Pick(rng, 2));
+    } else if (r < 9932) {
+        e.kind = TKind::Redo;
+        e.b = static_cast<int>(Pick(rng, 3));
+    } else if (r < 9942) {
+        e.kind = TKind::Restart;
+    } else if (r < 9947) {
+        e.kind = TKind::HowToPlay;
+        e.b = static_cast<int>(Pick(rng, 3));
     } else {
         e.kind = TKind::OtherWidget;
         e.a = static_cast<int>(Pick(rng, 3));
@@ -408,6 +429,32 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
     case TKind::CloseCancel:
         Boxes().Default = pento::IDCANCEL;
         form.close();
+        break;
+    case TKind::Undo:
+        if (e.b)
+            QTest::keyClick(form.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        else
+            form.Undo1->trigger();
+        break;
+    case TKind::Redo:
+        if (e.b == 1)
+            QTest::keyClick(form.windowHandle(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else if (e.b == 2)
+            QTest::keyClick(form.windowHandle(), Qt::Key_Y, Qt::ControlModifier);
+        else
+            form.Redo1->trigger();
+        break;
+    case TKind::Restart: form.Restart1->trigger(); break;
+    case TKind::HowToPlay:
+        if (e.b == 1)
+            QTest::keyClick(form.windowHandle(), Qt::Key_F1);
+        else if (e.b == 2 && form.DlgHowToPlay)
+            form.DlgHowToPlay->close();
+        else if (e.b == 0)
+            form.HowToPlay1->trigger();
+        // The help window may take the focus: the game's window is the
+        // player's again for the next event.
+        form.activateWindow();
         break;
     case TKind::OtherWidget: {
         QWidget* targets[3] = {form.LabelDropzone, form.StatusBar, form.ToolBar};

@@ -33,6 +33,10 @@ enum class TKind : std::uint8_t {
     Flush,        // let the event loop run (posted paints)
     CloseCancel,  // a close request answered Cancel
     OtherWidget,  // a: 0 drop zone label, 1 status bar, 2 toolbar; b: 0 click, 1 move
+    Undo,         // b: 0 the menu item, 1 its shortcut
+    Redo,         // b: 0 the menu item, 1 Ctrl+Shift+Z, 2 Ctrl+Y
+    Restart,
+    HowToPlay,    // b: 0 the menu item, 1 F1, 2 close the help window
 };
 
 struct TEvent {

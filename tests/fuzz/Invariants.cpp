@@ -2,6 +2,7 @@
 #include "Invariants.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -149,10 +150,36 @@ std::optional<TViolation> CheckWindow(const TFormPento& form)
     }
     if (marks != 1)
         return Fail("grid-check-mark", std::to_string(marks) + " grid items checked");
+    if (form.Undo1->isEnabled() != form.CanUndo() || form.Redo1->isEnabled() != form.CanRedo())
+        return Fail("undo-redo-greyed", std::string("Undo ") + (form.Undo1->isEnabled() ? "enabled" : "greyed") +
+                                            " (can " + (form.CanUndo() ? "" : "not ") + "undo), Redo " +
+                                            (form.Redo1->isEnabled() ? "enabled" : "greyed") + " (can " +
+                                            (form.CanRedo() ? "" : "not ") + "redo)");
     const int dropX = form.DropZoneLeft();
     if (form.LabelDropzone->x() != dropX)
         return Fail("drop-zone", "the drop zone label stands at x " + std::to_string(form.LabelDropzone->x()) +
                                      ", expected " + std::to_string(dropX));
+    return std::nullopt;
+}
+
+std::optional<TViolation> CheckPicture(TFormPento& form)
+{
+    if (form.Closed() || form.Carrying)
+        return std::nullopt;
+    const QImage image = form.Client()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    for (int r = 0; r < form.Rows; ++r)
+        for (int c = 0; c < form.Cols; ++c) {
+            const int n = form.Board[r][c];
+            const pento::TColor want = n < 0 ? pento::clSilver : pento::PieceColors[n];
+            const QPoint centre(form.OriginX + c * form.CellSize + form.CellSize / 2,
+                                form.OriginY + r * form.CellSize + form.CellSize / 2);
+            const QRgb got = image.pixel(centre * ratio);
+            if (qRed(got) != pento::ColorRed(want) || qGreen(got) != pento::ColorGreen(want) ||
+                qBlue(got) != pento::ColorBlue(want))
+                return Fail("picture", "cell " + Cell(c, r) + " holds " + std::to_string(n) +
+                                           " but shows the colour " + std::to_string(got & 0xFFFFFF));
+        }
     return std::nullopt;
 }
 
@@ -183,6 +210,7 @@ TSnapshot Take(const TFormPento& form, bool buttonStates)
     s.status = form.StatusBar->currentMessage();
     s.dropZone = form.LabelDropzone->pos();
     s.boardVersion = form.BoardVersion;
+    s.history = {form.History().Count(), form.History().Position(), form.Undo1->isEnabled(), form.Redo1->isEnabled()};
     return s;
 }
 
@@ -207,6 +235,7 @@ std::string Difference(const TSnapshot& a, const TSnapshot& b)
     field("status text", a.status.toStdString(), b.status.toStdString());
     field("drop zone", str(a.dropZone.x()) + "," + str(a.dropZone.y()), str(b.dropZone.x()) + "," + str(b.dropZone.y()));
     field("BoardVersion", str(a.boardVersion), str(b.boardVersion));
+    field("history (records, position, Undo, Redo)", Join(a.history), Join(b.history));
     return s;
 }
 

@@ -22,8 +22,13 @@ struct TViolation {
 // and the carried piece.
 std::optional<TViolation> CheckModel(const TFormPento& form);
 
-// The model and the window around it: piece buttons and grid check marks.
+// The model and the window around it: piece buttons, grid check marks and
+// the greyed states of Undo and Redo.
 std::optional<TViolation> CheckWindow(const TFormPento& form);
+
+// What the client area shows of the board, cell by cell, against the board
+// (when no piece is carried).
+std::optional<TViolation> CheckPicture(TFormPento& form);
 
 // Everything an event may change, read off the window.
 struct TSnapshot {
@@ -39,6 +44,7 @@ struct TSnapshot {
     QString status;
     QPoint dropZone;
     unsigned boardVersion = 0;
+    std::vector<int> history;      // records, position, Undo and Redo enabled
 
     bool operator==(const TSnapshot&) const = default;
 };

@@ -1,4 +1,5 @@
 // The Grid menu's size commands and the modal About box, driven through the real main window.
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -77,6 +78,7 @@ class TGridAboutTest : public TFormTest {
 private slots:
     void gridConfirmed_data();
     void gridConfirmed();
+    void gridNeverNarrowsTheWindow();
     void gridCancelled_data();
     void gridCancelled();
     void gridFromTheKeyboard();
@@ -135,7 +137,13 @@ void TGridAboutTest::gridConfirmed()
     QCOMPARE(form->Pentos[6]->Orientation, 1);
     QCOMPARE(form->LabelDropzone->pos(), QPoint(labelX, 112));
     QCOMPARE(Checked(form), item);
-    QCOMPARE(form->size(), windowSize);
+    // Just wide enough for the board and the label, never narrower than at
+    // start, in the same place.
+    const QRect label = form->LabelDropzone->geometry();
+    QCOMPARE(form->Client()->width(), std::max(639, label.right() + 1));
+    QVERIFY(form->Client()->width() > 20 + cols * 40);
+    QCOMPARE(form->height(), windowSize.height());
+    QCOMPARE(form->pos(), QPoint(428, 161));
     // The screen follows without waiting for anything else to repaint it.
     QTRY_COMPARE(CountColor(Shown(form), QRect(0, 64, 500, 261), PieceRgb(6)), 0);
     QCOMPARE(CountColor(Shown(form), QRect(0, 64, 500, 261), red), 0);
@@ -168,6 +176,19 @@ void TGridAboutTest::gridConfirmed()
     QVERIFY(!form->Carrying);
     QCOMPARE(Placed(form), QString("1@%1,%2").arg(cols - 3).arg(rows - 1));
     QCOMPARE(answers->Asked.size(), 1);
+}
+
+void TGridAboutTest::gridNeverNarrowsTheWindow()
+{
+    answers->Queue(pento::IDOK);
+    GridItem(form, "&3x20")->trigger();
+    const int wide = form->Client()->width();
+    QVERIFY(wide > 860);
+    for (const char* item : {"&6x10", "&5x12", "&4x15"}) {
+        answers->Queue(pento::IDOK);
+        GridItem(form, item)->trigger();
+        QCOMPARE(form->Client()->width(), wide);
+    }
 }
 
 void TGridAboutTest::gridCancelled_data()

@@ -101,8 +101,8 @@ void TPlayTest::stateTable_data()
         << "p6/0@1,1 L@1,1" << "esc" << false << 6 << -1 << "" << "" << "";
     QTest::newRow("idle, Escape: nothing")
         << "p6/0@1,1" << "esc" << false << 6 << -1 << "6@1,1" << "6" << "";
-    QTest::newRow("carrying, another key: nothing")
-        << "b6" << "keyA keyR" << true << 6 << -1 << "" << "" << "6:0";
+    QTest::newRow("carrying, a key the game does not use: nothing")
+        << "b6" << "keyA keyQ keyG" << true << 6 << -1 << "" << "" << "6:0";
     QTest::newRow("Rotate turns the selected carried piece")
         << "b6 R300,150" << "rotate" << true << 6 << 6 << "" << "" << "6:2";
     QTest::newRow("Flip turns a selected piece that was given back")

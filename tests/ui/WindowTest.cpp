@@ -216,11 +216,17 @@ void TWindowTest::menuItem_data()
     QTest::newRow("N5x121") << "N5x121" << "Grid1" << 2 << "&5x12" << "New grid size" << true;
     QTest::newRow("N6x101") << "N6x101" << "Grid1" << 3 << "&6x10" << "New grid size" << false;
     QTest::newRow("Manipulate1") << "Manipulate1" << "" << 1 << "&Manipulate" << "Manipulate the pentomino that is selected" << false;
-    QTest::newRow("Rotate1") << "Rotate1" << "Manipulate1" << 0 << "&Rotate" << QString::fromUtf8("Rotate it by 90° anti clockwise") << false;
+    QTest::newRow("Rotate1") << "Rotate1" << "Manipulate1" << 0 << "&Rotate" << QString::fromUtf8("Rotate it by 90° clockwise") << false;
     QTest::newRow("Flip1") << "Flip1" << "Manipulate1" << 1 << "&Flip" << QString::fromUtf8("Flip it horizontally by 180°") << false;
     QTest::newRow("Remove1") << "Remove1" << "Manipulate1" << 2 << "Remo&ve" << "Remove from the grid" << false;
-    QTest::newRow("Help1") << "Help1" << "" << 2 << "&Help" << "" << false;
-    QTest::newRow("About1") << "About1" << "Help1" << 0 << "&About" << "About this software" << false;
+    QTest::newRow("Play1") << "Play1" << "" << 2 << "&Play" << "" << false;
+    QTest::newRow("Undo1") << "Undo1" << "Play1" << 0 << "&Undo" << "Take back the last move" << false;
+    QTest::newRow("Redo1") << "Redo1" << "Play1" << 1 << "&Redo" << "Make the move taken back again" << false;
+    QTest::newRow("Restart1") << "Restart1" << "Play1" << 2 << "Res&tart" << "Take every piece off the board" << false;
+    QTest::newRow("Help1") << "Help1" << "" << 3 << "&Help" << "" << false;
+    QTest::newRow("HowToPlay1") << "HowToPlay1" << "Help1" << 0 << "&How to play"
+                                << "The goal, the mouse buttons, the keys and the menus" << false;
+    QTest::newRow("About1") << "About1" << "Help1" << 1 << "&About" << "About this software" << false;
 }
 
 void TWindowTest::menuItem()
@@ -232,25 +238,35 @@ void TWindowTest::menuItem()
     QFETCH(QString, hint);
     QFETCH(bool, checked);
 
-    const QHash<QString, QMenu*> menus{{"Grid1", form->Grid1}, {"Manipulate1", form->Manipulate1}, {"Help1", form->Help1}};
+    const QHash<QString, QMenu*> menus{{"Grid1", form->Grid1}, {"Manipulate1", form->Manipulate1},
+                                       {"Play1", form->Play1}, {"Help1", form->Help1}};
     const QHash<QString, QAction*> items{{"N3x201", form->N3x201}, {"N4x151", form->N4x151}, {"N5x121", form->N5x121},
                                          {"N6x101", form->N6x101}, {"Rotate1", form->Rotate1}, {"Flip1", form->Flip1},
-                                         {"Remove1", form->Remove1}, {"About1", form->About1}};
+                                         {"Remove1", form->Remove1}, {"Undo1", form->Undo1}, {"Redo1", form->Redo1},
+                                         {"Restart1", form->Restart1}, {"HowToPlay1", form->HowToPlay1},
+                                         {"About1", form->About1}};
+    const QHash<QString, int> counts{{"", 4}, {"Grid1", 4}, {"Manipulate1", 3}, {"Play1", 3}, {"Help1", 2}};
     QMenuBar* bar = form->menuBar();
     QCOMPARE(form->MainMenu1, bar);
     QAction* action = under.isEmpty() ? menus.value(name)->menuAction() : items.value(name);
     QVERIFY(action);
     QWidget* owner = under.isEmpty() ? static_cast<QWidget*>(bar) : menus.value(under);
-    QCOMPARE(owner->actions().size(), under.isEmpty() ? 3 : under == "Help1" ? 1 : under == "Grid1" ? 4 : 3);
+    QCOMPARE(owner->actions().size(), counts.value(under));
     QCOMPARE(owner->actions().value(position), action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->statusTip(), hint);
     QCOMPARE(action->isChecked(), checked);
     QCOMPARE(action->actionGroup(), nullptr);  // no radio items
 
-    // The hint shows in the status bar while the mouse is over the item.
+    // The hint shows in the status bar while the mouse is over the item,
+    // which must be enabled for that.
     if (hint.isEmpty())
         return;
+    if (name == "Undo1" || name == "Redo1")
+        QCOMPARE(Play(form, "p6/0@1,1"), QString());
+    if (name == "Redo1")
+        form->Undo1->trigger();
+    QVERIFY(action->isEnabled());
     form->StatusBar->showMessage("something else");
     if (under.isEmpty()) {
         QTest::mouseMove(bar, bar->actionGeometry(action).center());

@@ -1,0 +1,243 @@
+// Playing with the keyboard alone, Undo and Redo through their shortcuts, and
+// the help window, through real key events on the main window.
+#include <QLabel>
+#include <QMenu>
+#include <QtTest>
+
+#include "support/Board.h"
+#include "support/FormDriver.h"
+#include "support/FormTest.h"
+#include "ui/howtoplay.h"
+
+using namespace support;
+
+namespace {
+
+// Types the keys of one placement: the piece's letter, R and M to its
+// orientation, the arrows from the middle cell to its anchor cell, Return.
+void PlaceByKeys(TFormPento* form, const TPlacement& p)
+{
+    Key(form, static_cast<Qt::Key>(pento::PieceTable[p.piece].Letter));
+    const TTurns turns = TurnsBetween(*form->Pentos[p.piece], p.orientation);
+    if (turns.flip)
+        Key(form, Qt::Key_M);
+    for (int i = 0; i < turns.rotations; ++i)
+        Key(form, Qt::Key_R);
+    for (int c = form->Cols / 2; c != p.col; c += c < p.col ? 1 : -1)
+        Key(form, c < p.col ? Qt::Key_Right : Qt::Key_Left);
+    for (int r = form->Rows / 2; r != p.row; r += r < p.row ? 1 : -1)
+        Key(form, r < p.row ? Qt::Key_Down : Qt::Key_Up);
+    Key(form, Qt::Key_Return);
+}
+
+}  // namespace
+
+class TKeysTest : public TFormTest {
+    Q_OBJECT
+
+private slots:
+    void wholeGameWithTheKeysAlone();
+    void aPieceTakenByItsLetterShowsAtOnce();
+    void lowerAndUpperCaseAndModifiers();
+    void pieceButtonsNameTheirKeys();
+    void undoAndRedoThroughTheirShortcuts();
+    void restart();
+    void greyedWhenThereIsNothingToDo();
+    void carriedPieceIsDrawnOverTheDropZoneLabel();
+    void howToPlayOpensWithF1AndClosesWithEscape();
+};
+
+void TKeysTest::wholeGameWithTheKeysAlone()
+{
+    for (const TPlacement& p : Tiling5x12.pieces) {
+        PlaceByKeys(form, p);
+        QVERIFY2(!form->Carrying, qPrintable(QString("piece %1 not put down").arg(p.piece)));
+    }
+    QCOMPARE(Picture(form), QString(Tiling5x12.picture));
+    QCOMPARE(Down(form), QString("0 1 2 3 4 5 6 7 8 9 10 11"));
+    QTRY_COMPARE(ShownPicture(form), QString(Tiling5x12.picture));
+    QVERIFY(answers->Asked.isEmpty());
+}
+
+void TKeysTest::aPieceTakenByItsLetterShowsAtOnce()
+{
+    Key(form, Qt::Key_P);
+    QVERIFY(form->Carrying);
+    QCOMPARE(form->Current, form->Pentos[6]);
+    // Its anchor on the middle cell (6, 2), the rest of the P above and beside it.
+    QTRY_COMPARE(Shown(form).pixel(Cell(6, 2)), PieceRgb(6));
+    for (QPoint cell : {Cell(5, 1), Cell(6, 1), Cell(5, 2), Cell(7, 2)})
+        QCOMPARE(Shown(form).pixel(cell), PieceRgb(6));
+    QCOMPARE(Shown(form).pixel(Cell(7, 1)), Silver);
+    QCOMPARE(CountColor(Shown(form), QRect(0, 64, 639, 261), PieceRgb(6)), 5 * 38 * 38);
+
+    Key(form, Qt::Key_Left);
+    Key(form, Qt::Key_Down);
+    QTRY_COMPARE(Shown(form).pixel(Cell(5, 3)), PieceRgb(6));
+    QCOMPARE(Shown(form).pixel(Cell(7, 2)), Silver);
+    QCOMPARE(CountColor(Shown(form), QRect(0, 64, 639, 261), PieceRgb(6)), 5 * 38 * 38);
+
+    // A mouse move brings it to the pointer.
+    Move(form, Cell(9, 1));
+    QTRY_COMPARE(Shown(form).pixel(Cell(9, 1)), PieceRgb(6));
+    QCOMPARE(Shown(form).pixel(Cell(5, 3)), Silver);
+}
+
+void TKeysTest::lowerAndUpperCaseAndModifiers()
+{
+    // Shift gives the upper case letter: the same piece.
+    Key(form, Qt::Key_X, Qt::ShiftModifier);
+    QCOMPARE(form->Current, form->Pentos[0]);
+    Key(form, Qt::Key_Escape);
+    QVERIFY(!form->Carrying);
+    // With Alt or Ctrl held, nothing.
+    Key(form, Qt::Key_X, Qt::AltModifier);
+    Key(form, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(!form->Carrying);
+    Key(form, Qt::Key_T);
+    Key(form, Qt::Key_Left, Qt::ControlModifier);
+    Key(form, Qt::Key_R, Qt::ControlModifier);
+    Key(form, Qt::Key_Return, Qt::AltModifier);
+    QVERIFY(form->Carrying);
+    QCOMPARE(form->Pentos[2]->Orientation, 0);
+    QCOMPARE(form->CarryX, Cell(6, 2).x());
+    // The keypad's Enter puts it down like Return.
+    Key(form, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!form->Carrying);
+    QCOMPARE(Placed(form), QString("2@6,2"));
+}
+
+void TKeysTest::pieceButtonsNameTheirKeys()
+{
+    const char* letters = "XITUVWPZLYNF";
+    for (int n = 0; n < pento::PieceCount; ++n)
+        QCOMPARE(Button(form, n)->toolTip(), QString("%1 (key %1)").arg(QChar(letters[n])));
+    // The status texts are as they were.
+    QCOMPARE(Play(form, "h6"), QString());
+    QCOMPARE(form->StatusBar->currentMessage(), QString("Take the pentomino : 6 : Bloc"));
+}
+
+void TKeysTest::undoAndRedoThroughTheirShortcuts()
+{
+    QCOMPARE(Play(form, "p6/0@1,1 p1/0@8,4"), QString());
+    const QString both = Picture(form);
+    Key(form, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Placed(form), QString("6@1,1"));
+    QCOMPARE(Down(form), QString("6"));
+    QTRY_COMPARE(ShownPicture(form), Picture(form));
+    Key(form, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Placed(form), QString());
+    QCOMPARE(Down(form), QString());
+    Key(form, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Placed(form), QString("6@1,1"));
+    Key(form, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Picture(form), both);
+    QCOMPARE(Down(form), QString("1 6"));
+    QTRY_COMPARE(ShownPicture(form), both);
+
+    // While carrying a piece lifted from the board, Undo puts it back.
+    QCOMPARE(Play(form, "L@8,4 m@3,3"), QString());
+    QVERIFY(form->Carrying);
+    Key(form, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!form->Carrying);
+    QCOMPARE(Picture(form), both);
+    QCOMPARE(Down(form), QString("1 6"));
+    QTRY_COMPARE(ShownPicture(form), both);
+    QCOMPARE(CountColor(Shown(form), QRect(20, 80, 480, 200), PieceRgb(1)), 5 * 38 * 38);
+}
+
+void TKeysTest::restart()
+{
+    QCOMPARE(Play(form, "p6/0@1,1 p1/0@8,4 b3 m300,200"), QString());
+    form->Restart1->trigger();
+    QVERIFY(!form->Carrying);
+    QCOMPARE(Placed(form), QString());
+    QCOMPARE(Down(form), QString());
+    QVERIFY(answers->Asked.isEmpty());  // no question
+    QTRY_COMPARE(CountColor(Shown(form), QRect(0, 64, 639, 261), PieceRgb(3)), 0);
+    form->Undo1->trigger();
+    QCOMPARE(Placed(form), QString("6@1,1 1@8,4"));
+    QCOMPARE(Down(form), QString("1 6"));
+}
+
+void TKeysTest::greyedWhenThereIsNothingToDo()
+{
+    QVERIFY(!form->Undo1->isEnabled());
+    QVERIFY(!form->Redo1->isEnabled());
+    QVERIFY(form->Restart1->isEnabled());
+    QCOMPARE(Play(form, "b6"), QString());
+    QVERIFY(form->Undo1->isEnabled());  // gives the carried piece back
+    QCOMPARE(Play(form, "esc"), QString());
+    QVERIFY(!form->Undo1->isEnabled());
+    QCOMPARE(Play(form, "p6/0@1,1"), QString());
+    QVERIFY(form->Undo1->isEnabled());
+    QVERIFY(!form->Redo1->isEnabled());
+    form->Undo1->trigger();
+    QVERIFY(!form->Undo1->isEnabled());
+    QVERIFY(form->Redo1->isEnabled());
+    // A greyed shortcut does nothing.
+    Key(form, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Placed(form), QString());
+    // A confirmed grid change forgets the history.
+    answers->Queue(pento::IDOK);
+    form->N6x101->trigger();
+    QVERIFY(!form->Undo1->isEnabled());
+    QVERIFY(!form->Redo1->isEnabled());
+}
+
+void TKeysTest::carriedPieceIsDrawnOverTheDropZoneLabel()
+{
+    const QRect label = form->LabelDropzone->geometry();
+    const QImage before = Shown(form);
+    int lettering = 0;
+    const QRgb background = before.pixel(5, 70);
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x)
+            lettering += before.pixel(x, y) != background;
+    QVERIFY(lettering > 20);
+
+    // The pointer left of the label: the P's right cell lies over the label's
+    // first letters, and all of its inside is the piece's colour.
+    QCOMPARE(Play(form, "b6"), QString());
+    Move(form, QPoint(label.left() - 30, label.center().y()));
+    const QRect arm(form->CarryX + 20, form->CarryY - 20, 40, 40);
+    QVERIFY(arm.intersects(label));
+    QTRY_COMPARE(Shown(form).pixel(arm.center()), PieceRgb(6));
+    const QImage shown = Shown(form);
+    for (int y = arm.top() + 1; y < arm.bottom(); ++y)
+        for (int x = arm.left() + 1; x < arm.right(); ++x)
+            QCOMPARE(shown.pixel(x, y), PieceRgb(6));
+    // Given back, the label reads as before.
+    Key(form, Qt::Key_Escape);
+    QTRY_COMPARE(Shown(form).copy(label), before.copy(label));
+}
+
+void TKeysTest::howToPlayOpensWithF1AndClosesWithEscape()
+{
+    Key(form, Qt::Key_F1);
+    QVERIFY(form->DlgHowToPlay);
+    TDlgHowToPlay* help = form->DlgHowToPlay;
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QCOMPARE(help->windowTitle(), QString("How to play"));
+    QVERIFY(!help->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    for (const char* words : {"Left button", "Right button", "Middle button", "Arrow keys", "Escape", "drop zone",
+                              "Grid", "Manipulate", "Play", "Ctrl+Z"})
+        QVERIFY2(help->Text->text().contains(words), words);
+
+    // The game goes on beside it.
+    QCOMPARE(Play(form, "p6/0@1,1"), QString());
+    QCOMPARE(Placed(form), QString("6@1,1"));
+
+    QTest::keyClick(help, Qt::Key_Escape);
+    QTRY_VERIFY(!help->isVisible());
+    // Help > How to play shows the same window again.
+    form->HowToPlay1->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QCOMPARE(form->DlgHowToPlay, help);
+    help->close();
+    QVERIFY(!help->isVisible());
+}
+
+QTEST_MAIN(TKeysTest)
+#include "KeysTest.moc"
