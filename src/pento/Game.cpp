@@ -390,6 +390,34 @@ void TPentoGame::Restore(const TBoardRecord& board)
     ++BoardVersion;
 }
 
+TRepaint TPentoGame::PutDown(const std::vector<TPlacedPiece>& pieces)
+{
+    if (closed)
+        return TRepaint::None;
+    if (Carrying)
+        StopCarrying(true);
+    for (const TPlacedPiece& placed : pieces) {
+        if (placed.Index < 0 || placed.Index >= PieceCount)
+            continue;
+        TPentomino* p = Pentos[placed.Index];
+        if (p->Placed || placed.Orientation < 0 || placed.Orientation >= p->OrientationCount)
+            continue;
+        const int before = p->Orientation;
+        p->Orientation = placed.Orientation;
+        if (!p->SetPosition({placed.Col * CellSize, placed.Row * CellSize}, CellSize, Cols, Rows) ||
+            !p->CanPlace(Board)) {
+            p->Orientation = before;
+            continue;
+        }
+        p->Place(Board);
+        PlacedList.Add(p);
+        ButtonDown[placed.Index] = true;
+        ++BoardVersion;
+    }
+    Remember();
+    return TRepaint::Invalidate;
+}
+
 bool TPentoGame::CanUndo() const
 {
     return !closed && (Carrying || history.CanBack());

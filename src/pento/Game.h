@@ -67,6 +67,11 @@ public:
     TRepaint Undo();
     TRepaint Redo();
     TRepaint Restart();
+    // Gives a carried piece back, as Escape does, then puts the pieces down
+    // as a player would, each turned to its orientation with its anchor on
+    // its cell, its button held down; one step of the history. Pieces
+    // already on the board, or that do not fit, are left where they are.
+    TRepaint PutDown(const std::vector<TPlacedPiece>& pieces);
     bool CanUndo() const;
     bool CanRedo() const;
     const THistory& History() const { return history; }

@@ -127,3 +127,28 @@ TEST(HistoryTest, TheListKeepsTheCurrentBoardAndDropsTheRest)
     EXPECT_FALSE(h.CanForward());
     EXPECT_EQ(h.Current().Cells[0], 3);
 }
+
+TEST(HistoryTest, PutDownIsOneStepAfterGivingTheCarriedPieceBack)
+{
+    TPentoGame g;
+    ASSERT_EQ(Act(g, "p6/0@1,1 L@1,1 m@5,3"), "");  // the P lifted again, carried
+    const std::vector<pento::TPlacedPiece> pieces = {
+        {0, 0, 8, 2},   // the X
+        {1, 0, 8, 4},   // the I along the bottom row
+        {2, 0, 8, 1},   // the T would overlap the X: left off
+        {6, 0, 1, 1},   // the P, given back first, goes down here
+        {12, 0, 0, 0},  // no such piece
+        {3, 9, 0, 0},   // no such orientation
+    };
+    EXPECT_EQ(g.PutDown(pieces), pento::TRepaint::Invalidate);
+    EXPECT_FALSE(g.Carrying);
+    EXPECT_EQ(Picture(g), Board({"66..........", "666.....0...", ".......000..", "........0...", "......11111."}));
+    for (int n = 0; n < pento::PieceCount; ++n)
+        EXPECT_EQ(g.ButtonDown[n], n == 0 || n == 1 || n == 6) << n;
+    EXPECT_EQ(g.Pentos[2]->Orientation, 0);
+    // One step: Undo goes back to the board before the P was lifted.
+    g.Undo();
+    EXPECT_EQ(Picture(g), P);
+    g.Redo();
+    EXPECT_EQ(g.PlacedList.Count(), 3);
+}
