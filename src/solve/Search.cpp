@@ -1,7 +1,11 @@
 // Depth-first search over bitboards: always fill the lowest empty cell.
 #include "solve/Search.h"
 
+#include <algorithm>
 #include <bit>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace solve {
 
@@ -11,20 +15,173 @@ constexpr int PieceX = 0;
 constexpr int PieceP = 6;
 constexpr unsigned AllPieces = (1u << PieceCount) - 1;
 
+// The placements that can start at a cell, listed for each occupancy of
+// the PatternBits cells after it (so that most overlaps are never tried),
+// grouped by piece (so that only free pieces are looked at).
+constexpr int PatternBits = 8;
+constexpr int PatternCount = 1 << PatternBits;
+
+class TSearchIndex {
+public:
+    struct TList {
+        std::uint32_t Base = 0;
+        std::uint16_t Present = 0;  // pieces with at least one placement here
+        std::uint8_t Offset[PieceCount + 1] = {};
+        std::uint8_t PlainPEnd = 0;  // the P's orientations 0-3 end here
+    };
+
+    explicit TSearchIndex(const TGeometry& g)
+    {
+        lists.resize(CellCount * PatternCount);
+        for (int cell = 0; cell < CellCount; ++cell)
+            for (int k = 0; k < PatternCount; ++k) {
+                TList& list = lists[static_cast<std::size_t>(cell * PatternCount + k)];
+                list.Base = static_cast<std::uint32_t>(Masks.size());
+                const TMask pattern = static_cast<TMask>(k) << (cell + 1);
+                for (int p = 0; p < PieceCount; ++p) {
+                    list.Offset[p] = static_cast<std::uint8_t>(Masks.size() - list.Base);
+                    for (int i = g.First(cell, p); i < g.End(cell, p); ++i) {
+                        const TPlacement& q = g.Placements[static_cast<std::size_t>(i)];
+                        if ((q.Mask & pattern) || LeavesPocket(g, cell, pattern, q.Mask))
+                            continue;
+                        if (p == PieceP && q.Orientation < 4)
+                            list.PlainPEnd = static_cast<std::uint8_t>(Masks.size() + 1 - list.Base);
+                        Masks.push_back(q.Mask);
+                        Indices.push_back(static_cast<std::int16_t>(i));
+                    }
+                    if (Masks.size() - list.Base > list.Offset[p])
+                        list.Present = static_cast<std::uint16_t>(list.Present | 1u << p);
+                }
+                list.Offset[PieceCount] = static_cast<std::uint8_t>(Masks.size() - list.Base);
+                if (list.PlainPEnd == 0)
+                    list.PlainPEnd = list.Offset[PieceP];
+            }
+    }
+
+    // Whether putting `mask` down leaves a closed region of empty cells,
+    // of a size no set of pieces fills, among the cells whose state is
+    // known from the pattern (every cell below `cell` is occupied).
+    static bool LeavesPocket(const TGeometry& g, int cell, TMask pattern, TMask mask)
+    {
+        const TMask outside = ~g.Full;
+        const int knownBits = std::min(cell + 1 + PatternBits, 64);
+        const TMask known = (knownBits == 64 ? ~TMask{0} : (TMask{1} << knownBits) - 1) | mask | outside;
+        const TMask occupied = ((TMask{1} << cell) - 1) | pattern | mask | outside;
+        TMask left = known & ~occupied;
+        while (left) {
+            TMask region = left & (~left + 1);
+            for (;;) {
+                const TMask grown = (region | Spread(g, region)) & known & ~occupied;
+                if (grown == region)
+                    break;
+                region = grown;
+            }
+            left &= ~region;
+            if ((Spread(g, region) & ~known) == 0 && std::popcount(region) % 5 != 0)
+                return true;
+        }
+        return false;
+    }
+
+    static TMask Spread(const TGeometry& g, TMask m)
+    {
+        TMask out = 0;
+        for (TMask r = m & g.Full; r; r &= r - 1) {
+            const int bit = std::countr_zero(r);
+            const int c = g.ColOfBit(bit), row = g.RowOfBit(bit);
+            if (row > 0)
+                out |= TMask{1} << (bit - 1);
+            if (row + 1 < g.Rows)
+                out |= TMask{1} << (bit + 1);
+            if (c > 0)
+                out |= TMask{1} << (bit - g.Rows);
+            if (c + 1 < g.Cols)
+                out |= TMask{1} << (bit + g.Rows);
+        }
+        return out;
+    }
+
+    const TList& List(int cell, unsigned pattern) const { return lists[static_cast<std::size_t>(cell * PatternCount) + pattern]; }
+
+    std::vector<TMask> Masks;
+    std::vector<std::int16_t> Indices;  // into the geometry's placements
+
+private:
+    std::vector<TList> lists;
+};
+
+const TSearchIndex& IndexOf(const TGeometry& g)
+{
+    static std::once_flag once[BoardSizeCount];
+    static std::unique_ptr<const TSearchIndex> built[BoardSizeCount];
+    const int i = static_cast<int>(g.Size);
+    std::call_once(once[i], [i, &g] { built[i] = std::make_unique<const TSearchIndex>(g); });
+    return *built[i];
+}
+
+constexpr TMask FullBoard = (TMask{1} << CellCount) - 1;
+
 class TSearcher {
 public:
     TSearcher(const TGeometry& g, const TVisit& visit, TCancel cancel)
-        : geo(g), masks(g.Masks.data()), visit(visit), cancel(cancel), rows(g.Rows)
+        : index(IndexOf(g)), masks(index.Masks.data()), indices(index.Indices.data()), visit(visit), cancel(cancel)
     {
-        for (int c = 0; c < g.Cols; ++c) {
-            topRow |= TMask{1} << g.Bit(c, 0);
-            bottomRow |= TMask{1} << g.Bit(c, g.Rows - 1);
-        }
         Pos.Size = g.Size;
     }
 
     // Fills the empty cells of occupied with the free pieces.
-    void Run(TMask occupied, unsigned freePieces) { Go(occupied | ~geo.Full, freePieces); }
+    void Run(TMask occupied, unsigned freePieces)
+    {
+        if (!freePieces) {
+            if (!visit(Pos))
+                End = TSearchEnd::Stopped;
+            return;
+        }
+        // One frame per piece put down: an explicit stack is cheaper than
+        // recursion on this path, which runs over a million times a search.
+        TFrame stack[PieceCount];
+        TFrame* top = stack;
+        Enter(*top, occupied | ~FullBoard, freePieces);
+        for (;;) {
+            TFrame& f = *top;
+            // The next placement that fits, in this piece's range or the next piece's.
+            while (f.At == f.End || (*f.At & f.Occupied)) {
+                if (f.At != f.End) {
+                    ++f.At;
+                    continue;
+                }
+                if (!f.Pieces) {
+                    if (top == stack)
+                        return;
+                    --top;
+                    goto next;
+                }
+                f.Piece = std::countr_zero(f.Pieces);
+                f.Pieces &= f.Pieces - 1;
+                f.At = f.Base + f.List->Offset[f.Piece];
+                f.End = f.Base + (f.Piece == PieceP && PlainP ? f.List->PlainPEnd : f.List->Offset[f.Piece + 1]);
+            }
+            {
+                const TMask placed = *f.At;
+                Pos.Placement[static_cast<std::size_t>(f.Piece)] = indices[f.At - masks];
+                ++f.At;
+                const unsigned rest = f.Free & ~(1u << f.Piece);
+                if (!rest) {
+                    if (!visit(Pos)) {
+                        End = TSearchEnd::Stopped;
+                        return;
+                    }
+                    continue;
+                }
+                if ((++nodes & 0xFFF) == 0 && cancel && cancel->load(std::memory_order_relaxed)) {
+                    End = TSearchEnd::Cancelled;
+                    return;
+                }
+                Enter(*++top, f.Occupied | placed, rest);
+            }
+        next:;
+        }
+    }
 
     TPosition Pos;
     // Keep the P to orientations 0-3, so that a mirror image is not found twice.
@@ -32,65 +189,33 @@ public:
     TSearchEnd End = TSearchEnd::Done;
 
 private:
-    void Go(TMask occupied, unsigned freePieces)
+    struct TFrame {
+        TMask Occupied;
+        unsigned Free;
+        unsigned Pieces;  // free pieces still to try at this cell
+        int Piece;
+        const TSearchIndex::TList* List;
+        const TMask* Base;
+        const TMask* At;
+        const TMask* End;
+    };
+
+    void Enter(TFrame& f, TMask occupied, unsigned freePieces) const
     {
-        if (!freePieces) {
-            if (!visit(Pos))
-                End = TSearchEnd::Stopped;
-            return;
-        }
-        if ((++nodes & 0xFFF) == 0 && cancel && cancel->load(std::memory_order_relaxed)) {
-            End = TSearchEnd::Cancelled;
-            return;
-        }
         const int cell = std::countr_zero(~occupied);
-        for (unsigned f = freePieces; f; f &= f - 1) {
-            const int p = std::countr_zero(f);
-            const int end = p == PieceP && PlainP ? geo.PlainEnd(cell, p) : geo.End(cell, p);
-            for (int i = geo.First(cell, p); i < end; ++i) {
-                const TMask m = masks[i];
-                if (m & occupied)
-                    continue;
-                const TMask next = occupied | m;
-                if (Dead(next))
-                    continue;
-                Pos.Placement[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(i);
-                Go(next, freePieces & ~(1u << p));
-                if (End != TSearchEnd::Done)
-                    return;
-            }
-            Pos.Placement[static_cast<std::size_t>(p)] = -1;
-        }
+        f.Occupied = occupied;
+        f.Free = freePieces;
+        f.List = &index.List(cell, static_cast<unsigned>(occupied >> (cell + 1)) & (PatternCount - 1));
+        f.Pieces = freePieces & f.List->Present;
+        f.Base = masks + f.List->Base;
+        f.At = f.End = nullptr;
     }
 
-    // Empty cells no piece can fill: a cell with no empty neighbour, or a
-    // closed region at the frontier whose size is not a multiple of five.
-    bool Dead(TMask occupied) const
-    {
-        const TMask empty = ~occupied & geo.Full;
-        const TMask near = ((empty << 1) & ~topRow) | ((empty >> 1) & ~bottomRow) | (empty << rows) | (empty >> rows);
-        if (empty & ~near)
-            return true;
-        TMask region = empty & (~empty + 1);
-        for (int step = 0; step < RegionSteps; ++step) {
-            const TMask grown = (region | ((region << 1) & ~topRow) | ((region >> 1) & ~bottomRow) |
-                                 (region << rows) | (region >> rows)) & empty;
-            if (grown == region)
-                return std::popcount(region) % 5 != 0;
-            region = grown;
-        }
-        return false;
-    }
-
-    static constexpr int RegionSteps = 6;
-
-    const TGeometry& geo;
+    const TSearchIndex& index;
     const TMask* masks;
+    const std::int16_t* indices;
     const TVisit& visit;
     TCancel cancel;
-    int rows;
-    TMask topRow = 0;
-    TMask bottomRow = 0;
     unsigned nodes = 0;
 };
 
