@@ -96,23 +96,30 @@ std::optional<TPosition> PositionFromGame(const pento::TPentoGame& game)
     return pos;
 }
 
-std::string PositionText(const TPosition& position)
+std::string Letters(const TPosition& position)
 {
-    const TGeometry& g = Geometry(position.Size);
-    std::string text(static_cast<std::size_t>(g.Rows * (g.Cols + 1)), '.');
-    for (int r = 0; r < g.Rows; ++r)
-        text[static_cast<std::size_t>(r * (g.Cols + 1) + g.Cols)] = '\n';
+    std::string letters(CellCount, '.');
     if (!position.Valid())
-        return text;
+        return letters;
+    const TGeometry& g = Geometry(position.Size);
     for (int p = 0; p < PieceCount; ++p) {
         if (!position.Placed(p))
             continue;
         for (TMask m = position.PlacementOf(p).Mask; m; m &= m - 1) {
             const int bit = std::countr_zero(m);
-            text[static_cast<std::size_t>(g.RowOfBit(bit) * (g.Cols + 1) + g.ColOfBit(bit))] =
-                pento::PieceTable[p].Letter;
+            letters[static_cast<std::size_t>(g.RowOfBit(bit) * g.Cols + g.ColOfBit(bit))] = pento::PieceTable[p].Letter;
         }
     }
+    return letters;
+}
+
+std::string PositionText(const TPosition& position)
+{
+    const int cols = ColsOf(position.Size);
+    const std::string letters = Letters(position);
+    std::string text;
+    for (std::size_t at = 0; at < letters.size(); at += static_cast<std::size_t>(cols))
+        text.append(letters, at, static_cast<std::size_t>(cols)).push_back('\n');
     return text;
 }
 

@@ -44,6 +44,11 @@ TPosition EmptyPosition(TBoardSize size);
 // and the list of placed pieces).
 std::optional<TPosition> PositionFromGame(const pento::TPentoGame& game);
 
+// The 60 cells, rows top to bottom, each row left to right: '.' for an
+// empty cell, the upper-case shape letter of the piece covering it
+// otherwise. An invalid position reads as the empty board.
+std::string Letters(const TPosition& position);
+
 // Rows lines of Cols characters, each ended by '\n': '.' for an empty cell,
 // the upper-case shape letter of the piece covering it otherwise.
 std::string PositionText(const TPosition& position);
