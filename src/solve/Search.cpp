@@ -142,6 +142,15 @@ public:
         TFrame stack[PieceCount];
         TFrame* top = stack;
         Enter(*top, occupied | ~FullBoard, freePieces);
+        top->Remember = false;
+        // Whether the frames at each depth, with MemoLow..MemoHigh pieces
+        // free, are looked up in and written to the memo.
+        bool remember[PieceCount + 1] = {};
+        const int freeCount = std::popcount(freePieces);
+        for (int d = 1; d <= PieceCount; ++d)
+            remember[d] = freeCount - d >= MemoLow && freeCount - d <= MemoHigh;
+        if (freeCount > MemoLow && memo.empty())
+            memo.resize(std::size_t{1} << MemoBits);
         for (;;) {
             TFrame& f = *top;
             // The next placement that fits, in this piece's range or the next piece's.
@@ -153,6 +162,8 @@ public:
                 if (!f.Pieces) {
                     if (top == stack)
                         return;
+                    if (f.Remember && found == f.FoundBefore)
+                        memo[MemoSlot(f.Occupied, f.Free)] = {f.Occupied, MemoFree(f.Free)};
                     --top;
                     goto next;
                 }
@@ -167,6 +178,7 @@ public:
                 ++f.At;
                 const unsigned rest = f.Free & ~(1u << f.Piece);
                 if (!rest) {
+                    ++found;
                     if (!visit(Pos)) {
                         End = TSearchEnd::Stopped;
                         return;
@@ -177,7 +189,16 @@ public:
                     End = TSearchEnd::Cancelled;
                     return;
                 }
-                Enter(*++top, f.Occupied | placed, rest);
+                const TMask next = f.Occupied | placed;
+                const bool remembered = remember[top - stack + 1];
+                if (remembered) {
+                    const TMemo& m = memo[MemoSlot(next, rest)];
+                    if (m.Occupied == next && m.Free == MemoFree(rest))
+                        continue;
+                }
+                Enter(*++top, next, rest);
+                top->Remember = remembered;
+                top->FoundBefore = found;
             }
         next:;
         }
@@ -189,6 +210,27 @@ public:
     TSearchEnd End = TSearchEnd::Done;
 
 private:
+    // Different orders of the same pieces often fill the same cells, and
+    // nearly every such state leads nowhere: states whose whole subtree
+    // gave no completion are kept in a direct-mapped table (a newer one
+    // overwrites an older one in its slot) and not searched again. A state
+    // is the occupied cells, the free pieces and the P rule: the same cells
+    // can hold the X on a middle line (the P kept unmirrored) or off it.
+    struct TMemo {
+        TMask Occupied = 0;
+        unsigned Free = 0;  // 0 for an empty slot
+    };
+    unsigned MemoFree(unsigned freePieces) const { return freePieces | (PlainP ? 1u << PieceCount : 0); }
+    static constexpr int MemoBits = 16;
+    static constexpr int MemoLow = 3;
+    static constexpr int MemoHigh = 7;
+    static std::size_t MemoSlot(TMask occupied, unsigned freePieces)
+    {
+        return static_cast<std::size_t>(((occupied ^ (TMask{freePieces} << 50)) * 0x9E3779B97F4A7C15ull) >> (64 - MemoBits));
+    }
+    std::vector<TMemo> memo;
+    std::uint64_t found = 0;
+
     struct TFrame {
         TMask Occupied;
         unsigned Free;
@@ -198,6 +240,8 @@ private:
         const TMask* Base;
         const TMask* At;
         const TMask* End;
+        bool Remember;
+        std::uint64_t FoundBefore;
     };
 
     void Enter(TFrame& f, TMask occupied, unsigned freePieces) const
