@@ -25,6 +25,8 @@ echo "package: $(basename "$deb")"
 contents=$(dpkg-deb -c "$deb")
 for f in \
     ./usr/bin/fivora \
+    ./usr/bin/fivora-solve \
+    ./usr/share/man/man1/fivora-solve.1 \
     "./usr/share/applications/$id.desktop" \
     "./usr/share/metainfo/$id.metainfo.xml" \
     "./usr/share/icons/hicolor/32x32/apps/$id.png" \
@@ -41,6 +43,9 @@ if grep -q 'libasan\|libubsan' <<<"$depends"; then fail "Depends names a sanitiz
 root=$work/root
 rm -rf "$root"
 dpkg-deb -x "$deb" "$root"
+got=$("$root/usr/bin/fivora-solve" count 3x20)
+[ "$got" = "$(printf 'completions 8\ndistinct 2')" ] || fail "packaged fivora-solve count 3x20 said '$got'"
+echo "the packaged fivora-solve answers: $(head -1 <<<"$got")"
 start_x "$work"
 start_game "$work/game.log" 1 "$root/usr/bin/fivora"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the packaged program exited"
