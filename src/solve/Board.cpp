@@ -75,6 +75,10 @@ std::optional<TBoardSize> ParseSize(std::string_view text)
 TGeometry::TGeometry(TBoardSize size)
     : Size(size), Rows(RowsOf(size)), Cols(ColsOf(size)), Full((TMask{1} << CellCount) - 1)
 {
+    for (int c = 0; c < Cols; ++c) {
+        topRow |= TMask{1} << Bit(c, 0);
+        bottomRow |= TMask{1} << Bit(c, Rows - 1);
+    }
     static const std::array<TShape, PieceCount> shapes = ReadShapes();
     for (int p = 0; p < PieceCount; ++p) {
         const TShape& s = shapes[static_cast<std::size_t>(p)];

@@ -62,6 +62,11 @@ public:
     int ColOfBit(int bit) const { return bit / Rows; }
     int RowOfBit(int bit) const { return bit % Rows; }
     TMask Image(TMask mask, TSymmetry symmetry) const;
+    // The cells that share an edge with some cell of mask.
+    TMask Neighbours(TMask mask) const
+    {
+        return (((mask << 1) & ~topRow) | ((mask >> 1) & ~bottomRow) | (mask << Rows) | (mask >> Rows)) & Full;
+    }
 
     // Sorted by (lowest cell, piece, orientation); the Z's repeated
     // orientations appear once, under the lower number.
@@ -84,6 +89,8 @@ public:
     }
 
 private:
+    TMask topRow = 0;
+    TMask bottomRow = 0;
     std::vector<int> starts;
     std::vector<int> plainEnds;
     std::array<std::vector<std::int16_t>, 3> images;

@@ -18,15 +18,19 @@ int TPosition::PlacedCount() const
 
 const TPlacement& TPosition::PlacementOf(int piece) const
 {
-    return Geometry(Size).Placements[static_cast<std::size_t>(Placement[static_cast<std::size_t>(piece)])];
+    static const TPlacement none{};
+    if (piece < 0 || piece >= PieceCount || static_cast<int>(Size) >= BoardSizeCount)
+        return none;
+    const auto& placements = Geometry(Size).Placements;
+    const int i = Placement[static_cast<std::size_t>(piece)];
+    return i >= 0 && static_cast<std::size_t>(i) < placements.size() ? placements[static_cast<std::size_t>(i)] : none;
 }
 
 TMask TPosition::Occupied() const
 {
     TMask m = 0;
     for (int p = 0; p < PieceCount; ++p)
-        if (Placed(p))
-            m |= PlacementOf(p).Mask;
+        m |= PlacementOf(p).Mask;
     return m;
 }
 

@@ -24,10 +24,14 @@ struct TPosition {
 
     bool operator==(const TPosition&) const = default;
 
-    bool Placed(int piece) const { return Placement[static_cast<std::size_t>(piece)] >= 0; }
+    bool Placed(int piece) const
+    {
+        return piece >= 0 && piece < PieceCount && Placement[static_cast<std::size_t>(piece)] >= 0;
+    }
     int PlacedCount() const;
     bool Complete() const { return PlacedCount() == PieceCount; }
-    // Where a placed piece lies; its cells, orientation and anchor.
+    // Where a placed piece lies: its cells, orientation and anchor cell. A
+    // free piece, or an index out of range, gives a placement of no cells.
     const TPlacement& PlacementOf(int piece) const;
     TMask Occupied() const;
     // Each placement index is in range and names its own piece, and no two

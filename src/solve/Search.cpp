@@ -71,34 +71,16 @@ public:
         while (left) {
             TMask region = left & (~left + 1);
             for (;;) {
-                const TMask grown = (region | Spread(g, region)) & known & ~occupied;
+                const TMask grown = (region | g.Neighbours(region)) & known & ~occupied;
                 if (grown == region)
                     break;
                 region = grown;
             }
             left &= ~region;
-            if ((Spread(g, region) & ~known) == 0 && std::popcount(region) % 5 != 0)
+            if ((g.Neighbours(region) & ~known) == 0 && std::popcount(region) % 5 != 0)
                 return true;
         }
         return false;
-    }
-
-    static TMask Spread(const TGeometry& g, TMask m)
-    {
-        TMask out = 0;
-        for (TMask r = m & g.Full; r; r &= r - 1) {
-            const int bit = std::countr_zero(r);
-            const int c = g.ColOfBit(bit), row = g.RowOfBit(bit);
-            if (row > 0)
-                out |= TMask{1} << (bit - 1);
-            if (row + 1 < g.Rows)
-                out |= TMask{1} << (bit + 1);
-            if (c > 0)
-                out |= TMask{1} << (bit - g.Rows);
-            if (c + 1 < g.Cols)
-                out |= TMask{1} << (bit + g.Rows);
-        }
-        return out;
     }
 
     const TList& List(int cell, unsigned pattern) const { return lists[static_cast<std::size_t>(cell * PatternCount) + pattern]; }
