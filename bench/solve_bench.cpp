@@ -44,9 +44,9 @@ std::int64_t FastDistinct(TBoardSize size)
     return n;
 }
 
-std::int64_t ReferenceDistinct(TBoardSize size)
+std::int64_t ReferenceDistinct(TBoardSize size, bool xCut)
 {
-    return dlx::DistinctSolutions(RowsOf(size), ColsOf(size), [](const std::string&) { return true; });
+    return dlx::DistinctSolutions(RowsOf(size), ColsOf(size), [](const std::string&) { return true; }, xCut);
 }
 
 // Every tiling, counted without a table: the images of the distinct solutions.
@@ -85,7 +85,7 @@ void BM_FastDistinct(benchmark::State& state)
 void BM_ReferenceDistinct(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReferenceDistinct(SizeArg(state)));
+        benchmark::DoNotOptimize(ReferenceDistinct(SizeArg(state), true));
     state.SetLabel(SizeName(SizeArg(state)));
 }
 
@@ -190,12 +190,16 @@ int PrintTable(int positionsPerSize, int fastRuns, bool smoke)
         std::vector<double> runs;
         for (int i = 0; i < fastRuns; ++i)
             runs.push_back(Best(1, [&] { fastCount = FastDistinct(distinctSize); }) / 1000);
-        const double ref = Best(1, [&] { refCount = ReferenceDistinct(distinctSize); }) / 1000;
         const TSpread s = SpreadOf(runs);
-        const std::string measure = std::string("distinct ") + SizeName(distinctSize) + " (ms): " + std::to_string(fastCount) +
-                                    (fastCount == refCount ? "" : " MISMATCH " + std::to_string(refCount));
-        Row(measure.c_str(), Fixed(s.Median, 2) + " (best " + Fixed(runs.empty() ? 0 : *std::min_element(runs.begin(), runs.end()), 2) + ")",
-            Fixed(ref, 0), Fixed(ref / s.Median, 0));
+        const std::string fast = Fixed(s.Median, 2) + " (best " + Fixed(*std::min_element(runs.begin(), runs.end()), 2) + ")";
+        // The reference given the same X cut, then the plain reference.
+        for (bool xCut : {true, false}) {
+            const double ref = Best(1, [&] { refCount = ReferenceDistinct(distinctSize, xCut); }) / 1000;
+            const std::string measure = std::string("distinct ") + SizeName(distinctSize) + (xCut ? ", X cut" : ", plain") +
+                                        " (ms): " + std::to_string(fastCount) +
+                                        (fastCount == refCount ? "" : " MISMATCH " + std::to_string(refCount));
+            Row(measure.c_str(), fast, Fixed(ref, 0), Fixed(ref / s.Median, 0));
+        }
     }
     std::printf("random positions: median/p99/max in microseconds, %d per size\n", positionsPerSize);
     bool met = true;

@@ -119,4 +119,9 @@ TEST(ReferenceTest, DistinctSolutionsOfTheShortBoardsMatchTheReference)
             got.insert(Letters(table.Solution(n)));
         EXPECT_EQ(got, expected) << SizeName(size);
     }
+    // Without the X cut the reference finds every tiling and keeps one in four.
+    std::set<std::string> plain;
+    EXPECT_EQ(dlx::DistinctSolutions(3, 20, [&](const std::string& letters) { return plain.insert(letters), true; }, false), 2);
+    EXPECT_EQ(plain, (std::set<std::string>{Letters(Table(TBoardSize::B3x20).Solution(1)),
+                                            Letters(Table(TBoardSize::B3x20).Solution(2))}));
 }

@@ -228,13 +228,13 @@ std::int64_t Completions(int rows, int cols, const std::string& given,
     return Tile(rows, cols, usable, visit);
 }
 
-std::int64_t DistinctSolutions(int rows, int cols, const std::function<bool(const std::string& letters)>& visit)
+std::int64_t DistinctSolutions(int rows, int cols, const std::function<bool(const std::string& letters)>& visit,
+                               bool xCut)
 {
-    // The X kept to one quarter finds every solution at least once; of the
-    // images found, only the one with the smallest letters is kept.
+    // Of the images found, only the one with the smallest letters is kept.
     std::vector<TPiecePlacement> placements = AllPlacements(rows, cols);
     std::erase_if(placements, [&](const TPiecePlacement& q) {
-        if (q.Piece != 0)
+        if (!xCut || q.Piece != 0)
             return false;
         const int centre = q.Cells[2];
         return 2 * (centre % cols) > cols - 1 || 2 * (centre / cols) > rows - 1;
@@ -242,7 +242,7 @@ std::int64_t DistinctSolutions(int rows, int cols, const std::function<bool(cons
     std::int64_t n = 0;
     Tile(rows, cols, placements, [&](const std::string& letters) {
         for (const std::string& image : Images(rows, cols, letters))
-            if (image < letters && XInQuarter(rows, cols, image))
+            if (image < letters && (!xCut || XInQuarter(rows, cols, image)))
                 return true;
         ++n;
         return visit(Canonical(rows, cols, letters));

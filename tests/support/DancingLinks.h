@@ -50,8 +50,11 @@ std::int64_t Completions(int rows, int cols, const std::string& given,
 
 // One tiling of each distinct solution (a tiling and its images under the
 // board's half turn and two mirrors are one), the one whose letters are
-// smallest in byte order.
-std::int64_t DistinctSolutions(int rows, int cols, const std::function<bool(const std::string& letters)>& visit);
+// smallest in byte order. With xCut the X is kept to one quarter of the
+// board, which finds each solution once or twice; without it every tiling
+// is found and three in four are dropped.
+std::int64_t DistinctSolutions(int rows, int cols, const std::function<bool(const std::string& letters)>& visit,
+                               bool xCut = true);
 
 // The smallest in byte order of the letters and their three images.
 std::string Canonical(int rows, int cols, const std::string& letters);
