@@ -69,7 +69,8 @@ inline bool TableReady(TBoardSize size) { return ReadyTable(size) != nullptr; }
 // seen set first (a later call starts over). A call made while another
 // thread builds the same size waits for it.
 const TTilingTable* BuildTable(TBoardSize size, TCancel cancel = nullptr);
-// BuildTable without a cancel flag: waits for the table.
+// BuildTable without a cancel flag: waits for the table. (A value outside
+// the four sizes gives the 6 x 10 table.)
 const TTilingTable& Table(TBoardSize size);
 
 }  // namespace solve
