@@ -23,6 +23,7 @@ constexpr int PatternCount = 1 << PatternBits;
 
 class TSearchIndex {
 public:
+    // Offsets fit a byte: fewer than 64 placements start at any one cell.
     struct TList {
         std::uint32_t Base = 0;
         std::uint16_t Present = 0;  // pieces with at least one placement here
