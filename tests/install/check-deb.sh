@@ -25,6 +25,8 @@ echo "package: $(basename "$deb")"
 contents=$(dpkg-deb -c "$deb")
 for f in \
     ./usr/bin/fivora \
+    ./usr/bin/fivora-solve \
+    ./usr/share/man/man1/fivora-solve.1 \
     "./usr/share/applications/$id.desktop" \
     "./usr/share/metainfo/$id.metainfo.xml" \
     "./usr/share/icons/hicolor/32x32/apps/$id.png" \
@@ -40,6 +42,8 @@ check "Depends names no sanitizer runtime" test -z "$(grep -o 'libasan[^,]*\|lib
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+got=$("$root/usr/bin/fivora-solve" count 3x20)
+check "the packaged fivora-solve counts 3x20 (said '$got')" [ "$got" = "$(printf 'completions 8\ndistinct 2')" ]
 start_x "$work/x"
 start_game "$root/usr/bin/fivora"
 check "the packaged program shows its window and runs" running

@@ -12,6 +12,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 missing=0
 for f in \
     bin/fivora \
+    bin/fivora-solve \
+    share/man/man1/fivora-solve.1 \
     "share/applications/$id.desktop" \
     "share/metainfo/$id.metainfo.xml" \
     "share/icons/hicolor/32x32/apps/$id.png" \
@@ -26,6 +28,7 @@ for f in \
     fi
 done
 [ -x "$prefix/bin/fivora" ] || { echo "FAIL: bin/fivora is not executable" >&2; missing=1; }
+[ -x "$prefix/bin/fivora-solve" ] || { echo "FAIL: bin/fivora-solve is not executable" >&2; missing=1; }
 # Each PNG is as big as the folder it lies in says.
 for size in 32 64 128 256; do
     got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -41,6 +44,12 @@ grep -qx "Icon=$id" "$desktop" || { echo "FAIL: launcher's Icon is not $id" >&2;
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [ -x "$prefix/bin/${exec_line%% *}" ] || { echo "FAIL: launcher runs '$exec_line', not in bin/" >&2; exit 1; }
 grep -qx 'Categories=Game;LogicGame;' "$desktop" || { echo "FAIL: launcher is not in Game;LogicGame;" >&2; exit 1; }
+
+# The solver as installed answers, and its man page reads without warnings.
+got=$("$prefix/bin/fivora-solve" count 3x20)
+[ "$got" = "$(printf 'completions 8\ndistinct 2')" ] || { echo "FAIL: installed fivora-solve count 3x20 said '$got'" >&2; exit 1; }
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/fivora-solve.1" 2>&1 >/dev/null)
+[ -z "$warnings" ] || { echo "FAIL: man page warnings: $warnings" >&2; exit 1; }
 
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 # The tree check also finds the launcher that the metainfo names.

@@ -1,0 +1,289 @@
+// Depth-first search over bitboards: always fill the lowest empty cell.
+#include "solve/Search.h"
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace solve {
+
+namespace {
+
+constexpr int PieceX = 0;
+constexpr int PieceP = 6;
+constexpr unsigned AllPieces = (1u << PieceCount) - 1;
+
+// The placements that can start at a cell, listed for each occupancy of
+// the PatternBits cells after it (so that most overlaps are never tried),
+// grouped by piece (so that only free pieces are looked at).
+constexpr int PatternBits = 8;
+constexpr int PatternCount = 1 << PatternBits;
+
+class TSearchIndex {
+public:
+    // Offsets fit a byte: fewer than 64 placements start at any one cell.
+    struct TList {
+        std::uint32_t Base = 0;
+        std::uint16_t Present = 0;  // pieces with at least one placement here
+        std::uint8_t Offset[PieceCount + 1] = {};
+        std::uint8_t PlainPEnd = 0;  // the P's orientations 0-3 end here
+    };
+
+    explicit TSearchIndex(const TGeometry& g)
+    {
+        lists.resize(CellCount * PatternCount);
+        for (int cell = 0; cell < CellCount; ++cell)
+            for (int k = 0; k < PatternCount; ++k) {
+                TList& list = lists[static_cast<std::size_t>(cell * PatternCount + k)];
+                list.Base = static_cast<std::uint32_t>(Masks.size());
+                const TMask pattern = static_cast<TMask>(k) << (cell + 1);
+                for (int p = 0; p < PieceCount; ++p) {
+                    list.Offset[p] = static_cast<std::uint8_t>(Masks.size() - list.Base);
+                    for (int i = g.First(cell, p); i < g.End(cell, p); ++i) {
+                        const TPlacement& q = g.Placements[static_cast<std::size_t>(i)];
+                        if ((q.Mask & pattern) || LeavesPocket(g, cell, pattern, q.Mask))
+                            continue;
+                        if (p == PieceP && q.Orientation < 4)
+                            list.PlainPEnd = static_cast<std::uint8_t>(Masks.size() + 1 - list.Base);
+                        Masks.push_back(q.Mask);
+                        Indices.push_back(static_cast<std::int16_t>(i));
+                    }
+                    if (Masks.size() - list.Base > list.Offset[p])
+                        list.Present = static_cast<std::uint16_t>(list.Present | 1u << p);
+                }
+                list.Offset[PieceCount] = static_cast<std::uint8_t>(Masks.size() - list.Base);
+                if (list.PlainPEnd == 0)
+                    list.PlainPEnd = list.Offset[PieceP];
+            }
+    }
+
+    // Whether putting `mask` down leaves a closed region of empty cells,
+    // of a size no set of pieces fills, among the cells whose state is
+    // known from the pattern (every cell below `cell` is occupied).
+    static bool LeavesPocket(const TGeometry& g, int cell, TMask pattern, TMask mask)
+    {
+        const TMask outside = ~g.Full;
+        const int knownBits = std::min(cell + 1 + PatternBits, 64);
+        const TMask known = (knownBits == 64 ? ~TMask{0} : (TMask{1} << knownBits) - 1) | mask | outside;
+        const TMask occupied = ((TMask{1} << cell) - 1) | pattern | mask | outside;
+        TMask left = known & ~occupied;
+        while (left) {
+            TMask region = left & (~left + 1);
+            for (;;) {
+                const TMask grown = (region | g.Neighbours(region)) & known & ~occupied;
+                if (grown == region)
+                    break;
+                region = grown;
+            }
+            left &= ~region;
+            if ((g.Neighbours(region) & ~known) == 0 && std::popcount(region) % 5 != 0)
+                return true;
+        }
+        return false;
+    }
+
+    const TList& List(int cell, unsigned pattern) const { return lists[static_cast<std::size_t>(cell * PatternCount) + pattern]; }
+
+    std::vector<TMask> Masks;
+    std::vector<std::int16_t> Indices;  // into the geometry's placements
+
+private:
+    std::vector<TList> lists;
+};
+
+const TSearchIndex& IndexOf(const TGeometry& g)
+{
+    static std::once_flag once[BoardSizeCount];
+    static std::unique_ptr<const TSearchIndex> built[BoardSizeCount];
+    const int i = static_cast<int>(g.Size);
+    std::call_once(once[i], [i, &g] { built[i] = std::make_unique<const TSearchIndex>(g); });
+    return *built[i];
+}
+
+constexpr TMask FullBoard = (TMask{1} << CellCount) - 1;
+
+class TSearcher {
+public:
+    TSearcher(const TGeometry& g, const TVisit& visit, TCancel cancel)
+        : index(IndexOf(g)), masks(index.Masks.data()), indices(index.Indices.data()), visit(visit), cancel(cancel)
+    {
+        Pos.Size = g.Size;
+    }
+
+    // Fills the empty cells of occupied with the free pieces.
+    void Run(TMask occupied, unsigned freePieces)
+    {
+        if (!freePieces) {
+            if (!visit(Pos))
+                End = TSearchEnd::Stopped;
+            return;
+        }
+        // One frame per piece put down: an explicit stack is cheaper than
+        // recursion on this path, which runs over a million times a search.
+        TFrame stack[PieceCount];
+        TFrame* top = stack;
+        Enter(*top, occupied | ~FullBoard, freePieces);
+        top->Remember = false;
+        // Whether the frames at each depth, with MemoLow..MemoHigh pieces
+        // free, are looked up in and written to the memo.
+        bool remember[PieceCount + 1] = {};
+        const int freeCount = std::popcount(freePieces);
+        for (int d = 1; d <= PieceCount; ++d)
+            remember[d] = freeCount - d >= MemoLow && freeCount - d <= MemoHigh;
+        if (freeCount > MemoLow && memo.empty())
+            memo.resize(std::size_t{1} << MemoBits);
+        for (;;) {
+            TFrame& f = *top;
+            // The next placement that fits, in this piece's range or the next piece's.
+            while (f.At == f.End || (*f.At & f.Occupied)) {
+                if (f.At != f.End) {
+                    ++f.At;
+                    continue;
+                }
+                if (!f.Pieces) {
+                    if (top == stack)
+                        return;
+                    if (f.Remember && found == f.FoundBefore)
+                        memo[MemoSlot(f.Occupied, f.Free)] = {f.Occupied, MemoFree(f.Free)};
+                    --top;
+                    goto next;
+                }
+                f.Piece = std::countr_zero(f.Pieces);
+                f.Pieces &= f.Pieces - 1;
+                f.At = f.Base + f.List->Offset[f.Piece];
+                f.End = f.Base + (f.Piece == PieceP && PlainP ? f.List->PlainPEnd : f.List->Offset[f.Piece + 1]);
+            }
+            {
+                const TMask placed = *f.At;
+                Pos.Placement[static_cast<std::size_t>(f.Piece)] = indices[f.At - masks];
+                ++f.At;
+                const unsigned rest = f.Free & ~(1u << f.Piece);
+                if (!rest) {
+                    ++found;
+                    if (!visit(Pos)) {
+                        End = TSearchEnd::Stopped;
+                        return;
+                    }
+                    continue;
+                }
+                if ((++nodes & 0xFFF) == 0 && cancel && cancel->load(std::memory_order_relaxed)) {
+                    End = TSearchEnd::Cancelled;
+                    return;
+                }
+                const TMask next = f.Occupied | placed;
+                const bool remembered = remember[top - stack + 1];
+                if (remembered) {
+                    const TMemo& m = memo[MemoSlot(next, rest)];
+                    if (m.Occupied == next && m.Free == MemoFree(rest))
+                        continue;
+                }
+                Enter(*++top, next, rest);
+                top->Remember = remembered;
+                top->FoundBefore = found;
+            }
+        next:;
+        }
+    }
+
+    TPosition Pos;
+    // Keep the P to orientations 0-3, so that a mirror image is not found twice.
+    bool PlainP = false;
+    TSearchEnd End = TSearchEnd::Done;
+
+private:
+    // Different orders of the same pieces often fill the same cells, and
+    // nearly every such state leads nowhere: states whose whole subtree
+    // gave no completion are kept in a direct-mapped table (a newer one
+    // overwrites an older one in its slot) and not searched again. A state
+    // is the occupied cells, the free pieces and the P rule: the same cells
+    // can hold the X on a middle line (the P kept unmirrored) or off it.
+    struct TMemo {
+        TMask Occupied = 0;
+        unsigned Free = 0;  // 0 for an empty slot
+    };
+    unsigned MemoFree(unsigned freePieces) const { return freePieces | (PlainP ? 1u << PieceCount : 0); }
+    static constexpr int MemoBits = 16;
+    static constexpr int MemoLow = 3;
+    static constexpr int MemoHigh = 7;
+    static std::size_t MemoSlot(TMask occupied, unsigned freePieces)
+    {
+        return static_cast<std::size_t>(((occupied ^ (TMask{freePieces} << 50)) * 0x9E3779B97F4A7C15ull) >> (64 - MemoBits));
+    }
+    std::vector<TMemo> memo;
+    std::uint64_t found = 0;
+
+    struct TFrame {
+        TMask Occupied;
+        unsigned Free;
+        unsigned Pieces;  // free pieces still to try at this cell
+        int Piece;
+        const TSearchIndex::TList* List;
+        const TMask* Base;
+        const TMask* At;
+        const TMask* End;
+        bool Remember;
+        std::uint64_t FoundBefore;
+    };
+
+    void Enter(TFrame& f, TMask occupied, unsigned freePieces) const
+    {
+        const int cell = std::countr_zero(~occupied);
+        f.Occupied = occupied;
+        f.Free = freePieces;
+        f.List = &index.List(cell, static_cast<unsigned>(occupied >> (cell + 1)) & (PatternCount - 1));
+        f.Pieces = freePieces & f.List->Present;
+        f.Base = masks + f.List->Base;
+        f.At = f.End = nullptr;
+    }
+
+    const TSearchIndex& index;
+    const TMask* masks;
+    const std::int16_t* indices;
+    const TVisit& visit;
+    TCancel cancel;
+    unsigned nodes = 0;
+};
+
+}  // namespace
+
+TSearchEnd SearchCompletions(const TPosition& position, const TVisit& visit, TCancel cancel)
+{
+    if (!position.Valid())
+        return TSearchEnd::Done;
+    TSearcher s(Geometry(position.Size), visit, cancel);
+    s.Pos = position;
+    unsigned freePieces = 0;
+    for (int p = 0; p < PieceCount; ++p)
+        if (!position.Placed(p))
+            freePieces |= 1u << p;
+    s.Run(position.Occupied(), freePieces);
+    return s.End;
+}
+
+TSearchEnd SearchDistinct(TBoardSize size, const TVisit& visit, TCancel cancel)
+{
+    if (static_cast<int>(size) >= BoardSizeCount)
+        return TSearchEnd::Done;
+    const TGeometry& g = Geometry(size);
+    TSearcher s(g, visit, cancel);
+    // The X goes first, with its centre (its anchor) in the quarter nearest
+    // cell (0, 0): every other solution is an image of one found so.
+    for (std::size_t i = 0; i < g.Placements.size(); ++i) {
+        const TPlacement& x = g.Placements[i];
+        if (x.Piece != PieceX || 2 * x.Col > g.Cols - 1 || 2 * x.Row > g.Rows - 1)
+            continue;
+        // On a middle line the X is its own mirror image there: the P's
+        // handedness tells the two mirror images apart.
+        s.PlainP = 2 * x.Col == g.Cols - 1 || 2 * x.Row == g.Rows - 1;
+        s.Pos = EmptyPosition(size);
+        s.Pos.Placement[PieceX] = static_cast<std::int16_t>(i);
+        s.Run(x.Mask, AllPieces & ~(1u << PieceX));
+        if (s.End != TSearchEnd::Done)
+            return s.End;
+    }
+    return TSearchEnd::Done;
+}
+
+}  // namespace solve

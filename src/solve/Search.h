@@ -1,0 +1,34 @@
+// The bitboard search: completions of a position, and the distinct solutions of a board size.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "solve/Position.h"
+
+namespace solve {
+
+// Set by another thread to stop a long operation early; may be null.
+using TCancel = const std::atomic<bool>*;
+
+enum class TSearchEnd {
+    Done,       // every completion was visited
+    Stopped,    // the visitor returned false
+    Cancelled,  // the cancel flag was seen set
+};
+
+// Receives each completion found; returns false to stop the search.
+using TVisit = std::function<bool(const TPosition&)>;
+
+// Visits every completion of the position once, in no particular order.
+// An invalid position has none.
+TSearchEnd SearchCompletions(const TPosition& position, const TVisit& visit, TCancel cancel = nullptr);
+
+// Visits one tiling of each distinct solution of the size (a tiling and its
+// images under the board's symmetries are one solution): the X is kept to
+// one quarter of the board, and where it lies on a middle line, the P to its
+// unmirrored orientations.
+TSearchEnd SearchDistinct(TBoardSize size, const TVisit& visit, TCancel cancel = nullptr);
+
+}  // namespace solve
