@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "pento/Memory.h"
+#include "ui/TableBuilder.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ TAnswerer& Answerer()
 void ShowOutOfMemory(const char* text, const char* caption, unsigned flags)
 {
     MessageBox(QString::fromLatin1(text), QString::fromLatin1(caption), flags);
+    // The process exits next: no build may still be running then.
+    TTableBuilder::CancelAll();
 }
 
 }  // namespace

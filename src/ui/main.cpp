@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QImage>
@@ -16,7 +17,9 @@
 
 #include "ui/ClientArea.h"
 #include "ui/Dialogs.h"
+#include "solve/Position.h"
 #include "ui/QtCanvas.h"
+#include "ui/TableBuilder.h"
 #include "ui/about.h"
 #include "ui/howtoplay.h"
 
@@ -61,6 +64,14 @@ TFormPento::TFormPento(QWidget* owner) : QMainWindow(owner)
     StatusBar->setAttribute(Qt::WA_NoMousePropagation);
     StatusBar->setAutoFillBackground(true);
     StatusBar->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
+    LabelFinish = new QLabel(StatusBar);
+    StatusBar->addPermanentWidget(LabelFinish);
+
+    tables = new TTableBuilder(this);
+    connect(tables, &TTableBuilder::Ready, this, [this] {
+        RunAdvice();
+        UpdateFinish();
+    });
 
     LabelDropzone = new QLabel("Drop zone", client);
     LabelDropzone->setToolTip("drop pentominos here to unregister them from the board");
@@ -150,6 +161,15 @@ void TFormPento::BuildMenu()
     Redo1 = item(Play1, "&Redo", "Make the move taken back again", &TFormPento::Redo1Click);
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     Restart1 = item(Play1, "Res&tart", "Take every piece off the board", &TFormPento::Restart1Click);
+    Play1->addSeparator();
+    Hint1 = item(Play1, "&Hint", "Put one more piece down where a solution has it", &TFormPento::Hint1Click);
+    Hint1->setShortcut(QKeySequence(Qt::Key_H));
+    Solve1 = item(Play1, "&Solve", "Fill the board with a solution that keeps the pieces on it", &TFormPento::Solve1Click);
+    WaysToFinish1 = item(Play1, "Show &ways to finish", "Count the ways to finish the board after every move",
+                         &TFormPento::WaysToFinish1Click);
+    WaysToFinish1->setCheckable(true);
+    CopyBoard1 = item(Play1, "&Copy board", "Copy the board as text, as fivora-solve reads it", &TFormPento::CopyBoard1Click);
+    CopyBoard1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
 
     Help1 = menu("&Help", QString());
     HowToPlay1 = item(Help1, "&How to play", "The goal, the mouse buttons, the keys and the menus", &TFormPento::HowToPlay1Click);
@@ -238,6 +258,8 @@ void TFormPento::FormCloseQuery(QObject*, bool& CanClose)
 
 void TFormPento::FormClose(QObject*)
 {
+    tables->Cancel();
+    advice.reset();
     Close();
     // Nothing is left to undo or redo.
     Apply(TRepaint::None);
@@ -288,6 +310,11 @@ void TFormPento::Apply(TRepaint repaint, const QRect& carriedBefore)
     SyncButtons();
     Undo1->setEnabled(CanUndo());
     Redo1->setEnabled(CanRedo());
+    if (finishVersion != BoardVersion) {
+        finishVersion = BoardVersion;
+        finishNote.clear();
+        UpdateFinish();
+    }
 }
 
 void TFormPento::SyncButtons()
@@ -428,6 +455,71 @@ void TFormPento::Redo1Click(QObject*)
 void TFormPento::Restart1Click(QObject*)
 {
     Apply(Restart());
+}
+
+void TFormPento::Hint1Click(QObject*)
+{
+    Advise(solve::TAdvice::Hint);
+}
+
+void TFormPento::Solve1Click(QObject*)
+{
+    Advise(solve::TAdvice::Solve);
+}
+
+void TFormPento::WaysToFinish1Click(QObject*)
+{
+    UpdateFinish();
+}
+
+void TFormPento::CopyBoard1Click(QObject*)
+{
+    if (const auto position = solve::PositionFromGame(*this))
+        QGuiApplication::clipboard()->setText(QString::fromStdString(solve::PositionText(*position)));
+}
+
+void TFormPento::Advise(solve::TAdvice kind)
+{
+    if (Closed())
+        return;
+    if (Carrying)
+        Apply(KeyDown(pento::VK_ESCAPE));
+    advice = kind;
+    adviceVersion = BoardVersion;
+    RunAdvice();
+}
+
+void TFormPento::RunAdvice()
+{
+    if (!advice || Closed() || adviceVersion != BoardVersion) {
+        advice.reset();
+        return;
+    }
+    const std::optional<solve::TPosition> position = solve::PositionFromGame(*this);
+    const solve::TTilingTable* table = position ? tables->Table(position->Size) : nullptr;
+    if (position && !table)
+        return;  // asked again when the table is ready
+    const solve::TAdvice kind = *advice;
+    advice.reset();
+    const auto pieces = position ? solve::Advise(*table, *position, kind) : std::nullopt;
+    if (!pieces) {
+        finishNote = solve::NoWayToFinish;
+        UpdateFinish();
+        return;
+    }
+    Apply(PutDown(*pieces));
+}
+
+void TFormPento::UpdateFinish()
+{
+    // Only a full board, or the ways to finish, need the solver.
+    const bool ways = WaysToFinish1->isChecked();
+    const std::optional<solve::TPosition> position =
+        !Closed() && (ways || PlacedList.Count() == pento::PieceCount) ? solve::PositionFromGame(*this) : std::nullopt;
+    const solve::TTilingTable* table = position ? tables->Table(position->Size) : nullptr;
+    // Without the table yet, the section fills in when it is ready.
+    const QString text = table ? QString::fromStdString(solve::FinishText(*table, *position, ways)) : QString();
+    LabelFinish->setText(text.isEmpty() && !Closed() ? finishNote : text);
 }
 
 void TFormPento::HowToPlay1Click(QObject*)

@@ -1,6 +1,8 @@
 // The main window: menu, piece toolbar, the painted board and the status bar.
 #pragma once
 
+#include <optional>
+
 #include <QLabel>
 #include <QList>
 #include <QMainWindow>
@@ -9,12 +11,14 @@
 #include <QString>
 
 #include "pento/Game.h"
+#include "solve/Advice.h"
 #include "ui/ToolButton.h"
 
 class QAction;
 class QMenu;
 class TCarriedLayer;
 class TDlgHowToPlay;
+class TTableBuilder;
 
 // The game lives in the window object; each handler turns one Qt event into
 // one call on the game and asks for the repaint it needs.
@@ -52,6 +56,10 @@ public:
     void Undo1Click(QObject* Sender);
     void Redo1Click(QObject* Sender);
     void Restart1Click(QObject* Sender);
+    void Hint1Click(QObject* Sender);
+    void Solve1Click(QObject* Sender);
+    void WaysToFinish1Click(QObject* Sender);
+    void CopyBoard1Click(QObject* Sender);
     void HowToPlay1Click(QObject* Sender);
     void About1Click(QObject* Sender);
 
@@ -85,6 +93,12 @@ public:
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
     QAction* Restart1 = nullptr;
+    QAction* Hint1 = nullptr;
+    QAction* Solve1 = nullptr;
+    QAction* WaysToFinish1 = nullptr;
+    QAction* CopyBoard1 = nullptr;
+    // The status bar's own section at its right: solved, ways to finish.
+    QLabel* LabelFinish = nullptr;
     QAction* HowToPlay1 = nullptr;
     // The non-modal help window, made the first time it is asked for.
     TDlgHowToPlay* DlgHowToPlay = nullptr;
@@ -106,6 +120,14 @@ private:
     // Widens the window, never narrows it, so the board and the drop zone
     // label fit the client area.
     void FitBoard();
+    // Gives a carried piece back and asks for a hint or a solve, carried out
+    // as soon as the board size's tilings are at hand.
+    void Advise(solve::TAdvice advice);
+    // Carries out the hint or solve asked for, unless the board has changed
+    // since: then it is dropped.
+    void RunAdvice();
+    // The status bar's section after a change of the board or of a setting.
+    void UpdateFinish();
     void GridCommand(int rows, int cols);
     void CheckGridItem();
     void SetStatus(const QString& text);
@@ -113,6 +135,15 @@ private:
 
     QWidget* client = nullptr;
     TCarriedLayer* carriedLayer = nullptr;
+    TTableBuilder* tables = nullptr;
+    // A hint or solve waiting for its board size's tilings, and the board it
+    // was asked for.
+    std::optional<solve::TAdvice> advice;
+    unsigned adviceVersion = 0;
+    // The board the status bar's section speaks of, and what it says of a
+    // hint or solve that found no way, until the board changes.
+    unsigned finishVersion = 0;
+    QString finishNote;
     // The frame and the placed pieces, redrawn only when they change, so a
     // move repaints just the squares the carried piece leaves and enters.
     QPixmap boardPicture;

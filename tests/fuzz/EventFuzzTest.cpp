@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QPainter>
 #include <QStatusBar>
@@ -19,6 +20,8 @@
 
 #include "FuzzEvents.h"
 #include "Invariants.h"
+#include "solve/Advice.h"
+#include "solve/Position.h"
 #include "support/QtEnvironment.h"
 #include "ui/about.h"
 #include "ui/main.h"
@@ -110,6 +113,16 @@ private:
         if (e.kind == TKind::Undo || e.kind == TKind::Redo || e.kind == TKind::Restart)
             if (auto v = CheckPicture(*form))
                 return v;
+        if (e.kind == TKind::Solve && form->PlacedList.Count() != pento::PieceCount &&
+            form->LabelFinish->text() != solve::NoWayToFinish)
+            return TViolation{"solve", "after Solve " + std::to_string(form->PlacedList.Count()) +
+                                           " pieces are on the board and no word of a dead end"};
+        if (e.kind == TKind::CopyBoard) {
+            const auto position = solve::PositionFromGame(*form);
+            if (!position || QGuiApplication::clipboard()->text().toStdString() != solve::PositionText(*position))
+                return TViolation{"copy-board", "the clipboard holds \"" +
+                                                    QGuiApplication::clipboard()->text().toStdString() + "\""};
+        }
         if (e.kind == TKind::About && DlgAbout)
             return TViolation{"about-box", "DlgAbout still set after the box closed"};
         if (e.kind == TKind::CloseCancel && (!form->isVisible() || form->Closed()))
@@ -330,6 +343,10 @@ std::vector<TEvent> LateEvents()
     }
     add(TKind::Restart);
     add(TKind::HowToPlay, 0, 0);
+    add(TKind::Hint);
+    add(TKind::Solve);
+    add(TKind::WaysToFinish);
+    add(TKind::CopyBoard, 0, 1);
     add(TKind::Paint);
     add(TKind::Flush);
     add(TKind::OtherWidget, 0, 0, 5, 5);
@@ -414,6 +431,9 @@ public:
     {
         TQtEnvironment::SetUp();
         Boxes().Default = pento::IDOK;
+        // Every answer of the solver comes at once, so a run replays the same.
+        for (solve::TBoardSize size : solve::AllBoardSizes)
+            solve::Table(size);
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback(PrintRunOnDeath);
 #endif

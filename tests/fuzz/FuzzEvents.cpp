@@ -159,6 +159,14 @@ void SendMouse(QWidget* w, QEvent::Type type, int button, Qt::MouseButtons butto
     qApp->notify(w, &event);
 }
 
+// A shortcut, typed as the player does: with the game's window active, as
+// it is again once a dialog over it has closed.
+void SendShortcut(TFormPento& form, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    form.activateWindow();
+    QTest::keyClick(form.windowHandle(), key, mods);
+}
+
 void SendKey(QWidget* w, QEvent::Type type, int key, int mods)
 {
     QKeyEvent event(type, key, static_cast<Qt::KeyboardModifiers>(mods));
@@ -225,6 +233,10 @@ std::string Describe(const TEvent& e)
     case TKind::Redo: return e.b == 1 ? "Ctrl+Shift+Z" : e.b == 2 ? "Ctrl+Y" : "Play > Redo";
     case TKind::Restart: return "Play > Restart";
     case TKind::HowToPlay: return e.b == 1 ? "F1" : e.b == 2 ? "close How to play" : "Help > How to play";
+    case TKind::Hint: return e.b ? "H" : "Play > Hint";
+    case TKind::Solve: return "Play > Solve";
+    case TKind::WaysToFinish: return "Play > Show ways to finish";
+    case TKind::CopyBoard: return e.b ? "Ctrl+C" : "Play > Copy board";
     }
     return "?";
 }
@@ -321,6 +333,16 @@ TEvent Generate(std::mt19937& rng, const TFormPento& form)
     } else if (r < 9947) {
         e.kind = TKind::HowToPlay;
         e.b = static_cast<int>(Pick(rng, 3));
+    } else if (r < 9967) {
+        e.kind = TKind::Hint;
+        e.b = static_cast<int>(Pick(rng, 2));
+    } else if (r < 9970) {
+        e.kind = TKind::Solve;
+    } else if (r < 9975) {
+        e.kind = TKind::WaysToFinish;
+    } else if (r < 9978) {
+        e.kind = TKind::CopyBoard;
+        e.b = static_cast<int>(Pick(rng, 2));
     } else {
         e.kind = TKind::OtherWidget;
         e.a = static_cast<int>(Pick(rng, 3));
@@ -432,22 +454,22 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
         break;
     case TKind::Undo:
         if (e.b)
-            QTest::keyClick(form.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+            SendShortcut(form, Qt::Key_Z, Qt::ControlModifier);
         else
             form.Undo1->trigger();
         break;
     case TKind::Redo:
         if (e.b == 1)
-            QTest::keyClick(form.windowHandle(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            SendShortcut(form, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         else if (e.b == 2)
-            QTest::keyClick(form.windowHandle(), Qt::Key_Y, Qt::ControlModifier);
+            SendShortcut(form, Qt::Key_Y, Qt::ControlModifier);
         else
             form.Redo1->trigger();
         break;
     case TKind::Restart: form.Restart1->trigger(); break;
     case TKind::HowToPlay:
         if (e.b == 1)
-            QTest::keyClick(form.windowHandle(), Qt::Key_F1);
+            SendShortcut(form, Qt::Key_F1);
         else if (e.b == 2 && form.DlgHowToPlay)
             form.DlgHowToPlay->close();
         else if (e.b == 0)
@@ -455,6 +477,20 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
         // The help window may take the focus: the game's window is the
         // player's again for the next event.
         form.activateWindow();
+        break;
+    case TKind::Hint:
+        if (e.b)
+            SendShortcut(form, Qt::Key_H);
+        else
+            form.Hint1->trigger();
+        break;
+    case TKind::Solve: form.Solve1->trigger(); break;
+    case TKind::WaysToFinish: form.WaysToFinish1->trigger(); break;
+    case TKind::CopyBoard:
+        if (e.b)
+            SendShortcut(form, Qt::Key_C, Qt::ControlModifier);
+        else
+            form.CopyBoard1->trigger();
         break;
     case TKind::OtherWidget: {
         QWidget* targets[3] = {form.LabelDropzone, form.StatusBar, form.ToolBar};

@@ -37,6 +37,10 @@ enum class TKind : std::uint8_t {
     Redo,         // b: 0 the menu item, 1 Ctrl+Shift+Z, 2 Ctrl+Y
     Restart,
     HowToPlay,    // b: 0 the menu item, 1 F1, 2 close the help window
+    Hint,         // b: 0 the menu item, 1 its key H
+    Solve,
+    WaysToFinish,
+    CopyBoard,    // b: 0 the menu item, 1 Ctrl+C
 };
 
 struct TEvent {

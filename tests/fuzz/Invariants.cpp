@@ -7,6 +7,8 @@
 #include <QStatusBar>
 
 #include "FuzzEvents.h"
+#include "solve/Advice.h"
+#include "solve/Position.h"
 #include "ui/main.h"
 
 namespace fuzz {
@@ -119,6 +121,24 @@ std::optional<TViolation> CheckModel(const TFormPento& form)
     return std::nullopt;
 }
 
+// The status bar's section says what the solver says of the board: solved,
+// or the ways to finish when they are shown; otherwise nothing, or that a
+// hint or solve found no way.
+std::optional<TViolation> CheckFinish(const TFormPento& form)
+{
+    const std::optional<solve::TPosition> position = solve::PositionFromGame(form);
+    if (!position)
+        return Fail("position", "the board is no position of the solver's");
+    const bool ways = form.WaysToFinish1->isChecked();
+    const solve::TTilingTable* table = solve::ReadyTable(position->Size);
+    const std::string want = table ? solve::FinishText(*table, *position, ways) : std::string();
+    const QString got = form.LabelFinish->text();
+    const bool ok = want.empty() ? got.isEmpty() || got == solve::NoWayToFinish : got.toStdString() == want;
+    if (!ok)
+        return Fail("finish-text", "the section says \"" + got.toStdString() + "\", expected \"" + want + "\"");
+    return std::nullopt;
+}
+
 std::optional<TViolation> CheckWindow(const TFormPento& form)
 {
     if (auto v = CheckModel(form))
@@ -155,6 +175,8 @@ std::optional<TViolation> CheckWindow(const TFormPento& form)
                                             " (can " + (form.CanUndo() ? "" : "not ") + "undo), Redo " +
                                             (form.Redo1->isEnabled() ? "enabled" : "greyed") + " (can " +
                                             (form.CanRedo() ? "" : "not ") + "redo)");
+    if (auto v = CheckFinish(form))
+        return v;
     const int dropX = form.DropZoneLeft();
     if (form.LabelDropzone->x() != dropX)
         return Fail("drop-zone", "the drop zone label stands at x " + std::to_string(form.LabelDropzone->x()) +

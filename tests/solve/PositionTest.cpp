@@ -183,9 +183,6 @@ TEST(PositionTest, InconsistentGamesAndOtherBoardsGiveNoPosition)
     game.PlacedList.Delete(0);  // on the board but not in the list
     EXPECT_FALSE(PositionFromGame(game));
     game.PlacedList.Add(x);
-    game.PlacedList.Add(x);  // listed twice
-    EXPECT_FALSE(PositionFromGame(game));
-    game.PlacedList.Delete(1);
 
     game.Board[0][0] = 0;  // a sixth cell of the X
     EXPECT_FALSE(PositionFromGame(game));

@@ -69,6 +69,21 @@ void Key(TFormPento* form, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(form->windowHandle(), key, modifiers);
 }
 
+void PlaceByKeys(TFormPento* form, int piece, int orientation, int col, int row)
+{
+    Key(form, static_cast<Qt::Key>(pento::PieceTable[piece].Letter));
+    const TTurns turns = TurnsBetween(*form->Pentos[piece], orientation);
+    if (turns.flip)
+        Key(form, Qt::Key_M);
+    for (int i = 0; i < turns.rotations; ++i)
+        Key(form, Qt::Key_R);
+    for (int c = form->Cols / 2; c != col; c += c < col ? 1 : -1)
+        Key(form, c < col ? Qt::Key_Right : Qt::Key_Left);
+    for (int r = form->Rows / 2; r != row; r += r < row ? 1 : -1)
+        Key(form, r < row ? Qt::Key_Down : Qt::Key_Up);
+    Key(form, Qt::Key_Return);
+}
+
 QString Picture(const TFormPento* form)
 {
     return QString::fromStdString(support::Picture(*form));

@@ -52,6 +52,10 @@ QString Placed(const TFormPento* form);
 QString Down(const TFormPento* form);
 inline int Number(const pento::TPentomino* p) { return p ? p->Index : -1; }
 
+// Types the keys that put a piece down: its letter, R and M to its
+// orientation, the arrows from the middle cell to its anchor cell, Return.
+void PlaceByKeys(TFormPento* form, int piece, int orientation, int col, int row);
+
 // Runs a space-separated list of player actions:
 //   b6        click the button of piece 6        h6        move over that button
 //   m300,150  move over the window to a pixel    m@2,3     to the middle of cell (2,3)

@@ -11,27 +11,6 @@
 
 using namespace support;
 
-namespace {
-
-// Types the keys of one placement: the piece's letter, R and M to its
-// orientation, the arrows from the middle cell to its anchor cell, Return.
-void PlaceByKeys(TFormPento* form, const TPlacement& p)
-{
-    Key(form, static_cast<Qt::Key>(pento::PieceTable[p.piece].Letter));
-    const TTurns turns = TurnsBetween(*form->Pentos[p.piece], p.orientation);
-    if (turns.flip)
-        Key(form, Qt::Key_M);
-    for (int i = 0; i < turns.rotations; ++i)
-        Key(form, Qt::Key_R);
-    for (int c = form->Cols / 2; c != p.col; c += c < p.col ? 1 : -1)
-        Key(form, c < p.col ? Qt::Key_Right : Qt::Key_Left);
-    for (int r = form->Rows / 2; r != p.row; r += r < p.row ? 1 : -1)
-        Key(form, r < p.row ? Qt::Key_Down : Qt::Key_Up);
-    Key(form, Qt::Key_Return);
-}
-
-}  // namespace
-
 class TKeysTest : public TFormTest {
     Q_OBJECT
 
@@ -50,7 +29,7 @@ private slots:
 void TKeysTest::wholeGameWithTheKeysAlone()
 {
     for (const TPlacement& p : Tiling5x12.pieces) {
-        PlaceByKeys(form, p);
+        PlaceByKeys(form, p.piece, p.orientation, p.col, p.row);
         QVERIFY2(!form->Carrying, qPrintable(QString("piece %1 not put down").arg(p.piece)));
     }
     QCOMPARE(Picture(form), QString(Tiling5x12.picture));

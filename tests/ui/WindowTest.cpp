@@ -223,6 +223,14 @@ void TWindowTest::menuItem_data()
     QTest::newRow("Undo1") << "Undo1" << "Play1" << 0 << "&Undo" << "Take back the last move" << false;
     QTest::newRow("Redo1") << "Redo1" << "Play1" << 1 << "&Redo" << "Make the move taken back again" << false;
     QTest::newRow("Restart1") << "Restart1" << "Play1" << 2 << "Res&tart" << "Take every piece off the board" << false;
+    QTest::newRow("Hint1") << "Hint1" << "Play1" << 4 << "&Hint" << "Put one more piece down where a solution has it"
+                           << false;
+    QTest::newRow("Solve1") << "Solve1" << "Play1" << 5 << "&Solve"
+                            << "Fill the board with a solution that keeps the pieces on it" << false;
+    QTest::newRow("WaysToFinish1") << "WaysToFinish1" << "Play1" << 6 << "Show &ways to finish"
+                                   << "Count the ways to finish the board after every move" << false;
+    QTest::newRow("CopyBoard1") << "CopyBoard1" << "Play1" << 7 << "&Copy board"
+                                << "Copy the board as text, as fivora-solve reads it" << false;
     QTest::newRow("Help1") << "Help1" << "" << 3 << "&Help" << "" << false;
     QTest::newRow("HowToPlay1") << "HowToPlay1" << "Help1" << 0 << "&How to play"
                                 << "The goal, the mouse buttons, the keys and the menus" << false;
@@ -243,9 +251,11 @@ void TWindowTest::menuItem()
     const QHash<QString, QAction*> items{{"N3x201", form->N3x201}, {"N4x151", form->N4x151}, {"N5x121", form->N5x121},
                                          {"N6x101", form->N6x101}, {"Rotate1", form->Rotate1}, {"Flip1", form->Flip1},
                                          {"Remove1", form->Remove1}, {"Undo1", form->Undo1}, {"Redo1", form->Redo1},
-                                         {"Restart1", form->Restart1}, {"HowToPlay1", form->HowToPlay1},
+                                         {"Restart1", form->Restart1}, {"Hint1", form->Hint1},
+                                         {"Solve1", form->Solve1}, {"WaysToFinish1", form->WaysToFinish1},
+                                         {"CopyBoard1", form->CopyBoard1}, {"HowToPlay1", form->HowToPlay1},
                                          {"About1", form->About1}};
-    const QHash<QString, int> counts{{"", 4}, {"Grid1", 4}, {"Manipulate1", 3}, {"Play1", 3}, {"Help1", 2}};
+    const QHash<QString, int> counts{{"", 4}, {"Grid1", 4}, {"Manipulate1", 3}, {"Play1", 8}, {"Help1", 2}};
     QMenuBar* bar = form->menuBar();
     QCOMPARE(form->MainMenu1, bar);
     QAction* action = under.isEmpty() ? menus.value(name)->menuAction() : items.value(name);

@@ -1,0 +1,233 @@
+// The game and the solver: the solved text, hints, solves, the ways to
+// finish and the board copied as text, through the real window.
+#include <QClipboard>
+#include <QLabel>
+#include <QtTest>
+
+#include "solve/Advice.h"
+#include "solve/Position.h"
+#include "solve/Solver.h"
+#include "support/Board.h"
+#include "support/FormDriver.h"
+#include "support/FormTest.h"
+
+using namespace support;
+
+namespace {
+
+QString Finish(const TFormPento* form) { return form->LabelFinish->text(); }
+
+solve::TPosition Position(const TFormPento* form)
+{
+    const auto p = solve::PositionFromGame(*form);
+    return p ? *p : solve::TPosition{};
+}
+
+// "Solved: solution N of M" for the board's tiling, as the solver numbers it.
+QString SolvedText(const TFormPento* form)
+{
+    const solve::TPosition tiling = Position(form);
+    return QString("Solved: solution %1 of %2")
+        .arg(solve::SolutionNumber(tiling))
+        .arg(solve::Table(tiling.Size).DistinctCount());
+}
+
+}  // namespace
+
+class TFinishTest : public TFormTest {
+    Q_OBJECT
+
+private slots:
+    void solvedAfterAGameByTheMouse();
+    void solvedAfterAGameByTheKeys();
+    void solvedBySolveAndGoneWhenAPieceComesOff();
+    void hintPutsDownOnePieceThatKeepsTheBoardFinishable();
+    void hintAndSolveOnADeadBoardChangeNothing_data();
+    void hintAndSolveOnADeadBoardChangeNothing();
+    void hintGivesTheCarriedPieceBackFirst();
+    void waysToFinishAfterEachStep();
+    void undoAfterHintAndSolve();
+    void copyBoardGivesTheTextForm();
+};
+
+void TFinishTest::solvedAfterAGameByTheMouse()
+{
+    QCOMPARE(Finish(form), QString());
+    for (const TPlacement& p : Tiling5x12.pieces) {
+        QCOMPARE(Finish(form), QString());
+        QCOMPARE(Play(form, QString("p%1/%2@%3,%4").arg(p.piece).arg(p.orientation).arg(p.col).arg(p.row)), QString());
+    }
+    QVERIFY(SolvedText(form).contains(" of 1010"));
+    QTRY_COMPARE(Finish(form), SolvedText(form));
+    QVERIFY(answers->Asked.isEmpty());
+}
+
+void TFinishTest::solvedAfterAGameByTheKeys()
+{
+    answers->Queue(pento::IDOK);
+    form->N3x201->trigger();
+    for (const TPlacement& p : Tiling3x20.pieces)
+        PlaceByKeys(form, p.piece, p.orientation, p.col, p.row);
+    QCOMPARE(Picture(form), QString(Tiling3x20.picture));
+    QVERIFY(SolvedText(form).contains(" of 2"));
+    QTRY_COMPARE(Finish(form), SolvedText(form));
+}
+
+void TFinishTest::solvedBySolveAndGoneWhenAPieceComesOff()
+{
+    form->Solve1->trigger();
+    QTRY_COMPARE(form->PlacedList.Count(), 12);
+    QCOMPARE(Down(form), QString("0 1 2 3 4 5 6 7 8 9 10 11"));
+    const auto first = solve::FirstCompletion(solve::EmptyPosition(solve::TBoardSize::B5x12));
+    QVERIFY(first);
+    QCOMPARE(Position(form), *first);
+    QCOMPARE(Finish(form), SolvedText(form));
+    QTRY_COMPARE(ShownPicture(form), Picture(form));
+
+    // A piece picked up: the text goes at once, and comes back with the piece.
+    Press(form, Qt::LeftButton, Cell(0, 0));
+    QVERIFY(form->Carrying);
+    QCOMPARE(Finish(form), QString());
+    Press(form, Qt::LeftButton, Cell(form->Current->Col, form->Current->Row));
+    QCOMPARE(form->PlacedList.Count(), 12);
+    QCOMPARE(Finish(form), SolvedText(form));
+}
+
+void TFinishTest::hintPutsDownOnePieceThatKeepsTheBoardFinishable()
+{
+    // The I along the top row, as in a known tiling.
+    QCOMPARE(Play(form, "p1/0@2,0"), QString());
+    for (int placed = 1; placed < 12; ++placed) {
+        const solve::TPosition before = Position(form);
+        form->Hint1->trigger();
+        QTRY_COMPARE(form->PlacedList.Count(), placed + 1);
+        const solve::TPosition after = Position(form);
+        QVERIFY(solve::CountCompletions(after) > 0);
+        // Only one piece was added, and the pieces before stay where they were.
+        int added = -1;
+        for (int p = 0; p < pento::PieceCount; ++p) {
+            if (before.Placed(p))
+                QCOMPARE(after.Placement[p], before.Placement[p]);
+            else if (after.Placed(p))
+                added = p;
+        }
+        QVERIFY(added >= 0);
+        QVERIFY(form->Pentos[added]->Placed);
+        QVERIFY(Button(form, added)->Down());
+        // It covers the first empty cell, reading row by row.
+        int first = -1;
+        for (int r = 0; r < form->Rows && first < 0; ++r)
+            for (int c = 0; c < form->Cols && first < 0; ++c)
+                if (!(before.Occupied() & (solve::TMask{1} << solve::Geometry(before.Size).Bit(c, r))))
+                    first = r * form->Cols + c;
+        QCOMPARE(form->Board[first / form->Cols][first % form->Cols], added);
+    }
+    QTRY_COMPARE(Finish(form), SolvedText(form));
+}
+
+void TFinishTest::hintAndSolveOnADeadBoardChangeNothing_data()
+{
+    QTest::addColumn<bool>("ways");
+    QTest::addColumn<bool>("solve");
+    QTest::newRow("hint") << false << false;
+    QTest::newRow("solve") << false << true;
+    QTest::newRow("hint, ways to finish shown") << true << false;
+}
+
+void TFinishTest::hintAndSolveOnADeadBoardChangeNothing()
+{
+    QFETCH(bool, ways);
+    QFETCH(bool, solve);
+    // The X with its anchor on (1,1) cuts the corner cell off.
+    QCOMPARE(Play(form, "p0/0@1,1"), QString());
+    if (ways)
+        form->WaysToFinish1->trigger();
+    QTRY_COMPARE(ways ? Finish(form) : QString(solve::NoWayToFinish), QString(solve::NoWayToFinish));
+    const QString picture = Picture(form);
+    const int history = form->History().Count();
+    (solve ? form->Solve1 : form->Hint1)->trigger();
+    QTRY_COMPARE(Finish(form), QString("No way to finish: take a piece off"));
+    QTest::qWait(20);
+    QCOMPARE(Picture(form), picture);
+    QCOMPARE(form->History().Count(), history);
+    QCOMPARE(Down(form), QString("0"));
+    // Taking the piece off lets it be finished again.
+    form->Undo1->trigger();
+    QTRY_COMPARE(Finish(form), ways ? QString("4,040 ways to finish") : QString());
+}
+
+void TFinishTest::hintGivesTheCarriedPieceBackFirst()
+{
+    // The X lifted from the board and carried: the hint is for the empty board.
+    QCOMPARE(Play(form, "p0/0@1,1 L@1,1 m@5,3"), QString());
+    QVERIFY(form->Carrying);
+    form->Hint1->trigger();
+    QVERIFY(!form->Carrying);
+    QTRY_COMPARE(form->PlacedList.Count(), 1);
+    const auto hint = solve::Advise(solve::Table(solve::TBoardSize::B5x12),
+                                    solve::EmptyPosition(solve::TBoardSize::B5x12), solve::TAdvice::Hint);
+    QVERIFY(hint && hint->size() == 1);
+    QCOMPARE(form->PlacedList.Items(0)->Index, hint->front().Index);
+    QCOMPARE(form->Board[0][0], hint->front().Index);
+    QCOMPARE(Down(form), QString::number(hint->front().Index));
+}
+
+void TFinishTest::waysToFinishAfterEachStep()
+{
+    QVERIFY(form->WaysToFinish1->isCheckable());
+    QVERIFY(!form->WaysToFinish1->isChecked());
+    QCOMPARE(Finish(form), QString());
+    form->WaysToFinish1->trigger();
+    QTRY_COMPARE(Finish(form), QString("4,040 ways to finish"));
+    const char* steps[] = {"p0/0@8,2", "p1/0@2,0", "p2/0@1,2", "b2", "L@8,2 m@5,2", "esc", "p3/2@10,0", "p7/0@6,2"};
+    for (const char* step : steps) {
+        QCOMPARE(Play(form, step), QString());
+        const std::int64_t n = solve::CountCompletions(Position(form));
+        const QString want = n == 0   ? QString("No way to finish: take a piece off")
+                             : n == 1 ? QString("1 way to finish")
+                                      : QString::fromStdString(solve::WithThousands(n)) + " ways to finish";
+        QCOMPARE(Finish(form), want);
+    }
+    form->WaysToFinish1->trigger();
+    QCOMPARE(Finish(form), QString());
+}
+
+void TFinishTest::undoAfterHintAndSolve()
+{
+    QCOMPARE(Play(form, "p0/0@8,2"), QString());
+    const QString one = Picture(form);
+    form->Hint1->trigger();
+    QTRY_COMPARE(form->PlacedList.Count(), 2);
+    form->Undo1->trigger();
+    QCOMPARE(Picture(form), one);
+    form->Solve1->trigger();
+    QTRY_COMPARE(form->PlacedList.Count(), 12);
+    const QString solved = Picture(form);
+    form->Undo1->trigger();
+    QCOMPARE(Picture(form), one);
+    QCOMPARE(Finish(form), QString());
+    QCOMPARE(Down(form), QString("0"));
+    Key(form, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Picture(form), solved);
+    QCOMPARE(Finish(form), SolvedText(form));
+}
+
+void TFinishTest::copyBoardGivesTheTextForm()
+{
+    QCOMPARE(Play(form, "p6/0@1,1 p1/0@8,4"), QString());
+    Key(form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString("PP..........\n"
+                     "PPP.........\n"
+                     "............\n"
+                     "............\n"
+                     "......IIIII.\n"));
+    // What the solver reads back is the board.
+    const solve::TParsed parsed =
+        solve::ParsePosition(solve::TBoardSize::B5x12, QGuiApplication::clipboard()->text().toStdString());
+    QVERIFY(parsed.Position);
+    QCOMPARE(*parsed.Position, Position(form));
+}
+
+QTEST_MAIN(TFinishTest)
+#include "FinishTest.moc"
