@@ -3,7 +3,7 @@
 # checks what the screen shows pixel by pixel.
 #
 # usage: e2e.sh SCENARIO FIVORA WM_DELETE SHOTS_DIR
-#   SCENARIO   startup_close | play | grid_about | keys | memcheck | display
+#   SCENARIO   startup_close | play | grid_about | keys | solved | memcheck | display
 #   FIVORA     the built program (for memcheck, one built without sanitizers)
 #   WM_DELETE  the helper that sends WM_DELETE_WINDOW to a window
 #   SHOTS_DIR  where the screenshots and the program's output are kept
@@ -20,7 +20,7 @@ HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$HERE/../support/xsession.sh"
 
 SCREEN_W=1280 SCREEN_H=1024
-SCREEN=${SCREEN_W}x${SCREEN_H}x24
+XS_SCREEN=${SCREEN_W}x${SCREEN_H}x24
 MENU_BAR_MIN=10 MENU_BAR_MAX=40
 VALGRIND_LOG=
 
@@ -182,7 +182,7 @@ scenario_grid_about() {
 
     log "Help > About with the keyboard (Alt+H, A)"
     menu_key alt+h a
-    local about
+    local about WINDOW X Y WIDTH HEIGHT SCREEN
     about=$(find_window '^About$') || die "the About box did not appear"
     eval "$(xdotool getwindowgeometry --shell "$about")"
     log "About box at $X,$Y size ${WIDTH}x$HEIGHT"
@@ -251,6 +251,59 @@ scenario_keys() {
     xdotool key Escape
     poll "$WAIT" not_shown '^How to play$' || die "Escape did not close How to play"
     running || die "the program ended with the help window"
+    close_with_ok
+}
+
+# finish_shows TEXT: the status bar's own section shows TEXT, lettered as
+# the game's window letters it (drawn by the program that renders it).
+finish_shows() {
+    local template="$XS_DIR/text-$RANDOM.png"
+    game_env
+    "${GAME_ENV[@]}" "$RENDER_FINISH" "$1" "$template" || die "could not draw \"$1\""
+    "${SHOT_PY[@]}" text "$SHOT.png" "$OX" "$OY" 0,325,639,19 "$template" >/dev/null
+}
+
+scenario_solved() {
+    start_game "$FIVORA"
+    locate
+    move_away
+
+    log "play a known 5x12 tiling with the keys alone"
+    play_by_keys "$SOLUTION_5X12"
+    expect solved-board "all twelve pieces on the board" \
+        $(cells_are blue 0,0 4,0) $(cells_are skyblue 11,3 8,4) $(cells_are black 8,1 8,3) \
+        $(cells_are lime 10,1 11,2)
+
+    # The solver's own number for this tiling, from the command line.
+    local answer number
+    answer=$("$FIVORA_SOLVE" number 5x12 - <<<"$SOLUTION_5X12_BOARD") || die "fivora-solve could not number the tiling"
+    number=$(sed -n 's/^solution \([0-9]*\) of 1010$/\1/p' <<<"$answer")
+    [ -n "$number" ] || die "fivora-solve said \"$answer\""
+    local want="Solved: solution $number of 1010"
+    local end=$((SECONDS + PICTURE_WAIT)) seen=
+    while :; do
+        next_shot solved-text
+        grab
+        keep
+        finish_shows "$want" && seen=1 && break
+        ((SECONDS < end)) || break
+        sleep 0.2
+    done
+    check "the status bar says \"$want\"" test -n "$seen"
+    # The comparison tells texts apart: the next number is not what shows.
+    check "the status bar does not say solution $((number + 1))" \
+        test -z "$(finish_shows "Solved: solution $((number + 1)) of 1010" && echo yes)"
+    [ -z "$seen" ] || log "the status bar says \"$want\""
+
+    log "a piece picked up: the text goes"
+    click_at $(cell_centre 0 0)
+    move_to $(cell_centre 0 0)
+    next_shot picked-up
+    sleep 0.5
+    grab
+    keep
+    check "the solved text is gone once a piece comes off" test -z "$(finish_shows "$want" && echo yes)"
+    move_away
     close_with_ok
 }
 
@@ -412,6 +465,7 @@ grid_about) scenario_grid_about ;;
 memcheck) scenario_memcheck ;;
 display) scenario_display ;;
 keys) scenario_keys ;;
+solved) scenario_solved ;;
 *) die "unknown scenario $SCENARIO" ;;
 esac
 finish

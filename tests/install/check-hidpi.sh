@@ -11,7 +11,7 @@ rm -rf "$work"
 mkdir -p "$work"
 
 # Room for the doubled window where the game places it.
-SCREEN=2200x1100x24
+XS_SCREEN=2200x1100x24
 start_x "$work"
 
 # The board, with the placed pieces and the carried one: client 482 x 202 at (19, 79).

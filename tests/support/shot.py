@@ -13,6 +13,10 @@ option --scale S, default 1) client point (x, y) is the screen pixel
   shot.py icons SHOT OX OY
       Finds each piece's toolbar icon by its five cells and prints one line
       "n x y" per piece with the client point at the centre of its anchor cell.
+  shot.py text SHOT OX OY X,Y,W,H TEMPLATE
+      Finds the lettering of TEMPLATE (an image of a widget showing a text:
+      the smallest box around every pixel unlike its top-left one) within
+      the client area X,Y,W,H, pixel for pixel, and prints where.
   shot.py check SHOT OX OY CHECK...
       All CHECKs in client coordinates, relative to (OX, OY):
         x,y=COLOUR      the pixel has the colour (a name below or "r,g,b")
@@ -191,6 +195,31 @@ def check(img, ox, oy, scale, text):
     return f"client ({x:g},{y:g}) is {got}, wanted {'not ' if negate else ''}{want}"
 
 
+def lettering(img):
+    """The rows of the smallest box holding every pixel unlike the corner."""
+    back = img.at(0, 0)
+    points = [(x, y) for y in range(img.height) for x in range(img.width) if img.at(x, y) != back]
+    if not points:
+        return None
+    x0, x1 = min(p[0] for p in points), max(p[0] for p in points)
+    y0, y1 = min(p[1] for p in points), max(p[1] for p in points)
+    return [[img.at(x, y) for x in range(x0, x1 + 1)] for y in range(y0, y1 + 1)]
+
+
+def find_text(img, ox, oy, area, template):
+    """The screen point where the template's lettering stands in the area."""
+    rows = lettering(template)
+    if rows is None:
+        return None
+    x, y, w, h = (int(v) for v in area.split(","))
+    height, width = len(rows), len(rows[0])
+    for top in range(oy + y, oy + y + h - height + 1):
+        for left in range(ox + x, ox + x + w - width + 1):
+            if all(img.at(left + i, top + j) == rows[j][i] for j in range(height) for i in range(width)):
+                return left, top
+    return None
+
+
 def main(argv):
     scale = 1
     if len(argv) > 1 and argv[0] == "--scale":
@@ -211,6 +240,13 @@ def main(argv):
         for msg in bad:
             print(msg)
         return 1 if bad else 0
+    if cmd == "text":
+        found = find_text(img, ox, oy, argv[4], Image(argv[5]))
+        if found is None:
+            print(f"the lettering of {argv[5]} is not in the client area {argv[4]}")
+            return 1
+        print(*found)
+        return 0
     if cmd == "icons":
         found, errors = find_icons(img, ox, oy, scale)
         for line in errors:

@@ -17,7 +17,7 @@ SHOT_PY=(python3 "$XS_SUPPORT/shot.py")
 WAIT=15           # seconds for a window to come or go
 PICTURE_WAIT=5    # seconds for the screen to show what is expected
 EXIT_WAIT=30      # the sanitizers' leak check makes the exit slow
-SCREEN=1280x1024x24
+XS_SCREEN=1280x1024x24
 SCALE=1
 LAUNCHER=()       # runs the program, e.g. under valgrind
 ON_DIE=           # a function that shows more when a script dies
@@ -98,7 +98,7 @@ start_x() {
     # -displayfd picks a free display number, so parallel runs never meet,
     # and is written once the server takes connections.
     rm -f "$XS_DIR/display"
-    Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp 3>"$XS_DIR/display" >"$XS_DIR/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$XS_SCREEN" -nolisten tcp 3>"$XS_DIR/display" >"$XS_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     if ! poll "$WAIT" x_ready || ! grep -q '^[0-9]' "$XS_DIR/display"; then
         cat "$XS_DIR/xvfb.log"
@@ -129,26 +129,32 @@ find_window() {
 shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 not_shown() { ! shown "$1"; }
 
+# game_env: sets GAME_ENV, the command prefix that runs a program as the
+# game runs, on our X server only (a prefix, not a function, so that a
+# program started in the background is the process $! names). The leak
+# check stays on; lsan.supp says what it skips. A session bus address where
+# none answers, as on a desktop whose bus is down: unset, libdbus would fork
+# to start one, and whether that works (and whether it outlives the test)
+# depends on the machine.
+game_env() {
+    mkdir -p "$XS_DIR/runtime" && chmod 700 "$XS_DIR/runtime"
+    GAME_ENV=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS
+        XDG_RUNTIME_DIR="$XS_DIR/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$XS_DIR/no-session-bus"
+        LSAN_OPTIONS="suppressions=$XS_SUPPORT/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}")
+    [ "$SCALE" -eq 1 ] || GAME_ENV+=(QT_SCALE_FACTOR="$SCALE")
+}
+
 # start_game PROGRAM: runs the game on our X server at SCALE and waits for its
 # window. Sets WIN, WIN_X, WIN_Y, WIN_W, WIN_H (screen pixels).
 start_game() {
-    mkdir -p "$XS_DIR/runtime" && chmod 700 "$XS_DIR/runtime"
-    local scale=()
-    [ "$SCALE" -eq 1 ] || scale=(QT_SCALE_FACTOR="$SCALE")
-    # Our X server only. The leak check stays on; lsan.supp says what it skips.
-    # A session bus address where none answers, as on a desktop whose bus is
-    # down: unset, libdbus would fork to start one, and whether that works
-    # (and whether it outlives the test) depends on the machine.
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
-        XDG_RUNTIME_DIR="$XS_DIR/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$XS_DIR/no-session-bus" \
-        LSAN_OPTIONS="suppressions=$XS_SUPPORT/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" "${scale[@]}" \
-        "${LAUNCHER[@]}" "$1" >"$XS_DIR/fivora.log" 2>&1 &
+    game_env
+    "${GAME_ENV[@]}" "${LAUNCHER[@]}" "$1" >"$XS_DIR/fivora.log" 2>&1 &
     GAME_PID=$!
     if ! WIN=$(find_window '^FormPento$'); then
         kill -0 "$XVFB_PID" 2>/dev/null || die "the X server ended (see $XS_DIR/xvfb.log)"
         die "the window FormPento did not appear"
     fi
-    local X Y WIDTH HEIGHT
+    local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$WIN")"
     WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
     log "window $WIN at $WIN_X,$WIN_Y size ${WIN_W}x$WIN_H"
@@ -263,7 +269,7 @@ button_down() { echo "differ:$(button_strip "$1"):$(button_strip "$REF_BUTTON"):
 move_to() { xdotool mousemove --sync "$((OX + SCALE * $1))" "$((OY + SCALE * $2))"; }
 # Off the window, so that no button shows hovered.
 move_away() {
-    local w=${SCREEN%%x*} h=${SCREEN#*x}
+    local w=${XS_SCREEN%%x*} h=${XS_SCREEN#*x}
     xdotool mousemove --sync $((w - 10)) $((${h%%x*} - 10))
 }
 click_at() { move_to "$1" "$2" && xdotool click "${3:-1}"; }
@@ -297,4 +303,33 @@ play_game_in_progress() {
         $(cells_are blue 0,0 4,0) $(cells_are green 0,1 1,3) $(cells_are purple 0,2 2,4) \
         $(cells_are yellow 4,1 2,3) $(cells_are aqua 3,3 5,4) $(cells_are maroon 4,2 5,0) \
         372,186=black
+}
+
+# A known tiling of the 5x12 board, one piece a word: letter, orientation,
+# anchor column and row (the same as Tiling5x12 of the C++ helpers), and
+# the board it makes, in the letters fivora-solve reads.
+SOLUTION_5X12="X:0:8:2 I:0:2:0 T:0:1:2 U:2:10:0 V:0:0:4 W:0:3:3 P:0:4:2 Z:0:6:2 L:6:11:4 Y:2:7:0 N:4:5:4 F:3:10:2"
+SOLUTION_5X12_BOARD="IIIIIYYYYUUU
+TTTPPZZYXUFU
+VTWPPPZXXXFF
+VTWWNNZZXFFL
+VVVWWNNNLLLL"
+
+# play_by_keys PLACEMENTS: puts each piece down with the keys alone: its
+# letter (it shows on the middle cell), M and R to its orientation, the
+# arrows to its anchor cell, Return. Every piece starts in orientation 0.
+play_by_keys() {
+    local word letter o col row keys i
+    for word in $1; do
+        IFS=: read -r letter o col row <<<"$word"
+        keys=("${letter,,}")
+        if [ "$o" -ge 4 ]; then keys+=(m); o=$((o - 4)); fi
+        for ((i = 0; i < o; i++)); do keys+=(r); done
+        for ((i = 6; i < col; i++)); do keys+=(Right); done
+        for ((i = 6; i > col; i--)); do keys+=(Left); done
+        for ((i = 2; i < row; i++)); do keys+=(Down); done
+        for ((i = 2; i > row; i--)); do keys+=(Up); done
+        keys+=(Return)
+        xdotool key --delay 20 "${keys[@]}"
+    done
 }
