@@ -2,17 +2,26 @@
 // each beside the naive baseline; also the fixed runs scripts/bench counts.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "NaiveWindow.h"
+#include "solve/Table.h"
 #include "support/Board.h"
+#include "support/RandomPosition.h"
+#include "ui/Dialogs.h"
 #include "ui/main.h"
 
 namespace {
@@ -203,12 +212,112 @@ int Count(int argc, char** argv)
     std::_Exit(0);
 }
 
+// Times every event the window's thread handles; an event handled inside
+// another one counts as part of it.
+class TTimedApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (depth++ > 0) {
+            const bool handled = QApplication::notify(receiver, event);
+            --depth;
+            return handled;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const bool handled = QApplication::notify(receiver, event);
+        --depth;
+        Longest = std::max(Longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        return handled;
+    }
+    double Longest = 0;  // milliseconds
+
+private:
+    int depth = 0;
+};
+
+// Posts f to the window's event loop and lets the loop run until it has
+// handled it, and until done() holds (waiting up to ten seconds).
+void RunInLoop(QObject* context, const std::function<void()>& f, const std::function<bool()>& done = [] { return true; })
+{
+    bool ran = false;
+    QTimer::singleShot(0, context, [&] {
+        f();
+        ran = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while ((!ran || !done()) && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+}
+
+// The longest the window's thread is kept from its events by the solver:
+//   --stall [N]   a Solve and a Hint on each empty board size, the tables not
+//                 built yet; then N random positions of each size (10,000 by
+//                 default, those of the solver's benchmark) with the ways to
+//                 finish shown.
+int Stall(TTimedApplication& app, int argc, char** argv)
+{
+    const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10000;
+    SetMessageBoxAnswerer([](const QString&, const QString&, unsigned) { return pento::IDOK; });
+    std::unique_ptr<TFormPento> f(TFormPento::CreateForm());
+    WaitForFirstPaint(f.get(), f->Client());
+    QAction* grid[solve::BoardSizeCount] = {f->N3x201, f->N4x151, f->N5x121, f->N6x101};
+
+    double advice = 0;
+    for (solve::TBoardSize size : solve::AllBoardSizes) {
+        RunInLoop(f.get(), [&] { grid[static_cast<int>(size)]->trigger(); });
+        app.Longest = 0;
+        QElapsedTimer clock;
+        clock.start();
+        RunInLoop(f.get(), [&] { f->Solve1->trigger(); }, [&] { return f->PlacedList.Count() == pento::PieceCount; });
+        const qint64 solved = clock.elapsed();
+        RunInLoop(f.get(), [&] { f->Restart1->trigger(); });
+        RunInLoop(f.get(), [&] { f->Hint1->trigger(); }, [&] { return f->PlacedList.Count() == 1; });
+        std::printf("%s: Solve from the click to a full board %lld ms (table built meanwhile), longest event %.2f ms\n",
+                    solve::SizeName(size), static_cast<long long>(solved), app.Longest);
+        advice = std::max(advice, app.Longest);
+    }
+
+    RunInLoop(f.get(), [&] { f->WaysToFinish1->trigger(); });
+    double ways = 0;
+    for (solve::TBoardSize size : solve::AllBoardSizes) {
+        RunInLoop(f.get(), [&] { grid[static_cast<int>(size)]->trigger(); });
+        app.Longest = 0;
+        for (const solve::TPosition& p : support::RandomPositions(size, count)) {
+            std::vector<pento::TPlacedPiece> pieces;
+            for (int n = 0; n < pento::PieceCount; ++n)
+                if (p.Placed(n)) {
+                    const solve::TPlacement& q = p.PlacementOf(n);
+                    pieces.push_back({n, q.Orientation, q.Col, q.Row});
+                }
+            // The board of the position comes back by Redo, as a player's would.
+            RunInLoop(f.get(), [&] {
+                f->Restart1->trigger();
+                f->PutDown(pieces);
+                f->Undo1->trigger();
+            });
+            RunInLoop(f.get(), [&] { f->Redo1->trigger(); });
+        }
+        std::printf("%s: %d random positions with the ways to finish, longest event %.2f ms\n", solve::SizeName(size),
+                    count, app.Longest);
+        ways = std::max(ways, app.Longest);
+    }
+    std::printf("stall_advice_ms %.2f\nstall_ways_ms %.2f\n", advice, ways);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && std::strcmp(argv[1], "--stall") == 0) {
+        TTimedApplication app(argc, argv);
+        return Stall(app, argc, argv);
+    }
     QApplication app(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--count") == 0)
         return Count(argc, argv);

@@ -61,14 +61,7 @@ std::int64_t ReferenceAllTilings(TBoardSize size)
                             [](const std::string&) { return true; });
 }
 
-std::vector<TPosition> RandomPositions(TBoardSize size, int count)
-{
-    std::mt19937 rng(1000 + static_cast<unsigned>(size));
-    std::vector<TPosition> positions;
-    for (int i = 0; i < count; ++i)
-        positions.push_back(support::RandomReachablePosition(size, rng));
-    return positions;
-}
+using support::RandomPositions;
 
 TBoardSize SizeArg(const benchmark::State& state)
 {

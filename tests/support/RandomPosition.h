@@ -45,4 +45,14 @@ inline solve::TPosition RandomReachablePosition(solve::TBoardSize size, std::mt1
     return pos;
 }
 
+// The benchmarks' positions of a size: count of them, from a seed of the size's own.
+inline std::vector<solve::TPosition> RandomPositions(solve::TBoardSize size, int count)
+{
+    std::mt19937 rng(1000 + static_cast<unsigned>(size));
+    std::vector<solve::TPosition> positions;
+    for (int i = 0; i < count; ++i)
+        positions.push_back(RandomReachablePosition(size, rng));
+    return positions;
+}
+
 }  // namespace support
