@@ -224,17 +224,34 @@ public:
             --depth;
             return handled;
         }
+        const QEvent::Type type = event->type();
         const auto start = std::chrono::steady_clock::now();
         const bool handled = QApplication::notify(receiver, event);
         --depth;
-        Longest = std::max(Longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (ms > Longest) {
+            Longest = ms;
+            LongestType = type;
+        }
         return handled;
     }
     double Longest = 0;  // milliseconds
+    QEvent::Type LongestType = QEvent::None;
 
 private:
     int depth = 0;
 };
+
+const char* EventName(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Paint: return "a paint";
+    case QEvent::UpdateRequest: return "a repaint of the window";
+    case QEvent::Timer: return "a timer";
+    case QEvent::MetaCall: return "a posted call";
+    default: return "another event";
+    }
+}
 
 // Posts f to the window's event loop and lets the loop run until it has
 // handled it, and until done() holds (waiting up to ten seconds).
@@ -275,8 +292,8 @@ int Stall(TTimedApplication& app, int argc, char** argv)
         const qint64 solved = clock.elapsed();
         RunInLoop(f.get(), [&] { f->Restart1->trigger(); });
         RunInLoop(f.get(), [&] { f->Hint1->trigger(); }, [&] { return f->PlacedList.Count() == 1; });
-        std::printf("%s: Solve from the click to a full board %lld ms (table built meanwhile), longest event %.2f ms\n",
-                    solve::SizeName(size), static_cast<long long>(solved), app.Longest);
+        std::printf("%s: Solve from the click to a full board %lld ms (table built meanwhile), longest event %.2f ms (%s)\n",
+                    solve::SizeName(size), static_cast<long long>(solved), app.Longest, EventName(app.LongestType));
         advice = std::max(advice, app.Longest);
     }
 
@@ -300,8 +317,8 @@ int Stall(TTimedApplication& app, int argc, char** argv)
             });
             RunInLoop(f.get(), [&] { f->Redo1->trigger(); });
         }
-        std::printf("%s: %d random positions with the ways to finish, longest event %.2f ms\n", solve::SizeName(size),
-                    count, app.Longest);
+        std::printf("%s: %d random positions with the ways to finish, longest event %.2f ms (%s)\n",
+                    solve::SizeName(size), count, app.Longest, EventName(app.LongestType));
         ways = std::max(ways, app.Longest);
     }
     std::printf("stall_advice_ms %.2f\nstall_ways_ms %.2f\n", advice, ways);

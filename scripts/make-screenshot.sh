@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Takes the README's picture of a game in progress from the real program.
-# Usage: scripts/make-screenshot.sh [PROGRAM [OUT.png]]
+# Takes the README's pictures from the real program: a game in progress, and
+# a solved board with its solution number.
+# Usage: scripts/make-screenshot.sh [PROGRAM [OUT.png [SOLVED.png]]]
 #   PROGRAM defaults to build/release/src/ui/fivora (scripts/run builds it),
-#   OUT to docs/screenshot.png.
+#   OUT to docs/screenshot.png, SOLVED to docs/solved.png.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/release/src/ui/fivora}
 out=${2:-$root/docs/screenshot.png}
+solved=${3:-$root/docs/solved.png}
 [ -x "$program" ] || { echo "no program at $program: run scripts/run first" >&2; exit 1; }
 source "$root/tests/support/xsession.sh"
 
@@ -18,8 +20,22 @@ start_game "$program"
 locate
 play_game_in_progress
 [ "$FAILURES" -eq 0 ] || die "the game in progress did not show as expected"
-mkdir -p "$(dirname "$out")"
 # The window only, metadata-free, so the same game gives the same file.
-import -window "$WIN" "$work/window.png"
-convert "$work/window.png" -strip "$out"
-echo "wrote $out"
+shoot() {
+    mkdir -p "$(dirname "$1")"
+    import -window "$WIN" "$work/window.png"
+    convert "$work/window.png" -strip "$1"
+    echo "wrote $1"
+}
+shoot "$out"
+
+stop_game
+start_game "$program"
+locate
+move_away
+play_by_keys "$SOLUTION_5X12"
+expect solved "the board is full" $(cells_are blue 0,0 4,0) $(cells_are skyblue 11,3 8,4)
+[ "$FAILURES" -eq 0 ] || die "the solution did not go down"
+# The status bar's section fills in once the board size's tilings are built.
+sleep 1
+shoot "$solved"

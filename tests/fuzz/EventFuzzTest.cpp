@@ -110,7 +110,8 @@ private:
                                                      std::to_string(form->Carrying) + ", " +
                                                      std::to_string(form->PlacedList.Count()) + " pieces placed"};
         }
-        if (e.kind == TKind::Undo || e.kind == TKind::Redo || e.kind == TKind::Restart)
+        if (e.kind == TKind::Undo || e.kind == TKind::Redo || e.kind == TKind::Restart || e.kind == TKind::Hint ||
+            e.kind == TKind::Solve)
             if (auto v = CheckPicture(*form))
                 return v;
         if (e.kind == TKind::Solve && form->PlacedList.Count() != pento::PieceCount &&
