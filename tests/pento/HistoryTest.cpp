@@ -11,24 +11,17 @@
 
 using pento::TPentoGame;
 using support::Act;
+using support::Lines;
 using support::Picture;
 
 namespace {
 
-std::string Board(std::initializer_list<const char*> rows)
-{
-    std::string s;
-    for (const char* r : rows)
-        s += std::string(r) + "\n";
-    return s;
-}
-
-const std::string Empty = Board({"............", "............", "............", "............", "............"});
+const std::string Empty = Lines({"............", "............", "............", "............", "............"});
 // The P with its anchor on (1,1) and the I with its anchor on (8,4).
-const std::string P = Board({"66..........", "666.........", "............", "............", "............"});
-const std::string PI = Board({"66..........", "666.........", "............", "............", "......11111."});
-const std::string I = Board({"............", "............", "............", "............", "......11111."});
-const std::string PMoved = Board({"............", "....66......", "....666.....", "............", "............"});
+const std::string P = Lines({"66..........", "666.........", "............", "............", "............"});
+const std::string PI = Lines({"66..........", "666.........", "............", "............", "......11111."});
+const std::string I = Lines({"............", "............", "............", "............", "......11111."});
+const std::string PMoved = Lines({"............", "....66......", "....666.....", "............", "............"});
 
 }  // namespace
 
@@ -52,7 +45,7 @@ TEST(HistoryTest, UndoRedoAndRestart)
         {"Escape after lifting is a step", "p6/0@1,1 L@1,1 k:esc undo", P, false, true, true},
         {"taking a piece off with its button is a step", "p6/0@1,1 b6 undo", P, false, true, true},
         {"turning a piece in place from the menu is a step", "p8/1@3,1 rotate undo",
-         Board({"............", "...88.......", "...8........", "...8........", "...8........"}), false, true, true},
+         Lines({"............", "...88.......", "...8........", "...8........", "...8........"}), false, true, true},
         {"Remove from the menu is a step", "b6 R300,200 R300,200 R300,200 R300,200 L@1,1 remove undo", P, false, true, true},
         {"a new step drops the steps after the current one", "p6/0@1,1 p1/0@8,4 undo undo p1/0@8,4 redo", I, false, true, false},
         {"undo twice, redo twice", "p6/0@1,1 p1/0@8,4 undo undo redo redo", PI, false, true, false},
@@ -62,7 +55,7 @@ TEST(HistoryTest, UndoRedoAndRestart)
         {"restart while carrying, undone: the lifted piece is back", "p6/0@1,1 L@1,1 restart undo", P, false, true, true},
         {"redo while carrying ends carrying", "p6/0@1,1 undo b2 m@8,2 redo", P, false, true, false},
         {"a confirmed grid change clears the history", "p6/0@1,1 grid6x10",
-         Board({"..........", "..........", "..........", "..........", "..........", ".........."}), false, false, false},
+         Lines({"..........", "..........", "..........", "..........", "..........", ".........."}), false, false, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,7 +135,7 @@ TEST(HistoryTest, PutDownIsOneStepAfterGivingTheCarriedPieceBack)
     };
     EXPECT_EQ(g.PutDown(pieces), pento::TRepaint::Invalidate);
     EXPECT_FALSE(g.Carrying);
-    EXPECT_EQ(Picture(g), Board({"66..........", "666.....0...", ".......000..", "........0...", "......11111."}));
+    EXPECT_EQ(Picture(g), Lines({"66..........", "666.....0...", ".......000..", "........0...", "......11111."}));
     for (int n = 0; n < pento::PieceCount; ++n)
         EXPECT_EQ(g.ButtonDown[n], n == 0 || n == 1 || n == 6) << n;
     EXPECT_EQ(g.Pentos[2]->Orientation, 0);

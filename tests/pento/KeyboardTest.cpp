@@ -11,29 +11,13 @@
 using pento::TPentoGame;
 using support::Act;
 using support::CarriedAt;
+using support::ButtonsDown;
+using support::Lines;
 using support::Picture;
 
 namespace {
 
-std::string DownButtons(const TPentoGame& g)
-{
-    std::string s;
-    for (int n = 0; n < pento::PieceCount; ++n)
-        if (g.ButtonDown[n])
-            s += (s.empty() ? "" : " ") + std::to_string(n);
-    return s;
-}
-
-// A board of 5 x 12 with the given cells, "c,r=n ..." style: each string a row.
-std::string Rows(std::initializer_list<const char*> rows)
-{
-    std::string s;
-    for (const char* r : rows)
-        s += std::string(r) + "\n";
-    return s;
-}
-
-const std::string Empty = Rows({"............", "............", "............", "............", "............"});
+const std::string Empty = Lines({"............", "............", "............", "............", "............"});
 
 }  // namespace
 
@@ -48,7 +32,7 @@ TEST(KeyboardTest, KeysActOnTheCarriedPiece)
         std::string picture;
         std::string down;         // pieces whose button is down
     };
-    const std::string x62 = Rows({"............", "......0.....", ".....000....", "......0.....", "............"});
+    const std::string x62 = Lines({"............", "......0.....", ".....000....", "......0.....", "............"});
     const TCase cases[] = {
         {"a letter takes its piece and shows it on the middle cell", "k:P", "6,2", 0, -1, Empty, ""},
         {"Shift does not matter to a letter", "k:shift+P", "6,2", 0, -1, Empty, ""},
@@ -85,7 +69,7 @@ TEST(KeyboardTest, KeysActOnTheCarriedPiece)
         EXPECT_EQ(g.Pentos[6]->Orientation, c.orientation6);
         EXPECT_EQ(g.Selected ? g.Selected->Index : -1, c.selected);
         EXPECT_EQ(Picture(g), c.picture);
-        EXPECT_EQ(DownButtons(g), c.down);
+        EXPECT_EQ(ButtonsDown(g), c.down);
     }
 }
 
@@ -130,6 +114,6 @@ TEST(KeyboardTest, AWholeGameWithTheKeysAlone)
             ASSERT_FALSE(g.Carrying) << keys;
         }
         EXPECT_EQ(Picture(g), t->picture);
-        EXPECT_EQ(DownButtons(g), "0 1 2 3 4 5 6 7 8 9 10 11");
+        EXPECT_EQ(ButtonsDown(g), "0 1 2 3 4 5 6 7 8 9 10 11");
     }
 }

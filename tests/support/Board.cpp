@@ -25,6 +25,23 @@ std::string Picture(const pento::TPentoGame& game)
     return Picture(game.Rows, game.Cols, [&game](int c, int r) { return game.Board[r][c]; });
 }
 
+std::string Lines(std::initializer_list<const char*> rows)
+{
+    std::string s;
+    for (const char* r : rows)
+        s += std::string(r) + "\n";
+    return s;
+}
+
+std::string ButtonsDown(const pento::TPentoGame& game)
+{
+    std::string s;
+    for (int n = 0; n < pento::PieceCount; ++n)
+        if (game.ButtonDown[n])
+            s += (s.empty() ? "" : " ") + std::to_string(n);
+    return s;
+}
+
 pento::TPoint CellCentre(int col, int row)
 {
     return {20 + col * 40 + 20, 80 + row * 40 + 20};

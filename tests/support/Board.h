@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "pento/Game.h"
@@ -13,6 +14,10 @@ namespace support {
 // the piece number, '?' any other value. cell(col, row) gives the value.
 std::string Picture(int rows, int cols, const std::function<int(int col, int row)>& cell);
 std::string Picture(const pento::TPentoGame& game);
+// A picture written as its rows: each string a row, without its line end.
+std::string Lines(std::initializer_list<const char*> rows);
+// The pieces whose button the game holds down, as "0 6 11".
+std::string ButtonsDown(const pento::TPentoGame& game);
 
 // The client pixel at the middle of board cell (col, row), for the window's
 // fixed geometry (board corner at (20, 80), 40-pixel cells).
