@@ -10,16 +10,11 @@
 
 namespace pento {
 
-namespace {
-
-// Event coordinates can be anything; keep the origin subtraction defined.
-int Minus(int a, int b)
+int TPentoGame::Minus(int a, int b)
 {
     const std::int64_t d = static_cast<std::int64_t>(a) - b;
     return static_cast<int>(std::clamp<std::int64_t>(d, INT32_MIN, INT32_MAX));
 }
-
-}  // namespace
 
 TPentoGame::TPentoGame()
 {
@@ -195,83 +190,6 @@ TRepaint TPentoGame::MouseMove(int x, int y)
     return TRepaint::Now;
 }
 
-TRepaint TPentoGame::KeyDown(int key, TShiftState shift)
-{
-    const TRepaint r = Key(key, shift);
-    Remember();
-    return r;
-}
-
-TRepaint TPentoGame::Key(int key, TShiftState shift)
-{
-    if (closed)
-        return TRepaint::None;
-    if (key == VK_ESCAPE)
-        return Carrying ? StopCarrying(true) : TRepaint::None;
-    const bool letter = key >= 'A' && key <= 'Z';
-    if (shift & ~(letter ? ssShift : 0))
-        return TRepaint::None;
-    const int n = letter ? PieceOfLetter(static_cast<char>(key)) : -1;
-    if (n >= 0)
-        return TakeByKey(n);
-    if (!Carrying)
-        return TRepaint::None;
-    switch (key) {
-    case VK_LEFT: return MoveCarried(-1, 0);
-    case VK_RIGHT: return MoveCarried(1, 0);
-    case VK_UP: return MoveCarried(0, -1);
-    case VK_DOWN: return MoveCarried(0, 1);
-    case 'R':
-        ShowIfHidden();
-        return TurnCarried(&TPentoGame::RotateSelected, CarryX, CarryY);
-    case 'M':
-        ShowIfHidden();
-        return TurnCarried(&TPentoGame::FlipSelected, CarryX, CarryY);
-    case VK_RETURN:
-    case VK_SPACE:
-        ShowIfHidden();
-        return Press(TMouseButton::mbLeft, false, CarryX, CarryY);
-    default: return TRepaint::None;
-    }
-}
-
-TRepaint TPentoGame::TakeByKey(int n)
-{
-    const bool wasCarrying = Carrying;
-    const TRepaint r = ClickButton(n);
-    if (wasCarrying || !Carrying)
-        return r;
-    ShowAtCell(Cols / 2, Rows / 2);
-    return TRepaint::Now;
-}
-
-TRepaint TPentoGame::MoveCarried(int dx, int dy)
-{
-    if (!carryShown) {
-        ShowAtCell(Cols / 2, Rows / 2);
-        return TRepaint::Now;
-    }
-    // From the cell under the anchor, or the nearest board cell when the
-    // mouse left the piece off the board.
-    const int col = std::clamp(PixelToCell(Minus(CarryX, OriginX), CellSize), 0, Cols - 1);
-    const int row = std::clamp(PixelToCell(Minus(CarryY, OriginY), CellSize), 0, Rows - 1);
-    ShowAtCell(std::clamp(col + dx, 0, Cols - 1), std::clamp(row + dy, 0, Rows - 1));
-    return TRepaint::Now;
-}
-
-void TPentoGame::ShowAtCell(int col, int row)
-{
-    carryShown = true;
-    CarryX = OriginX + col * CellSize + CellSize / 2;
-    CarryY = OriginY + row * CellSize + CellSize / 2;
-}
-
-void TPentoGame::ShowIfHidden()
-{
-    if (!carryShown)
-        ShowAtCell(Cols / 2, Rows / 2);
-}
-
 TRepaint TPentoGame::TurnSelected(void (TPentomino::*turn)())
 {
     if (closed || !Selected)
@@ -348,119 +266,6 @@ void TPentoGame::ChangeGrid(int rows, int cols)
     Cols = std::max(cols, 1);
     AllocBoard();
     history.Reset(Snapshot());
-}
-
-TBoardRecord TPentoGame::Snapshot() const
-{
-    TBoardRecord board;
-    for (int i = 0; i < PlacedList.Count(); ++i) {
-        const TPentomino* p = PlacedList.Items(i);
-        board.Pieces.push_back({p->Index, p->Orientation, p->Col, p->Row});
-    }
-    board.Cells.reserve(static_cast<std::size_t>(Rows) * static_cast<std::size_t>(Cols));
-    for (int r = 0; r < Rows; ++r)
-        board.Cells.insert(board.Cells.end(), Board[r], Board[r] + Cols);
-    return board;
-}
-
-void TPentoGame::Remember()
-{
-    if (!closed && !Carrying)
-        history.Add(Snapshot());
-}
-
-void TPentoGame::Restore(const TBoardRecord& board)
-{
-    for (int i = 0; i < PlacedList.Count(); ++i)
-        PlacedList.Items(i)->Lift(Board);
-    PlacedList.Clear();
-    for (const TPlacedPiece& placed : board.Pieces) {
-        TPentomino* p = Pentos[placed.Index];
-        p->Orientation = placed.Orientation;
-        const bool fits = p->SetPosition({placed.Col * CellSize, placed.Row * CellSize}, CellSize, Cols, Rows) &&
-                          p->CanPlace(Board);
-        assert(fits);
-        if (!fits)
-            continue;
-        p->Place(Board);
-        PlacedList.Add(p);
-    }
-    for (int i = 0; i < PieceCount; ++i)
-        ButtonDown[i] = Pentos[i]->Placed != 0;
-    ++BoardVersion;
-}
-
-TRepaint TPentoGame::PutDown(const std::vector<TPlacedPiece>& pieces)
-{
-    if (closed)
-        return TRepaint::None;
-    if (Carrying)
-        StopCarrying(true);
-    for (const TPlacedPiece& placed : pieces) {
-        if (placed.Index < 0 || placed.Index >= PieceCount)
-            continue;
-        TPentomino* p = Pentos[placed.Index];
-        if (p->Placed || placed.Orientation < 0 || placed.Orientation >= p->OrientationCount)
-            continue;
-        const int before = p->Orientation;
-        p->Orientation = placed.Orientation;
-        if (!p->SetPosition({placed.Col * CellSize, placed.Row * CellSize}, CellSize, Cols, Rows) ||
-            !p->CanPlace(Board)) {
-            p->Orientation = before;
-            continue;
-        }
-        p->Place(Board);
-        PlacedList.Add(p);
-        ButtonDown[placed.Index] = true;
-        ++BoardVersion;
-    }
-    Remember();
-    return TRepaint::Invalidate;
-}
-
-bool TPentoGame::CanUndo() const
-{
-    return !closed && (Carrying || history.CanBack());
-}
-
-bool TPentoGame::CanRedo() const
-{
-    return !closed && history.CanForward();
-}
-
-TRepaint TPentoGame::Undo()
-{
-    if (!CanUndo())
-        return TRepaint::None;
-    const bool carrying = Carrying;
-    Carrying = false;
-    carryShown = false;
-    Restore(carrying ? history.Current() : history.Back());
-    return TRepaint::Invalidate;
-}
-
-TRepaint TPentoGame::Redo()
-{
-    if (!CanRedo())
-        return TRepaint::None;
-    Carrying = false;
-    carryShown = false;
-    Restore(history.Forward());
-    return TRepaint::Invalidate;
-}
-
-TRepaint TPentoGame::Restart()
-{
-    if (closed)
-        return TRepaint::None;
-    if (Carrying)
-        StopCarrying(true);
-    while (PlacedList.Count() > 0) {
-        ButtonDown[PlacedList.Items(0)->Index] = false;
-        TakeOff(0);
-    }
-    Remember();
-    return TRepaint::Invalidate;
 }
 
 void TPentoGame::Close()

@@ -110,6 +110,8 @@ public:
     unsigned BoardVersion = 0;
 
 private:
+    // a - b, pinned to the int range: event coordinates can be anything.
+    static int Minus(int a, int b);
     TRepaint ClickButton(int n);
     TRepaint Press(TMouseButton button, bool doubleClick, int x, int y);
     TRepaint Key(int key, TShiftState shift);
