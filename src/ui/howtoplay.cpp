@@ -8,7 +8,9 @@ namespace {
 
 const char* const HelpText = R"(<h3>The goal</h3>
 <p>Fit all twelve pentominoes into the board, without gaps or overlaps.
-Every piece is five squares; together they cover the 60 squares of the board.</p>
+Every piece is five squares; together they cover the 60 squares of the board.
+When the twelfth piece goes down, the status bar tells you which of the
+board's solutions you found.</p>
 
 <h3>With the mouse</h3>
 <ul>
@@ -27,7 +29,8 @@ and inside the board. On a piece on the board, any button picks it up.</li>
 <li><b>R</b>: turn it a quarter turn clockwise. <b>M</b>: flip it over.</li>
 <li><b>Return</b>, <b>Enter</b> or <b>Space</b>: put it down.</li>
 <li><b>Escape</b>: give it back to the toolbar.</li>
-<li><b>Ctrl+Z</b>: undo. <b>Ctrl+Y</b> or <b>Ctrl+Shift+Z</b>: redo. <b>F1</b>: this help.</li>
+<li><b>Ctrl+Z</b>: undo. <b>Ctrl+Y</b> or <b>Ctrl+Shift+Z</b>: redo.</li>
+<li><b>H</b>: a hint. <b>Ctrl+C</b>: copy the board as text. <b>F1</b>: this help.</li>
 </ul>
 
 <h3>The drop zone</h3>
@@ -40,7 +43,9 @@ the toolbar, as Escape or a click on its own button does.</p>
 squares; it starts empty.</li>
 <li><b>Manipulate</b>: turn, flip or remove the piece you last turned or
 flipped.</li>
-<li><b>Play</b>: undo, redo, or restart with an empty board.</li>
+<li><b>Play</b>: undo, redo, or restart with an empty board; a hint (one
+more piece where a solution has it), the whole solution, the number of ways
+the board can still be finished, and the board copied as text.</li>
 <li><b>Help</b>: this help, and About.</li>
 </ul>)";
 
