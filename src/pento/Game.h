@@ -43,7 +43,7 @@ public:
     TRepaint MouseMove(int x, int y);
     // A key pressed over the board, with the modifier keys held. Escape gives
     // the carried piece back, whatever is held. With no modifier (Shift only
-    // on letters): a piece's letter takes it as a click on its button does
+    // on a piece's letter): a piece's letter takes it as a click on its button does
     // and shows it at once on the middle cell; while carrying, the arrows
     // move the piece by one cell, its anchor staying on the board; R and M
     // turn and flip it as a right or middle press at its anchor would; Return

@@ -56,7 +56,8 @@ TRepaint TPentoGame::PutDown(const std::vector<TPlacedPiece>& pieces)
         if (placed.Index < 0 || placed.Index >= PieceCount)
             continue;
         TPentomino* p = Pentos[placed.Index];
-        if (p->Placed || placed.Orientation < 0 || placed.Orientation >= p->OrientationCount)
+        if (p->Placed || placed.Orientation < 0 || placed.Orientation >= p->OrientationCount || placed.Col < 0 ||
+            placed.Col >= Cols || placed.Row < 0 || placed.Row >= Rows)
             continue;
         const int before = p->Orientation;
         p->Orientation = placed.Orientation;

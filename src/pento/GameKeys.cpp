@@ -18,10 +18,10 @@ TRepaint TPentoGame::Key(int key, TShiftState shift)
         return TRepaint::None;
     if (key == VK_ESCAPE)
         return Carrying ? StopCarrying(true) : TRepaint::None;
-    const bool letter = key >= 'A' && key <= 'Z';
-    if (shift & ~(letter ? ssShift : 0))
+    // Shift only gives a piece's letter in upper case.
+    const int n = key >= 'A' && key <= 'Z' ? PieceOfLetter(static_cast<char>(key)) : -1;
+    if (shift & ~(n >= 0 ? ssShift : 0))
         return TRepaint::None;
-    const int n = letter ? PieceOfLetter(static_cast<char>(key)) : -1;
     if (n >= 0)
         return TakeByKey(n);
     if (!Carrying)

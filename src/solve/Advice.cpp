@@ -64,7 +64,7 @@ std::string FinishText(const TTilingTable& table, const TPosition& position, boo
     const std::int64_t n = CountCompletions(table, position);
     if (n == 0)
         return NoWayToFinish;
-    return WithThousands(n) + (n == 1 ? " way to finish" : " ways to finish");
+    return WithThousands(n) + " ways to finish";
 }
 
 }  // namespace solve

@@ -26,8 +26,8 @@ std::optional<std::vector<pento::TPlacedPiece>> Advise(const TTilingTable& table
 std::string WithThousands(long long n);
 
 // The text of the section: "Solved: solution N of M" for a complete board;
-// otherwise, when ways is set, "N ways to finish" (one: "1 way to finish")
-// or NoWayToFinish; else nothing.
+// otherwise, when ways is set, "N ways to finish" or NoWayToFinish; else
+// nothing.
 std::string FinishText(const TTilingTable& table, const TPosition& position, bool ways);
 extern const char* const NoWayToFinish;
 

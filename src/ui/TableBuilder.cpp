@@ -2,6 +2,8 @@
 #include "ui/TableBuilder.h"
 
 #include <algorithm>
+#include <exception>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -36,21 +38,31 @@ const solve::TTilingTable* TTableBuilder::Table(solve::TBoardSize size)
 {
     if (const solve::TTilingTable* table = solve::ReadyTable(size))
         return table;
-    if (busy || cancel)
+    if (busy || cancel || failed)
         return nullptr;
     if (worker.joinable())
         worker.join();
     // The board's geometry (under a millisecond) is made here, so that the
-    // worker allocates nothing of the model's and can never be the thread
-    // that runs out of memory.
+    // worker makes none of the model's pieces.
     solve::Geometry(size);
     busy = true;
-    worker = std::thread([this, size] {
-        solve::BuildTable(size, &cancel);
+    try {
+        worker = std::thread([this, size] {
+            // Out of memory while building: no table, and no new attempt that
+            // would fail the same way over and over.
+            try {
+                solve::BuildTable(size, &cancel);
+            } catch (const std::exception&) {
+                failed = true;
+            }
+            busy = false;
+            // Queued: the window hears of it between two of its own events.
+            QMetaObject::invokeMethod(this, [this] { emit Ready(); }, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error&) {
         busy = false;
-        // Queued: the window hears of it between two of its own events.
-        QMetaObject::invokeMethod(this, [this] { emit Ready(); }, Qt::QueuedConnection);
-    });
+        failed = true;
+    }
     return nullptr;
 }
 

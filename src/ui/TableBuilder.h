@@ -19,7 +19,8 @@ public:
     TTableBuilder& operator=(const TTableBuilder&) = delete;
 
     // The table of the size when it is built; otherwise null, and the build
-    // starts unless one is under way. Ready() follows each build.
+    // starts unless one is under way (or one has failed for want of memory).
+    // Ready() follows each build.
     const solve::TTilingTable* Table(solve::TBoardSize size);
     // Stops a build under way; nothing is built after it.
     void Cancel();
@@ -34,4 +35,6 @@ private:
     std::thread worker;
     std::atomic<bool> busy{false};
     std::atomic<bool> cancel{false};
+    // A build ran out of memory, or no thread could be made for it.
+    std::atomic<bool> failed{false};
 };

@@ -30,12 +30,13 @@ void TFormPento::CopyBoard1Click(QObject*)
         QGuiApplication::clipboard()->setText(QString::fromStdString(solve::PositionText(*position)));
 }
 
+// A carried piece is no part of the board: the advice is for the board
+// without it, and putting the advice down gives it back first, in the
+// same step.
 void TFormPento::Advise(solve::TAdvice kind)
 {
     if (Closed())
         return;
-    if (Carrying)
-        Apply(KeyDown(pento::VK_ESCAPE));
     advice = kind;
     adviceVersion = BoardVersion;
     RunAdvice();

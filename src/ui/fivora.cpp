@@ -37,12 +37,30 @@ bool Set(const char* value)
     return value && *value;
 }
 
+// The value of Qt's option -name (or --name) on the command line, given as
+// "-name value" or "-name=value"; null when it is not there.
+const char* QtOption(int argc, char** argv, const char* name)
+{
+    const std::string single = std::string("-") + name, dashed = "-" + single;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == single || arg == dashed) && i + 1 < argc)
+            return argv[i + 1];
+        for (const std::string& option : {single + "=", dashed + "="})
+            if (arg.rfind(option, 0) == 0)
+                return argv[i] + option.size();
+    }
+    return nullptr;
+}
+
 // Qt aborts with a message meant for developers when it finds no display:
 // tell the player what is wrong instead. Empty when the display opens.
-std::string DisplayProblem()
+std::string DisplayProblem(int argc, char** argv)
 {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const char* x = std::getenv("DISPLAY");
+    const char* option = QtOption(argc, argv, "platform");
+    const char* platform = option ? option : std::getenv("QT_QPA_PLATFORM");
+    const char* displayOption = QtOption(argc, argv, "display");
+    const char* x = displayOption ? displayOption : std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (Set(platform) && std::strncmp(platform, "xcb", 3) != 0)
         return {};
@@ -54,7 +72,7 @@ std::string DisplayProblem()
     // Qt would choose the Wayland display itself.
     if (!Set(platform) && Set(wayland))
         return {};
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    xcb_connection_t* connection = xcb_connect(x, nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
     return failed ? std::string("cannot open display ") + x : std::string();
@@ -64,7 +82,7 @@ std::string DisplayProblem()
 
 int main(int argc, char** argv)
 {
-    const std::string problem = DisplayProblem();
+    const std::string problem = DisplayProblem(argc, argv);
     if (!problem.empty()) {
         std::fprintf(stderr, "fivora: %s\n", problem.c_str());
         return 1;

@@ -120,8 +120,8 @@ private:
     // Widens the window, never narrows it, so the board and the drop zone
     // label fit the client area.
     void FitBoard();
-    // Gives a carried piece back and asks for a hint or a solve, carried out
-    // as soon as the board size's tilings are at hand.
+    // Asks for a hint or a solve, carried out as soon as the board size's
+    // tilings are at hand.
     void Advise(solve::TAdvice advice);
     // Carries out the hint or solve asked for, unless the board has changed
     // since: then it is dropped.

@@ -321,6 +321,15 @@ scenario_display() {
         check "with DISPLAY='$display' the program exits with status 1 (got $status)" [ "$status" -eq 1 ]
         check "with DISPLAY='$display' it says \"$want\" (said \"$out\")" [ "$out" = "$want" ]
     done
+    # Qt's own options name the display and the platform as well.
+    out=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DISPLAY "$FIVORA" -display ":$free" 2>&1 </dev/null)
+    status=$?
+    check "-display :$free is reported as the display that does not answer (said \"$out\", $status)" \
+        test "$status" -eq 1 -a "$out" = "fivora: cannot open display :$free"
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u DISPLAY XDG_RUNTIME_DIR="$XS_DIR" \
+        timeout 5 "$FIVORA" -platform offscreen >"$XS_DIR/offscreen.log" 2>&1 </dev/null
+    status=$?
+    check "-platform offscreen runs without a display until it is stopped (status $status)" test "$status" -eq 124
     log "an unreachable or unset display is reported in one line"
 }
 

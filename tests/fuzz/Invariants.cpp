@@ -9,6 +9,7 @@
 #include "FuzzEvents.h"
 #include "solve/Advice.h"
 #include "solve/Position.h"
+#include "solve/Solver.h"
 #include "ui/main.h"
 
 namespace fuzz {
@@ -109,6 +110,9 @@ std::optional<TViolation> CheckModel(const TFormPento& form)
                                                ", expected " + std::to_string(want));
         }
 
+    // With nothing carried, the board is the history's current one.
+    if (!form.Carrying && form.History().Current().Cells != std::vector<int>(expected.begin(), expected.end()))
+        return Fail("history", "the board is not the history's current record");
     if (form.Carrying) {
         const int n = NumberOf(form, form.Current);
         if (n < 0)
@@ -133,7 +137,10 @@ std::optional<TViolation> CheckFinish(const TFormPento& form)
     const solve::TTilingTable* table = solve::ReadyTable(position->Size);
     const std::string want = table ? solve::FinishText(*table, *position, ways) : std::string();
     const QString got = form.LabelFinish->text();
-    const bool ok = want.empty() ? got.isEmpty() || got == solve::NoWayToFinish : got.toStdString() == want;
+    // The word of a hint or solve that found no way stays while the board
+    // is still one that cannot be finished.
+    const bool dead = table && solve::CountCompletions(*table, *position, 1) == 0;
+    const bool ok = want.empty() ? got.isEmpty() || (got == solve::NoWayToFinish && dead) : got.toStdString() == want;
     if (!ok)
         return Fail("finish-text", "the section says \"" + got.toStdString() + "\", expected \"" + want + "\"");
     return std::nullopt;

@@ -132,6 +132,8 @@ TEST(HistoryTest, PutDownIsOneStepAfterGivingTheCarriedPieceBack)
         {6, 0, 1, 1},   // the P, given back first, goes down here
         {12, 0, 0, 0},  // no such piece
         {3, 9, 0, 0},   // no such orientation
+        {4, 0, 2147483647, 0},   // no such cell
+        {5, 0, 1, -2147483647},
     };
     EXPECT_EQ(g.PutDown(pieces), pento::TRepaint::Invalidate);
     EXPECT_FALSE(g.Carrying);

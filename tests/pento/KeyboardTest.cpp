@@ -57,7 +57,7 @@ TEST(KeyboardTest, KeysActOnTheCarriedPiece)
         {"the letter of a piece on the board, while carrying: its button stays down",
          "k:X k:return k:P k:X", "6,2", 0, -1, x62, "0"},
         {"keys while idle do nothing", "k:left k:R k:M k:return k:space k:esc", "-", 0, -1, Empty, ""},
-        {"other modifiers on the other keys do nothing", "k:P k:shift+left k:ctrl+R k:alt+M k:ctrl+return",
+        {"any modifier on the other keys does nothing", "k:P k:shift+left k:shift+R k:shift+M k:ctrl+R k:alt+M k:ctrl+return",
          "6,2", 0, -1, Empty, ""},
         {"keys that are no piece's letter do nothing", "k:A k:Q k:B", "-", 0, -1, Empty, ""},
     };

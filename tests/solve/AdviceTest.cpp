@@ -107,7 +107,7 @@ TEST(AdviceTest, FinishTexts)
         {"empty board, ways hidden", t6, EmptyPosition(TBoardSize::B6x10), false, ""},
         {"empty board", t6, EmptyPosition(TBoardSize::B6x10), true, "9,356 ways to finish"},
         {"empty 5 x 12", t5, EmptyPosition(TBoardSize::B5x12), true, "4,040 ways to finish"},
-        {"one piece missing", t5, oneLeft, true, "1 way to finish"},
+        {"one piece missing", t5, oneLeft, true, "1 ways to finish"},
         {"dead", t5, Parse(TBoardSize::B5x12, Dead5x12), true, "No way to finish: take a piece off"},
         {"dead, ways hidden", t5, Parse(TBoardSize::B5x12, Dead5x12), false, ""},
         {"solved, ways hidden", t6, solved, false, "Solved: solution 17 of 2339"},

@@ -6,6 +6,7 @@
 
 #include "solve/Advice.h"
 #include "solve/Position.h"
+#include "solve/Search.h"
 #include "solve/Solver.h"
 #include "support/Board.h"
 #include "support/FormDriver.h"
@@ -44,7 +45,9 @@ private slots:
     void hintPutsDownOnePieceThatKeepsTheBoardFinishable();
     void hintAndSolveOnADeadBoardChangeNothing_data();
     void hintAndSolveOnADeadBoardChangeNothing();
-    void hintGivesTheCarriedPieceBackFirst();
+    void hintWithTheKeyH();
+    void hintGivesTheCarriedPieceBackInTheSameStep();
+    void hintWhileCarryingOnADeadBoardKeepsThePiece();
     void waysToFinishAfterEachStep();
     void undoAfterHintAndSolve();
     void copyBoardGivesTheTextForm();
@@ -142,7 +145,7 @@ void TFinishTest::hintAndSolveOnADeadBoardChangeNothing()
     QCOMPARE(Play(form, "p0/0@1,1"), QString());
     if (ways)
         form->WaysToFinish1->trigger();
-    QTRY_COMPARE(ways ? Finish(form) : QString(solve::NoWayToFinish), QString(solve::NoWayToFinish));
+    QTRY_COMPARE(Finish(form), ways ? QString("No way to finish: take a piece off") : QString());
     const QString picture = Picture(form);
     const int history = form->History().Count();
     (solve ? form->Solve1 : form->Hint1)->trigger();
@@ -156,20 +159,44 @@ void TFinishTest::hintAndSolveOnADeadBoardChangeNothing()
     QTRY_COMPARE(Finish(form), ways ? QString("4,040 ways to finish") : QString());
 }
 
-void TFinishTest::hintGivesTheCarriedPieceBackFirst()
+void TFinishTest::hintWithTheKeyH()
 {
-    // The X lifted from the board and carried: the hint is for the empty board.
+    Key(form, Qt::Key_H);
+    QTRY_COMPARE(form->PlacedList.Count(), 1);
+    Key(form, Qt::Key_H);
+    QTRY_COMPARE(form->PlacedList.Count(), 2);
+    QCOMPARE(Down(form).count(' '), 1);
+}
+
+void TFinishTest::hintGivesTheCarriedPieceBackInTheSameStep()
+{
+    // The X lifted from the board and carried: the hint is for the empty
+    // board, and one Undo puts the X back where it lay.
     QCOMPARE(Play(form, "p0/0@1,1 L@1,1 m@5,3"), QString());
     QVERIFY(form->Carrying);
     form->Hint1->trigger();
-    QVERIFY(!form->Carrying);
-    QTRY_COMPARE(form->PlacedList.Count(), 1);
+    QTRY_VERIFY(!form->Carrying);
+    QCOMPARE(form->PlacedList.Count(), 1);
     const auto hint = solve::Advise(solve::Table(solve::TBoardSize::B5x12),
                                     solve::EmptyPosition(solve::TBoardSize::B5x12), solve::TAdvice::Hint);
     QVERIFY(hint && hint->size() == 1);
     QCOMPARE(form->PlacedList.Items(0)->Index, hint->front().Index);
     QCOMPARE(form->Board[0][0], hint->front().Index);
     QCOMPARE(Down(form), QString::number(hint->front().Index));
+    form->Undo1->trigger();
+    QCOMPARE(Placed(form), QString("0@1,1"));
+    QCOMPARE(Down(form), QString("0"));
+}
+
+void TFinishTest::hintWhileCarryingOnADeadBoardKeepsThePiece()
+{
+    QCOMPARE(Play(form, "p0/0@1,1 b6 m300,200"), QString());
+    const int history = form->History().Count();
+    form->Hint1->trigger();
+    QTRY_COMPARE(Finish(form), QString("No way to finish: take a piece off"));
+    QVERIFY(form->Carrying);
+    QCOMPARE(form->Current, form->Pentos[6]);
+    QCOMPARE(form->History().Count(), history);
 }
 
 void TFinishTest::waysToFinishAfterEachStep()
@@ -182,10 +209,11 @@ void TFinishTest::waysToFinishAfterEachStep()
     const char* steps[] = {"p0/0@8,2", "p1/0@2,0", "p2/0@1,2", "b2", "L@8,2 m@5,2", "esc", "p3/2@10,0", "p7/0@6,2"};
     for (const char* step : steps) {
         QCOMPARE(Play(form, step), QString());
-        const std::int64_t n = solve::CountCompletions(Position(form));
-        const QString want = n == 0   ? QString("No way to finish: take a piece off")
-                             : n == 1 ? QString("1 way to finish")
-                                      : QString::fromStdString(solve::WithThousands(n)) + " ways to finish";
+        // Counted by the search, without the table the window filters.
+        std::int64_t n = 0;
+        solve::SearchCompletions(Position(form), [&n](const solve::TPosition&) { return ++n > 0; });
+        const QString want = n == 0 ? QString("No way to finish: take a piece off")
+                                    : QString::fromStdString(solve::WithThousands(n)) + " ways to finish";
         QCOMPARE(Finish(form), want);
     }
     form->WaysToFinish1->trigger();

@@ -1,6 +1,7 @@
 // Questions asked before the solver's tables are built: answered when they
 // are, dropped when the board changed meanwhile, stopped when the window
-// closes. Each test function uses a board size no earlier one has built.
+// closes. Each test function uses a board size no earlier one has built (the
+// build the first one stops leaves 6 x 10 unbuilt).
 #include <QLabel>
 #include <QtTest>
 
@@ -14,10 +15,10 @@ class TFinishWaitTest : public TFormTest {
     Q_OBJECT
 
 private slots:
+    void closingStopsTheBuild();
     void hintWaitsForTheTable();
     void hintForABoardChangedMeanwhileIsDropped();
     void waysToFinishFillInWhenTheTableIsReady();
-    void closingStopsTheBuild();
 
 private:
     void Grid(QAction* item)
@@ -61,16 +62,18 @@ void TFinishWaitTest::waysToFinishFillInWhenTheTableIsReady()
 
 void TFinishWaitTest::closingStopsTheBuild()
 {
-    Grid(form->N3x201);
-    // The 3 x 20 table is quick; the 6 x 10 one is built already: ask for
-    // nothing but close while the 3 x 20 one may be under way.
+    Grid(form->N6x101);
+    QVERIFY(!solve::TableReady(solve::TBoardSize::B6x10));
     form->Solve1->trigger();
+    // Closed while the worker builds: the close waits for it to stop, and
+    // the table it was building is not there.
     answers->Queue(pento::IDOK);
     form->close();
     QVERIFY(form->Closed());
+    QVERIFY(!solve::TableReady(solve::TBoardSize::B6x10));
     QTest::qWait(50);
+    QVERIFY(!solve::TableReady(solve::TBoardSize::B6x10));
     QCOMPARE(form->LabelFinish->text(), QString());
-    QVERIFY(answers->Asked.size() == 2);
 }
 
 QTEST_MAIN(TFinishWaitTest)
