@@ -1,12 +1,12 @@
 // fivora-solve's commands: count, first, list and number, over the shared tiling tables.
 #include "cli/SolveCommand.h"
 
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 
 #include "solve/Solver.h"
 
@@ -16,22 +16,25 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: fivora-solve COMMAND SIZE [POSITION]\n"
-    "Answers questions about pentomino positions on a board of 60 cells.\n"
+    "Answers questions about pentomino positions on a board of 60 open squares.\n"
     "\n"
     "Commands:\n"
-    "  count SIZE [POSITION]   the number of completions (and, for the empty\n"
-    "                          board, of distinct solutions)\n"
+    "  count SIZE [POSITION]   the number of completions (and, for a board with\n"
+    "                          no piece on it, of distinct solutions)\n"
     "  first SIZE [POSITION]   the first completion in letter order\n"
-    "  list SIZE [POSITION]    every completion; for the empty board, every\n"
+    "  list SIZE [POSITION]    every completion; for a board with no piece, every\n"
     "                          distinct solution in canonical form, by number\n"
     "  number SIZE POSITION    the solution number of a complete board\n"
     "\n"
-    "SIZE is 3x20, 4x15, 5x12 or 6x10 (rows x columns). POSITION is a file, or -\n"
-    "for standard input, of ROWS lines of COLS characters: '.' for an empty cell,\n"
-    "a shape letter (X I T U V W P Z L Y N F, either case) for a cell of that\n"
-    "piece. Without POSITION the board is empty.\n"
+    "SIZE is ROWSxCOLS, each 1 to 20 and at most 64 squares in all, such as 6x10\n"
+    "or 8x8. POSITION is a file, or - for standard input, of ROWS lines of COLS\n"
+    "characters: '.' for an empty square, '#' for a hole, a shape letter (X I T U\n"
+    "V W P Z L Y N F, either case) for a square of that piece; at most 4 KiB.\n"
+    "The board must have 60 open squares. Without POSITION the board is empty\n"
+    "and has no holes.\n"
     "\n"
-    "Exit status: 0 done, 1 no completion (first), 2 bad input.\n";
+    "Exit status: 0 done, 1 no completion (first), 2 bad input, 3 the answer\n"
+    "could not be written.\n";
 
 int Error(std::ostream& err, const std::string& message)
 {
@@ -39,23 +42,27 @@ int Error(std::ostream& err, const std::string& message)
     return ExitBadInput;
 }
 
-// The whole text of a file, or of in for "-"; none if it cannot be read.
-std::optional<std::string> ReadAll(const std::string& name, std::istream& in)
+// Writes out, and says whether it all went.
+bool Flushed(std::ostream& out)
 {
-    if (name == "-")
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    // A folder opens like a file but reads as nothing.
-    std::error_code ec;
-    if (std::filesystem::is_directory(name, ec))
-        return std::nullopt;
-    std::ifstream file(name, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-        return std::nullopt;
-    return text.str();
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+int CannotWrite(std::ostream& err)
+{
+    err << "fivora-solve: cannot write the answer\n";
+    return ExitCannotWrite;
+}
+
+TRead ReadFile(const std::string& name, std::string& text)
+{
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return TRead::Failed;
+    const TRead r = ReadDescriptor(fd, text);
+    ::close(fd);
+    return r;
 }
 
 void PrintBoard(std::ostream& out, int number, const solve::TPosition& board)
@@ -65,11 +72,46 @@ void PrintBoard(std::ostream& out, int number, const solve::TPosition& board)
 
 }  // namespace
 
+TRead ReadStream(std::istream& in, std::string& text)
+{
+    text.clear();
+    char buf[512];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        text.append(buf, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > MaxPositionBytes)
+            return TRead::TooLong;
+    }
+    return in.bad() ? TRead::Failed : TRead::Ok;
+}
+
+TRead ReadDescriptor(int fd, std::string& text)
+{
+    text.clear();
+    char buf[512];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return TRead::Failed;
+        if (n == 0)
+            return TRead::Ok;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > MaxPositionBytes)
+            return TRead::TooLong;
+    }
+}
+
 int RunSolve(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    return RunSolve(args, [&in](std::string& text) { return ReadStream(in, text); }, out, err);
+}
+
+int RunSolve(const std::vector<std::string>& args, const TReader& standardInput, std::ostream& out, std::ostream& err)
 {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         out << Usage;
-        return ExitOk;
+        return Flushed(out) ? ExitOk : CannotWrite(err);
     }
     if (args.empty())
         return Error(err, "missing command (count, first, list or number); see --help");
@@ -77,10 +119,13 @@ int RunSolve(const std::vector<std::string>& args, std::istream& in, std::ostrea
     if (command != "count" && command != "first" && command != "list" && command != "number")
         return Error(err, "unknown command '" + command + "' (count, first, list or number)");
     if (args.size() < 2)
-        return Error(err, "missing board size (3x20, 4x15, 5x12 or 6x10)");
-    const std::optional<solve::TBoardSize> size = solve::ParseSize(args[1]);
+        return Error(err, "missing board size (ROWSxCOLS, such as 6x10 or 8x8)");
+    const std::optional<pento::TBoard> size = pento::ParseSize(args[1]);
     if (!size)
-        return Error(err, "unknown board size '" + args[1] + "' (3x20, 4x15, 5x12 or 6x10)");
+        return Error(err, "unknown board size '" + args[1] + "' (ROWSxCOLS, each 1 to 20, at most 64 squares)");
+    if (size->Rows * size->Cols < pento::OpenSquares)
+        return Error(err, "board size '" + args[1] + "' has " + std::to_string(size->Rows * size->Cols) +
+                              " squares, fewer than 60");
     if (args.size() > 3)
         return Error(err, "too many arguments");
     if (command == "number" && args.size() < 3)
@@ -88,16 +133,25 @@ int RunSolve(const std::vector<std::string>& args, std::istream& in, std::ostrea
 
     solve::TPosition position = solve::EmptyPosition(*size);
     if (args.size() == 3) {
-        const std::optional<std::string> text = ReadAll(args[2], in);
-        if (!text)
+        std::string text;
+        const TRead read = args[2] == "-" ? standardInput(text) : ReadFile(args[2], text);
+        if (read == TRead::Failed)
             return Error(err, "cannot read '" + args[2] + "'");
-        const solve::TParsed parsed = solve::ParsePosition(*size, *text);
+        if (read == TRead::TooLong)
+            return Error(err, args[2] + ": too long");
+        const solve::TParsed parsed = solve::ParsePosition(size->Rows, size->Cols, text);
         if (!parsed.Position)
             return Error(err, parsed.Error.Text());
         position = *parsed.Position;
+    } else if (!size->Playable()) {
+        solve::TParseError e;
+        e.Problem = solve::TParseProblem::OpenSquares;
+        e.Rows = size->Rows;
+        e.Cols = size->Cols;
+        return Error(err, e.Text());
     }
 
-    const solve::TTilingTable& table = solve::Table(*size);
+    const solve::TTilingTable& table = solve::Table(position.Board);
     const bool empty = position.PlacedCount() == 0;
     if (command == "count") {
         out << "completions " << solve::CountCompletions(table, position) << '\n';
@@ -126,10 +180,7 @@ int RunSolve(const std::vector<std::string>& args, std::istream& in, std::ostrea
             return Error(err, "position is not complete");
         out << "solution " << table.Number(position) << " of " << table.DistinctCount() << '\n';
     }
-    out.flush();
-    if (!out)
-        return Error(err, "cannot write the answer");
-    return ExitOk;
+    return Flushed(out) ? ExitOk : CannotWrite(err);
 }
 
 }  // namespace cli

@@ -1,4 +1,6 @@
 // Entry point of fivora-solve.
+#include <unistd.h>
+
 #include <iostream>
 
 #include "cli/SolveCommand.h"
@@ -6,5 +8,6 @@
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
-    return cli::RunSolve(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout, std::cerr);
+    const cli::TReader standardInput = [](std::string& text) { return cli::ReadDescriptor(STDIN_FILENO, text); };
+    return cli::RunSolve(std::vector<std::string>(argv + 1, argv + argc), standardInput, std::cout, std::cerr);
 }

@@ -10,12 +10,6 @@
 
 namespace pento {
 
-int TPentoGame::Minus(int a, int b)
-{
-    const std::int64_t d = static_cast<std::int64_t>(a) - b;
-    return static_cast<int>(std::clamp<std::int64_t>(d, INT32_MIN, INT32_MAX));
-}
-
 TPentoGame::TPentoGame()
 {
     AllocBoard();
@@ -35,7 +29,8 @@ void TPentoGame::AllocBoard()
     for (int r = 0; r < Rows; ++r)
         Board[r] = NewArray<int>(static_cast<std::size_t>(Cols));
     for (int r = 0; r < Rows; ++r)
-        std::fill(Board[r], Board[r] + Cols, -1);
+        for (int c = 0; c < Cols; ++c)
+            Board[r][c] = Grid.Hole(c, r) ? HoleCell : EmptyCell;
     ++BoardVersion;
 }
 
@@ -51,8 +46,8 @@ void TPentoGame::FreeBoard()
 
 TPentomino* TPentoGame::YatilPento(TPoint point) const
 {
-    const int c = PixelToCell(point.x, CellSize);
-    const int r = PixelToCell(point.y, CellSize);
+    const int c = Layout.ToCell(point.x);
+    const int r = Layout.ToCell(point.y);
     for (int i = 0; i < PlacedList.Count(); ++i)
         if (PlacedList.Items(i)->Covers(c, r))
             return PlacedList.Items(i);
@@ -106,6 +101,8 @@ TRepaint TPentoGame::ClickButton(int n)
             ButtonDown[n] = true;
         return TRepaint::None;
     }
+    if (!p->Placed && !Grid.Playable())
+        return TRepaint::None;
     Current = p;
     if (p->Placed) {
         // Whatever was selected before is no longer selected.
@@ -127,16 +124,17 @@ TRepaint TPentoGame::Press(TMouseButton button, bool doubleClick, int x, int y)
 {
     if (closed)
         return TRepaint::None;
-    const int bx = Minus(x, OriginX);
-    const int by = Minus(y, OriginY);
+    const TCell cell = Layout.CellAt(x, y);
     if (!Carrying) {
         if (doubleClick)
             return TRepaint::None;
-        const int c = PixelToCell(bx, CellSize);
-        const int r = PixelToCell(by, CellSize);
+        if (button == TMouseButton::mbLeft && HolesEditable()) {
+            HoleCursorShown = false;
+            return ToggleHole(cell);
+        }
         for (int i = 0; i < PlacedList.Count(); ++i) {
             TPentomino* q = PlacedList.Items(i);
-            if (q->Covers(c, r)) {
+            if (q->Covers(cell.Col, cell.Row)) {
                 TakeOff(i);
                 StartCarrying(q);
                 return TRepaint::Invalidate;
@@ -145,29 +143,57 @@ TRepaint TPentoGame::Press(TMouseButton button, bool doubleClick, int x, int y)
         return TRepaint::None;
     }
     switch (button) {
-    case TMouseButton::mbLeft: {
-        const bool inside = Current->SetPosition({bx, by}, CellSize, Cols, Rows);
-        if (inside) {
-            if (!Current->CanPlace(Board))
-                return TRepaint::None;
-            Current->Place(Board);
+    case TMouseButton::mbLeft:
+        if (PlaceAt(Current, Current->Orientation, cell.Col, cell.Row)) {
             Carrying = false;
             carryShown = false;
-            PlacedList.Add(Current);
-            ButtonDown[Current->Index] = true;
-            ++BoardVersion;
             return TRepaint::Invalidate;
         }
-        if (static_cast<std::int64_t>(bx) >= static_cast<std::int64_t>(Cols) * CellSize)
+        if (Layout.RightOf(Grid, x))
             return StopCarrying(true);
         return TRepaint::None;
-    }
     case TMouseButton::mbRight:
         return TurnCarried(&TPentoGame::RotateSelected, x, y);
     case TMouseButton::mbMiddle:
         return TurnCarried(&TPentoGame::FlipSelected, x, y);
     }
     return TRepaint::None;
+}
+
+bool TPentoGame::PlaceAt(TPentomino* p, int orientation, int col, int row, int listIndex)
+{
+    if (p->Placed || orientation < 0 || orientation >= p->OrientationCount)
+        return false;
+    const int before = p->Orientation;
+    p->Orientation = orientation;
+    // Holes hold HoleCell, so CanPlace refuses them as it refuses taken cells.
+    if (!p->SetCell(col, row, Cols, Rows) || !p->CanPlace(Board)) {
+        p->Orientation = before;
+        return false;
+    }
+    p->Place(Board);
+    if (listIndex < 0)
+        PlacedList.Add(p);
+    else
+        PlacedList.Insert(listIndex, p);
+    ButtonDown[p->Index] = true;
+    ++BoardVersion;
+    return true;
+}
+
+TRepaint TPentoGame::ToggleHole(TCell cell)
+{
+    if (!Grid.Inside(cell.Col, cell.Row))
+        return TRepaint::None;
+    const bool hole = Grid.Hole(cell.Col, cell.Row);
+    if (!hole && Grid.HoleCount() >= 4)
+        return TRepaint::None;
+    Grid = Grid.With(cell.Col, cell.Row, !hole);
+    Board[cell.Row][cell.Col] = hole ? EmptyCell : HoleCell;
+    ++BoardVersion;
+    // Undo never crosses a change of the board's shape.
+    history.Reset(Snapshot());
+    return TRepaint::Invalidate;
 }
 
 TRepaint TPentoGame::TurnCarried(TRepaint (TPentoGame::*command)(), int x, int y)
@@ -199,23 +225,23 @@ TRepaint TPentoGame::TurnSelected(void (TPentomino::*turn)())
         (p->*turn)();
         return TRepaint::None;
     }
-    // On the board: turn in place about the anchor if the new shape fits there.
-    const int before = p->Orientation;
-    const TPoint anchor{p->Col * CellSize, p->Row * CellSize};
+    // On the board: turn in place about the anchor if the new shape fits
+    // there; the piece keeps its place in PlacedList either way.
+    const TPlacement was = p->Where();
+    const int at = PlacedList.IndexOf(p);
     p->Lift(Board);
+    PlacedList.Delete(at);
     (p->*turn)();
-    const bool turned = p->Orientation != before && p->SetPosition(anchor, CellSize, Cols, Rows) &&
-                        p->CanPlace(Board);
-    if (!turned) {
-        for (int i = 0; i < 8 && p->Orientation != before; ++i)
-            (p->*turn)();
-        p->SetPosition(anchor, CellSize, Cols, Rows);
-    }
-    p->Place(Board);
-    if (!turned)
-        return TRepaint::None;
-    ++BoardVersion;
-    return TRepaint::Invalidate;
+    const int turned = p->Orientation;
+    p->Orientation = was.Orientation;
+    if (turned != was.Orientation && PlaceAt(p, turned, was.Col, was.Row, at))
+        return TRepaint::Invalidate;
+    const bool back = PlaceAt(p, was.Orientation, was.Col, was.Row, at);
+    assert(back);
+    (void)back;
+    // Put back as it was: the picture has not changed.
+    --BoardVersion;
+    return TRepaint::None;
 }
 
 TRepaint TPentoGame::RotateSelected()
@@ -250,28 +276,41 @@ TRepaint TPentoGame::Remove(TPentomino* piece)
     return TRepaint::Invalidate;
 }
 
-void TPentoGame::ChangeGrid(int rows, int cols)
+void TPentoGame::ChangeGrid(const TBoard& board)
 {
-    if (closed)
+    if (closed || !board.Shaped())
         return;
     Carrying = false;
     carryShown = false;
+    choosingHoles = false;
+    HoleCursorShown = false;
     for (int i = 0; i < PieceCount; ++i) {
         ButtonDown[i] = false;
         Pentos[i]->Forget();
     }
     PlacedList.Clear();
     FreeBoard();
-    Rows = std::max(rows, 1);
-    Cols = std::max(cols, 1);
+    Grid = board;
+    Rows = board.Rows;
+    Cols = board.Cols;
     AllocBoard();
     history.Reset(Snapshot());
+}
+
+void TPentoGame::ChooseHoles()
+{
+    if (closed)
+        return;
+    ChangeGrid(Rectangle(8, 8));
+    choosingHoles = true;
+    HoleCursor = {Cols / 2, Rows / 2};
 }
 
 void TPentoGame::Close()
 {
     if (closed)
         return;
+    choosingHoles = false;
     FreeBoard();
     Selected = nullptr;
     PlacedList.Clear();
@@ -289,17 +328,33 @@ void TPentoGame::PaintBoard(TCanvas& canvas) const
 {
     if (closed)
         return;
+    const int size = Layout.CellSize;
     canvas.SetBrushColor(clSilver);
     canvas.SetPenColor(clBlue);
-    canvas.Rectangle(OriginX - 1, OriginY - 1, OriginX + Cols * CellSize + 1, OriginY + Rows * CellSize + 1);
+    canvas.Rectangle(Layout.OriginX - 1, Layout.OriginY - 1, Layout.CellLeft(Cols) + 1, Layout.CellTop(Rows) + 1);
+    // Holes are no part of the board: the window's background, no frame.
+    canvas.SetBrushColor(clBtnFace);
+    canvas.SetPenColor(clBtnFace);
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c)
+            if (Grid.Hole(c, r))
+                canvas.Rectangle(Layout.CellLeft(c), Layout.CellTop(r), Layout.CellLeft(c) + size, Layout.CellTop(r) + size);
     for (int i = 0; i < PlacedList.Count(); ++i)
-        PlacedList.Items(i)->Draw(canvas, CellSize, OriginX, OriginY);
+        PlacedList.Items(i)->Draw(canvas, size, Layout.OriginX, Layout.OriginY);
+    if (HoleCursorShown && HolesEditable()) {
+        // A frame two pixels wide inside the square.
+        const int x = Layout.CellLeft(HoleCursor.Col), y = Layout.CellTop(HoleCursor.Row);
+        canvas.SetPenColor(clBlue);
+        canvas.SetBrushColor(Grid.Hole(HoleCursor.Col, HoleCursor.Row) ? clBtnFace : clSilver);
+        canvas.Rectangle(x + 2, y + 2, x + size - 2, y + size - 2);
+        canvas.Rectangle(x + 3, y + 3, x + size - 3, y + size - 3);
+    }
 }
 
 void TPentoGame::PaintCarried(TCanvas& canvas) const
 {
     if (CarriedVisible())
-        Current->DrawAt(canvas, CellSize, CarryX, CarryY);
+        Current->DrawAt(canvas, Layout.CellSize, CarryX, CarryY);
 }
 
 bool TPentoGame::CarriedBounds(int& left, int& top, int& right, int& bottom) const
@@ -314,12 +369,13 @@ bool TPentoGame::CarriedBounds(int& left, int& top, int& right, int& bottom) con
         minY = std::min(minY, Current->Dy[o][i]);
         maxY = std::max(maxY, Current->Dy[o][i]);
     }
-    const int x = CarryX - CellSize / 2;
-    const int y = CarryY - CellSize / 2;
-    left = x + minX * CellSize;
-    top = y + minY * CellSize;
-    right = x + (maxX + 1) * CellSize;
-    bottom = y + (maxY + 1) * CellSize;
+    const int size = Layout.CellSize;
+    const int x = CarryX - size / 2;
+    const int y = CarryY - size / 2;
+    left = x + minX * size;
+    top = y + minY * size;
+    right = x + (maxX + 1) * size;
+    bottom = y + (maxY + 1) * size;
     return true;
 }
 

@@ -1,8 +1,12 @@
 // The whole state of a game and the rules of carrying and placing pieces.
 #pragma once
 
+#include <vector>
+
+#include "pento/Board.h"
 #include "pento/Canvas.h"
 #include "pento/History.h"
+#include "pento/Layout.h"
 #include "pento/PieceSet.h"
 #include "pento/PlacedList.h"
 #include "pento/Types.h"
@@ -16,6 +20,10 @@ enum class TRepaint {
     Now,         // repaint before the handler goes on
 };
 
+// What a cell of the board matrix holds besides a piece number.
+constexpr int EmptyCell = -1;
+constexpr int HoleCell = -2;
+
 // The game: board, pieces, pieces on the board and the carrying state. The
 // window owns one and forwards each user action to the matching member; every
 // member does nothing once Close() has released the pieces and the board.
@@ -28,12 +36,13 @@ public:
     TPentoGame(const TPentoGame&) = delete;
     TPentoGame& operator=(const TPentoGame&) = delete;
 
+    // Allocates Board for Grid: -1 in every open cell, -2 in every hole.
     void AllocBoard();
     void FreeBoard();
     // The piece on the board over a point measured from the board's corner.
     TPentomino* YatilPento(TPoint point) const;
     // Client x of the drop zone label: one cell's width right of the board.
-    int DropZoneLeft() const { return (Cols + 1) * CellSize + OriginX; }
+    int DropZoneLeft() const { return Layout.DropZoneLeft(Grid); }
 
     // A click on the button of piece n (its caption); n outside 0..11 does nothing.
     TRepaint PieceButtonClick(int n);
@@ -56,8 +65,25 @@ public:
     TRepaint FlipSelected();
     TRepaint RemoveSelected();
     // Ends carrying, takes every piece off and replaces the board by an empty
-    // one of rows x cols cells (at least 1 x 1); the history starts anew.
-    void ChangeGrid(int rows, int cols);
+    // one (a rectangle of rows x cols cells, at least 1 x 1); the history
+    // starts anew. A board that is not Shaped() changes nothing.
+    void ChangeGrid(const TBoard& board);
+    void ChangeGrid(int rows, int cols) { ChangeGrid(Rectangle(rows, cols)); }
+    // ChangeGrid to an 8 x 8 board without holes on which the player
+    // chooses four: while no piece is on it, a left press on a square (or
+    // Space on the hole cursor, which the arrows move) makes it a hole while
+    // there are fewer than four, and on a hole makes it a square again.
+    // Pieces can be taken once it has exactly four holes.
+    void ChooseHoles();
+    bool ChoosingHoles() const { return choosingHoles; }
+    // Whether a press or Space now makes or unmakes a hole.
+    bool HolesEditable() const { return !closed && choosingHoles && !Carrying && PlacedList.Count() == 0; }
+    // Replaces the board by the given one with the given pieces on it. On a
+    // board of the same shape, one step of the history, as PutDown; on
+    // another, a grid change that starts the history anew. False, with
+    // nothing changed, when the board is not Playable() or the pieces do
+    // not all fit on it.
+    bool Paste(const TBoard& board, const std::vector<TPlacement>& pieces);
 
     // The history records the board whenever nothing is carried and the
     // board differs from the last record. Undo while carrying ends carrying
@@ -71,7 +97,7 @@ public:
     // as a player would, each turned to its orientation with its anchor on
     // its cell, its button held down; one step of the history. Pieces
     // already on the board, or that do not fit, are left where they are.
-    TRepaint PutDown(const std::vector<TPlacedPiece>& pieces);
+    TRepaint PutDown(const std::vector<TPlacement>& pieces);
     bool CanUndo() const;
     bool CanRedo() const;
     const THistory& History() const { return history; }
@@ -89,12 +115,12 @@ public:
     // false, with nothing written, when it draws nothing.
     bool CarriedBounds(int& left, int& top, int& right, int& bottom) const;
 
+    // The board as a value, and Rows and Cols, which are always its own.
+    TBoard Grid = Board5x12;
     int Cols = 12;
     int Rows = 5;
-    int CellSize = 40;
+    TLayout Layout;
     int** Board = nullptr;
-    int OriginX = 20;
-    int OriginY = 80;
     TPentomino* Selected = nullptr;
     TPentomino* Pentos[PieceCount] = {};
     TPlacedList PlacedList;
@@ -106,20 +132,37 @@ public:
     // Where the carried piece's anchor cell is shown, in client pixels.
     int CarryX = 0;
     int CarryY = 0;
-    // Bumped whenever the board picture (frame or placed pieces) changes.
+    // Bumped whenever the board picture (frame, holes, hole cursor or
+    // placed pieces) changes.
     unsigned BoardVersion = 0;
+    // The square the arrows and Space act on while holes are chosen, and
+    // whether it is shown.
+    TCell HoleCursor{3, 3};
+    bool HoleCursorShown = false;
 
 private:
-    // a - b, pinned to the int range: event coordinates can be anything.
-    static int Minus(int a, int b);
     TRepaint ClickButton(int n);
     TRepaint Press(TMouseButton button, bool doubleClick, int x, int y);
     TRepaint Key(int key, TShiftState shift);
     TRepaint TakeByKey(int n);
     TRepaint MoveCarried(int dx, int dy);
+    TRepaint HoleKey(int key);
+    TRepaint ToggleHole(TCell cell);
     // Shows the carried piece with its anchor on the middle of a board cell.
     void ShowAtCell(int col, int row);
+    // Shows it with its anchor as near (col, row) as keeps the whole piece
+    // on the board's rectangle.
+    void ShowInside(int col, int row);
+    // Shows it with its middle on the board's middle square.
+    void ShowInMiddle();
     void ShowIfHidden();
+    // The anchor cell the carried piece shows on.
+    TCell CarriedCell() const;
+    // The one put-down every path uses: piece p turned to `orientation` with
+    // its anchor on (col, row), if its five cells are open, empty squares of
+    // the board; it goes into PlacedList at listIndex (-1: at the end) and
+    // its button is held down. False, with nothing changed, otherwise.
+    bool PlaceAt(TPentomino* p, int orientation, int col, int row, int listIndex = -1);
     TRepaint TurnSelected(void (TPentomino::*turn)());
     void StartCarrying(TPentomino* piece);
     TRepaint StopCarrying(bool raiseButton);
@@ -136,6 +179,7 @@ private:
 
     bool carryShown = false;
     bool closed = false;
+    bool choosingHoles = false;
     THistory history;
 };
 

@@ -11,7 +11,7 @@ TBoardRecord TPentoGame::Snapshot() const
     TBoardRecord board;
     for (int i = 0; i < PlacedList.Count(); ++i) {
         const TPentomino* p = PlacedList.Items(i);
-        board.Pieces.push_back({p->Index, p->Orientation, p->Col, p->Row});
+        board.Pieces.push_back(p->Where());
     }
     board.Cells.reserve(static_cast<std::size_t>(Rows) * static_cast<std::size_t>(Cols));
     for (int r = 0; r < Rows; ++r)
@@ -30,49 +30,58 @@ void TPentoGame::Restore(const TBoardRecord& board)
     for (int i = 0; i < PlacedList.Count(); ++i)
         PlacedList.Items(i)->Lift(Board);
     PlacedList.Clear();
-    for (const TPlacedPiece& placed : board.Pieces) {
-        TPentomino* p = Pentos[placed.Index];
-        p->Orientation = placed.Orientation;
-        const bool fits = p->SetPosition({placed.Col * CellSize, placed.Row * CellSize}, CellSize, Cols, Rows) &&
-                          p->CanPlace(Board);
-        assert(fits);
-        if (!fits)
-            continue;
-        p->Place(Board);
-        PlacedList.Add(p);
-    }
     for (int i = 0; i < PieceCount; ++i)
-        ButtonDown[i] = Pentos[i]->Placed != 0;
+        ButtonDown[i] = false;
+    for (const TPlacement& placed : board.Pieces) {
+        const bool fits = placed.Piece >= 0 && placed.Piece < PieceCount &&
+                          PlaceAt(Pentos[placed.Piece], placed.Orientation, placed.Col, placed.Row);
+        assert(fits);
+        (void)fits;
+    }
     ++BoardVersion;
 }
 
-TRepaint TPentoGame::PutDown(const std::vector<TPlacedPiece>& pieces)
+TRepaint TPentoGame::PutDown(const std::vector<TPlacement>& pieces)
 {
     if (closed)
         return TRepaint::None;
     if (Carrying)
         StopCarrying(true);
-    for (const TPlacedPiece& placed : pieces) {
-        if (placed.Index < 0 || placed.Index >= PieceCount)
-            continue;
-        TPentomino* p = Pentos[placed.Index];
-        if (p->Placed || placed.Orientation < 0 || placed.Orientation >= p->OrientationCount || placed.Col < 0 ||
-            placed.Col >= Cols || placed.Row < 0 || placed.Row >= Rows)
-            continue;
-        const int before = p->Orientation;
-        p->Orientation = placed.Orientation;
-        if (!p->SetPosition({placed.Col * CellSize, placed.Row * CellSize}, CellSize, Cols, Rows) ||
-            !p->CanPlace(Board)) {
-            p->Orientation = before;
-            continue;
-        }
-        p->Place(Board);
-        PlacedList.Add(p);
-        ButtonDown[placed.Index] = true;
-        ++BoardVersion;
-    }
+    for (const TPlacement& placed : pieces)
+        if (placed.Piece >= 0 && placed.Piece < PieceCount)
+            PlaceAt(Pentos[placed.Piece], placed.Orientation, placed.Col, placed.Row);
     Remember();
     return TRepaint::Invalidate;
+}
+
+bool TPentoGame::Paste(const TBoard& board, const std::vector<TPlacement>& pieces)
+{
+    if (closed || !board.Playable())
+        return false;
+    // Tried on a board of its own first, so that nothing changes when a piece does not fit.
+    {
+        TPentoGame trial;
+        trial.ChangeGrid(board);
+        for (const TPlacement& placed : pieces)
+            if (placed.Piece < 0 || placed.Piece >= PieceCount ||
+                !trial.PlaceAt(trial.Pentos[placed.Piece], placed.Orientation, placed.Col, placed.Row))
+                return false;
+    }
+    if (board == Grid && !choosingHoles) {
+        if (Carrying)
+            StopCarrying(true);
+        while (PlacedList.Count() > 0) {
+            ButtonDown[PlacedList.Items(0)->Index] = false;
+            TakeOff(0);
+        }
+        PutDown(pieces);
+        return true;
+    }
+    ChangeGrid(board);
+    for (const TPlacement& placed : pieces)
+        PlaceAt(Pentos[placed.Piece], placed.Orientation, placed.Col, placed.Row);
+    history.Reset(Snapshot());
+    return true;
 }
 
 bool TPentoGame::CanUndo() const

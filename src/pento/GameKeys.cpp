@@ -1,9 +1,38 @@
-// Playing with the keys: a piece's letter, the arrows, R, M, Return, Space, Escape.
+// Playing with the keys: a piece's letter, the arrows, R, M, Return, Space,
+// Escape, and the hole cursor while holes are chosen.
 #include <algorithm>
 
 #include "pento/Game.h"
 
 namespace pento {
+
+namespace {
+
+// v brought into [lo, hi]; the middle of the two when the range is empty
+// (a piece longer than the board is side).
+int Inside(int v, int lo, int hi)
+{
+    return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) >> 1;
+}
+
+// The cells' extent about the anchor in one orientation.
+struct TExtent {
+    int MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+};
+
+TExtent ExtentOf(const TPentomino& p)
+{
+    TExtent e;
+    for (int i = 0; i < 4; ++i) {
+        e.MinX = std::min(e.MinX, p.Dx[p.Orientation][i]);
+        e.MaxX = std::max(e.MaxX, p.Dx[p.Orientation][i]);
+        e.MinY = std::min(e.MinY, p.Dy[p.Orientation][i]);
+        e.MaxY = std::max(e.MaxY, p.Dy[p.Orientation][i]);
+    }
+    return e;
+}
+
+}  // namespace
 
 TRepaint TPentoGame::KeyDown(int key, TShiftState shift)
 {
@@ -24,6 +53,8 @@ TRepaint TPentoGame::Key(int key, TShiftState shift)
         return TRepaint::None;
     if (n >= 0)
         return TakeByKey(n);
+    if (HolesEditable())
+        return HoleKey(key);
     if (!Carrying)
         return TRepaint::None;
     switch (key) {
@@ -32,11 +63,14 @@ TRepaint TPentoGame::Key(int key, TShiftState shift)
     case VK_UP: return MoveCarried(0, -1);
     case VK_DOWN: return MoveCarried(0, 1);
     case 'R':
+    case 'M': {
         ShowIfHidden();
-        return TurnCarried(&TPentoGame::RotateSelected, CarryX, CarryY);
-    case 'M':
-        ShowIfHidden();
-        return TurnCarried(&TPentoGame::FlipSelected, CarryX, CarryY);
+        const TRepaint r = TurnCarried(key == 'R' ? &TPentoGame::RotateSelected : &TPentoGame::FlipSelected, CarryX, CarryY);
+        // Turned near an edge, the piece comes back wholly onto the board.
+        const TCell at = CarriedCell();
+        ShowInside(at.Col, at.Row);
+        return r;
+    }
     case VK_RETURN:
     case VK_SPACE:
         ShowIfHidden();
@@ -45,41 +79,85 @@ TRepaint TPentoGame::Key(int key, TShiftState shift)
     }
 }
 
+TRepaint TPentoGame::HoleKey(int key)
+{
+    int dx = 0, dy = 0;
+    switch (key) {
+    case VK_LEFT: dx = -1; break;
+    case VK_RIGHT: dx = 1; break;
+    case VK_UP: dy = -1; break;
+    case VK_DOWN: dy = 1; break;
+    case VK_SPACE:
+    case VK_RETURN:
+        if (!HoleCursorShown) {
+            HoleCursorShown = true;
+            ++BoardVersion;
+            return TRepaint::Invalidate;
+        }
+        return ToggleHole(HoleCursor);
+    default: return TRepaint::None;
+    }
+    // The first arrow shows the cursor where it is.
+    if (HoleCursorShown)
+        HoleCursor = {std::clamp(HoleCursor.Col + dx, 0, Cols - 1), std::clamp(HoleCursor.Row + dy, 0, Rows - 1)};
+    HoleCursorShown = true;
+    ++BoardVersion;
+    return TRepaint::Invalidate;
+}
+
 TRepaint TPentoGame::TakeByKey(int n)
 {
     const bool wasCarrying = Carrying;
     const TRepaint r = ClickButton(n);
     if (wasCarrying || !Carrying)
         return r;
-    ShowAtCell(Cols / 2, Rows / 2);
+    ShowInMiddle();
     return TRepaint::Now;
 }
 
 TRepaint TPentoGame::MoveCarried(int dx, int dy)
 {
     if (!carryShown) {
-        ShowAtCell(Cols / 2, Rows / 2);
+        ShowInMiddle();
         return TRepaint::Now;
     }
+    const TCell at = CarriedCell();
+    ShowInside(at.Col + dx, at.Row + dy);
+    return TRepaint::Now;
+}
+
+TCell TPentoGame::CarriedCell() const
+{
     // From the cell under the anchor, or the nearest board cell when the
     // mouse left the piece off the board.
-    const int col = std::clamp(PixelToCell(Minus(CarryX, OriginX), CellSize), 0, Cols - 1);
-    const int row = std::clamp(PixelToCell(Minus(CarryY, OriginY), CellSize), 0, Rows - 1);
-    ShowAtCell(std::clamp(col + dx, 0, Cols - 1), std::clamp(row + dy, 0, Rows - 1));
-    return TRepaint::Now;
+    const TCell c = Layout.CellAt(CarryX, CarryY);
+    return {std::clamp(c.Col, 0, Cols - 1), std::clamp(c.Row, 0, Rows - 1)};
 }
 
 void TPentoGame::ShowAtCell(int col, int row)
 {
     carryShown = true;
-    CarryX = OriginX + col * CellSize + CellSize / 2;
-    CarryY = OriginY + row * CellSize + CellSize / 2;
+    const TPoint p = Layout.CellCentre(col, row);
+    CarryX = p.x;
+    CarryY = p.y;
+}
+
+void TPentoGame::ShowInside(int col, int row)
+{
+    const TExtent e = ExtentOf(*Current);
+    ShowAtCell(Inside(col, -e.MinX, Cols - 1 - e.MaxX), Inside(row, -e.MinY, Rows - 1 - e.MaxY));
+}
+
+void TPentoGame::ShowInMiddle()
+{
+    const TExtent e = ExtentOf(*Current);
+    ShowInside(Cols / 2 - ((e.MinX + e.MaxX) >> 1), Rows / 2 - ((e.MinY + e.MaxY) >> 1));
 }
 
 void TPentoGame::ShowIfHidden()
 {
     if (!carryShown)
-        ShowAtCell(Cols / 2, Rows / 2);
+        ShowInMiddle();
 }
 
 }  // namespace pento

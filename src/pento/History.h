@@ -3,23 +3,17 @@
 
 #include <vector>
 
-namespace pento {
+#include "pento/Placement.h"
 
-// One piece as it lies on a recorded board.
-struct TPlacedPiece {
-    int Index = 0;
-    int Orientation = 0;
-    int Col = 0;
-    int Row = 0;
-    bool operator==(const TPlacedPiece&) const = default;
-};
+namespace pento {
 
 // A board: the pieces on it in the order they were put down, and its cells
 // row by row (what tells two boards apart: the same cells hold the same
 // pieces, whatever the order they came in).
 struct TBoardRecord {
-    std::vector<TPlacedPiece> Pieces;
+    std::vector<TPlacement> Pieces;
     std::vector<int> Cells;
+    bool operator==(const TBoardRecord&) const = default;
 };
 
 // A list of boards with a current one. Moving back and forth keeps the list;

@@ -71,28 +71,45 @@ TPentomino::~TPentomino()
 
 void TPentomino::BuildOrientations()
 {
-    if (OrientationCount == 1)
+    TShape shape;
+    shape.Count = OrientationCount;
+    for (int i = 0; i < 4; ++i) {
+        shape.Dx[0][i] = Dx[0][i];
+        shape.Dy[0][i] = Dy[0][i];
+    }
+    DeriveOrientations(shape);
+    for (int o = 1; o < OrientationCount; ++o)
+        for (int i = 0; i < 4; ++i) {
+            Dx[o][i] = shape.Dx[o][i];
+            Dy[o][i] = shape.Dy[o][i];
+        }
+}
+
+void DeriveOrientations(TShape& shape)
+{
+    const int count = shape.Count;
+    if (count == 1)
         return;
     for (int k = 1; k <= 3; ++k) {
         for (int i = 0; i < 4; ++i) {
-            const int x = Dx[0][i], y = Dy[0][i];
-            Dx[k][i] = TurnCos[k - 1] * x - TurnSin[k - 1] * y;
-            Dy[k][i] = TurnSin[k - 1] * x + TurnCos[k - 1] * y;
+            const int x = shape.Dx[0][i], y = shape.Dy[0][i];
+            shape.Dx[k][i] = TurnCos[k - 1] * x - TurnSin[k - 1] * y;
+            shape.Dy[k][i] = TurnSin[k - 1] * x + TurnCos[k - 1] * y;
         }
-        if (OrientationCount == 2)
+        if (count == 2)
             break;
     }
-    if (OrientationCount != 8)
+    if (count != 8)
         return;
     for (int i = 0; i < 4; ++i) {
-        Dx[4][i] = Dx[0][i];
-        Dy[4][i] = -Dy[0][i];
+        shape.Dx[4][i] = shape.Dx[0][i];
+        shape.Dy[4][i] = -shape.Dy[0][i];
     }
     for (int k = 5; k <= 7; ++k) {
         for (int i = 0; i < 4; ++i) {
-            const int x = Dx[4][i], y = Dy[4][i];
-            Dx[k][i] = TurnCos[k - 5] * x - TurnSin[k - 5] * y;
-            Dy[k][i] = TurnSin[k - 5] * x + TurnCos[k - 5] * y;
+            const int x = shape.Dx[4][i], y = shape.Dy[4][i];
+            shape.Dx[k][i] = TurnCos[k - 5] * x - TurnSin[k - 5] * y;
+            shape.Dy[k][i] = TurnSin[k - 5] * x + TurnCos[k - 5] * y;
         }
     }
 }
@@ -137,13 +154,20 @@ bool TPentomino::Covers(int col, int row) const
 
 bool TPentomino::SetPosition(TPoint point, int cellSize, int cols, int rows)
 {
-    fits = false;
-    const int c = PixelToCell(point.x, cellSize);
-    const int r = PixelToCell(point.y, cellSize);
-    if (cellSize <= 0 || c < 0 || c >= cols || r < 0 || r >= rows)
+    if (cellSize <= 0) {
+        fits = false;
         return false;
-    Col = c;
-    Row = r;
+    }
+    return SetCell(PixelToCell(point.x, cellSize), PixelToCell(point.y, cellSize), cols, rows);
+}
+
+bool TPentomino::SetCell(int col, int row, int cols, int rows)
+{
+    fits = false;
+    if (col < 0 || col >= cols || row < 0 || row >= rows)
+        return false;
+    Col = col;
+    Row = row;
     for (int i = 0; i < 4; ++i) {
         const int cc = Col + Dx[Orientation][i];
         const int rr = Row + Dy[Orientation][i];

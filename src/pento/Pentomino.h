@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pento/Canvas.h"
+#include "pento/Placement.h"
 #include "pento/Types.h"
 
 namespace pento {
@@ -39,12 +40,18 @@ public:
 
     bool Covers(int col, int row) const;
     bool SetPosition(TPoint point, int cellSize, int cols, int rows);
+    // SetPosition on a cell: the anchor goes to (col, row); true when all
+    // five cells lie inside a board of cols x rows.
+    bool SetCell(int col, int row, int cols, int rows);
     bool CanPlace(int* const* board) const;
     void Place(int* const* board);
     void Lift(int* const* board);
     // Takes the piece off a board that is being thrown away: Placed becomes 0
     // and no board cell is written.
     void Forget();
+
+    // Where the piece lies on the board; meaningful while Placed.
+    TPlacement Where() const { return {Index, boardOrientation, boardCol, boardRow}; }
 
     void Draw(TCanvas& canvas, int cellSize, int x, int y) const;
     void DrawAt(TCanvas& canvas, int cellSize, int x, int y) const;

@@ -1,6 +1,8 @@
 // The piece table: names, shapes in orientation 0 and colours.
 #include "pento/PieceSet.h"
 
+#include <array>
+
 namespace pento {
 
 const TPieceSpec PieceTable[PieceCount] = {
@@ -32,6 +34,24 @@ const TColor PieceColors[PieceCount] = {
     0x808000,  // clTeal
     0x00FF00,  // clLime
 };
+
+const TShape& ShapeOf(int piece)
+{
+    static const auto shapes = [] {
+        std::array<TShape, PieceCount> all;
+        for (int p = 0; p < PieceCount; ++p) {
+            TShape& s = all[static_cast<std::size_t>(p)];
+            s.Count = PieceTable[p].OrientationCount;
+            for (int i = 0; i < 4; ++i) {
+                s.Dx[0][i] = PieceTable[p].Dx[i];
+                s.Dy[0][i] = PieceTable[p].Dy[i];
+            }
+            DeriveOrientations(s);
+        }
+        return all;
+    }();
+    return shapes[static_cast<std::size_t>(piece) % PieceCount];
+}
 
 int PieceOfLetter(char c)
 {

@@ -21,6 +21,20 @@ struct TPieceSpec {
 
 extern const TPieceSpec PieceTable[PieceCount];
 
+// Every orientation of a shape: Dx[o][i], Dy[o][i] are the offsets of the
+// four cells other than the anchor in orientation o, numbered as
+// TPentomino numbers them; cell i of every orientation is the image of
+// cell i of orientation 0.
+struct TShape {
+    int Count = 1;
+    int Dx[8][4] = {};
+    int Dy[8][4] = {};
+};
+// Fills orientations 1..count - 1 of shape from its orientation 0.
+void DeriveOrientations(TShape& shape);
+// The orientations of piece p (0..11) from the piece table, made once.
+const TShape& ShapeOf(int piece);
+
 // Fill colour by piece number, and the outline shared by all pieces.
 extern const TColor PieceColors[PieceCount];
 constexpr TColor OutlineColor = clGray;

@@ -20,6 +20,17 @@ public:
         if (count < PieceCount)
             items[count++] = piece;
     }
+    // Puts the piece at index; later entries move up.
+    void Insert(int index, TPentomino* piece)
+    {
+        assert(count < PieceCount && IndexOf(piece) < 0 && index >= 0 && index <= count);
+        if (count >= PieceCount || index < 0 || index > count)
+            return;
+        for (int i = count; i > index; --i)
+            items[i] = items[i - 1];
+        items[index] = piece;
+        ++count;
+    }
     // Removes the entry at index; later entries move down.
     void Delete(int index)
     {

@@ -17,6 +17,8 @@ constexpr TColor clGray = 0x808080;
 constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clWhite = 0xFFFFFF;
+// The window's background.
+constexpr TColor clBtnFace = 0xF0F0F0;
 
 struct TPoint {
     int x = 0;

@@ -1,102 +1,110 @@
-// The four board sizes as 60-bit masks and every placement of every piece on them.
+// A board's cells as bits, its symmetries and every placement of every piece on it.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string_view>
 #include <vector>
 
+#include "pento/Board.h"
 #include "pento/PieceSet.h"
+#include "pento/Placement.h"
 
 namespace solve {
 
 using pento::PieceCount;
-constexpr int CellCount = 60;
+using pento::TBoard;
 
-enum class TBoardSize : std::uint8_t { B3x20, B4x15, B5x12, B6x10 };
-constexpr int BoardSizeCount = 4;
-constexpr std::array<TBoardSize, BoardSizeCount> AllBoardSizes = {
-    TBoardSize::B3x20, TBoardSize::B4x15, TBoardSize::B5x12, TBoardSize::B6x10};
-
-int RowsOf(TBoardSize size);
-int ColsOf(TBoardSize size);
-// "3x20", "4x15", "5x12", "6x10".
-const char* SizeName(TBoardSize size);
-// The size with these rows and columns; none for any other board.
-std::optional<TBoardSize> SizeOf(int rows, int cols);
-// Reads a size written exactly as SizeName writes it.
-std::optional<TBoardSize> ParseSize(std::string_view text);
-
-// A set of cells. Cell (col, row) is bit col * Rows + row: every size has
-// fewer rows than columns, so the lowest empty bit walks down the short side
-// and the search's frontier stays short.
+// A set of cells, one bit each (see TGeometry::Bit).
 using TMask = std::uint64_t;
 
-// The three symmetries of a rectangle besides the identity.
-enum class TSymmetry : std::uint8_t { HalfTurn, MirrorLeftRight, MirrorTopBottom };
-constexpr std::array<TSymmetry, 3> AllSymmetries = {
-    TSymmetry::HalfTurn, TSymmetry::MirrorLeftRight, TSymmetry::MirrorTopBottom};
+// The symmetries of a square; a rectangle that is not square has the first
+// one, HalfTurn and the two mirrors. Quarter turns are clockwise on screen.
+enum class TSymmetry : std::uint8_t {
+    Identity,
+    QuarterTurn,
+    HalfTurn,
+    ThreeQuarterTurn,
+    MirrorLeftRight,
+    MirrorTopBottom,
+    Transpose,      // about the diagonal through (0, 0)
+    AntiTranspose,  // about the other diagonal
+};
+constexpr int SymmetryKinds = 8;
+// Whether it turns a piece over (swaps a piece's orientations 0-3 with 4-7).
+constexpr bool Mirrors(TSymmetry s)
+{
+    return s >= TSymmetry::MirrorLeftRight;
+}
 
-// One way to put a piece down: its cells, and how a player puts it there
-// (the model's orientation number and the anchor cell of that orientation).
-struct TPlacement {
+// One way to put a piece down: how a player puts it there, and its cells.
+struct TPlaced : pento::TPlacement {
     TMask Mask = 0;
-    std::int8_t Piece = 0;
-    std::int8_t Orientation = 0;
-    std::int8_t Col = 0;
-    std::int8_t Row = 0;
 };
 
-// Everything fixed about one board size, computed once and never changed.
+// Everything fixed about one board, computed once and never changed.
 class TGeometry {
 public:
-    explicit TGeometry(TBoardSize size);
+    // Any Shaped() board; the search and the tables answer only for
+    // Playable() ones.
+    explicit TGeometry(const TBoard& board);
 
-    TBoardSize Size;
+    TBoard Board;
     int Rows;
     int Cols;
-    TMask Full;  // the 60 cells
+    int Cells;   // Rows * Cols, holes included
+    TMask Full;  // the open cells
 
-    int Bit(int col, int row) const { return col * Rows + row; }
-    int ColOfBit(int bit) const { return bit / Rows; }
-    int RowOfBit(int bit) const { return bit % Rows; }
-    TMask Image(TMask mask, TSymmetry symmetry) const;
-    // The cells that share an edge with some cell of mask.
+    // Cells are numbered along the board's short side first, so that the
+    // lowest empty cell walks down the short side and the search's
+    // frontier stays short: cell (col, row) is bit col * Rows + row when
+    // there are no more rows than columns, row * Cols + col otherwise.
+    int Bit(int col, int row) const { return byColumns ? col * Rows + row : row * Cols + col; }
+    int ColOfBit(int bit) const { return byColumns ? bit / Rows : bit % Cols; }
+    int RowOfBit(int bit) const { return byColumns ? bit % Rows : bit / Cols; }
+    // The cells that share an edge with some cell of mask, holes left out.
     TMask Neighbours(TMask mask) const
     {
-        return (((mask << 1) & ~topRow) | ((mask >> 1) & ~bottomRow) | (mask << Rows) | (mask >> Rows)) & Full;
+        return (((mask << 1) & ~firstOfLine) | ((mask >> 1) & ~lastOfLine) | (mask << line) | (mask >> line)) & Full;
     }
 
-    // Sorted by (lowest cell, piece, orientation); the Z's repeated
+    // The board's own symmetries, Identity first: those of its rectangle
+    // that map its holes onto its holes.
+    std::vector<TSymmetry> Symmetries;
+    TMask Image(TMask mask, TSymmetry symmetry) const;
+
+    // Sorted by (lowest cell, piece, orientation); a piece's repeated
     // orientations appear once, under the lower number.
-    std::vector<TPlacement> Placements;
+    std::vector<TPlaced> Placements;
     // Placements[i].Mask, packed for the search.
     std::vector<TMask> Masks;
     // Placements of piece p whose lowest cell is c: [First(c, p), End(c, p)).
     // For the P, those in orientations 0-3 (not mirrored) come first and end
     // at PlainEnd(c, p).
-    int First(int cell, int piece) const { return starts[cell * PieceCount + piece]; }
-    int End(int cell, int piece) const { return starts[cell * PieceCount + piece + 1]; }
-    int PlainEnd(int cell, int piece) const { return plainEnds[cell * PieceCount + piece]; }
+    int First(int cell, int piece) const { return starts[static_cast<std::size_t>(cell * PieceCount + piece)]; }
+    int End(int cell, int piece) const { return starts[static_cast<std::size_t>(cell * PieceCount + piece + 1)]; }
+    int PlainEnd(int cell, int piece) const { return plainEnds[static_cast<std::size_t>(cell * PieceCount + piece)]; }
 
     // The placement of piece with exactly these cells; -1 if there is none.
     int Find(int piece, TMask mask) const;
-    // The placement covering the image of placement i's cells.
-    int ImageOf(int placement, TSymmetry symmetry) const
+    // The placement covering the image of placement i's cells under the
+    // board's k-th symmetry (Symmetries[k]).
+    int ImageOf(int placement, int k) const
     {
-        return images[static_cast<int>(symmetry)][static_cast<std::size_t>(placement)];
+        return images[static_cast<std::size_t>(k)][static_cast<std::size_t>(placement)];
     }
 
 private:
-    TMask topRow = 0;
-    TMask bottomRow = 0;
+    bool byColumns;
+    int line;  // cells along the short side
+    TMask firstOfLine = 0;
+    TMask lastOfLine = 0;
     std::vector<int> starts;
     std::vector<int> plainEnds;
-    std::array<std::vector<std::int16_t>, 3> images;
+    std::vector<std::vector<std::int16_t>> images;
 };
 
-// The geometry of a size, built on first use (thread-safe) and kept.
-const TGeometry& Geometry(TBoardSize size);
+// The geometry of a board, built on first use (thread-safe) and kept until
+// the process ends. A board that is not Shaped() gives the geometry of 1 x 1.
+const TGeometry& Geometry(const TBoard& board);
 
 }  // namespace solve

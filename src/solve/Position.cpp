@@ -1,8 +1,10 @@
 // Positions from the game's state and from text, and back to text.
 #include "solve/Position.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <vector>
 
 #include "pento/Game.h"
 
@@ -16,12 +18,12 @@ int TPosition::PlacedCount() const
     return n;
 }
 
-const TPlacement& TPosition::PlacementOf(int piece) const
+const TPlaced& TPosition::PlacementOf(int piece) const
 {
-    static const TPlacement none{};
-    if (piece < 0 || piece >= PieceCount || static_cast<int>(Size) >= BoardSizeCount)
+    static const TPlaced none{};
+    if (piece < 0 || piece >= PieceCount || !Board.Shaped())
         return none;
-    const auto& placements = Geometry(Size).Placements;
+    const auto& placements = Geometry(Board).Placements;
     const int i = Placement[static_cast<std::size_t>(piece)];
     return i >= 0 && static_cast<std::size_t>(i) < placements.size() ? placements[static_cast<std::size_t>(i)] : none;
 }
@@ -36,9 +38,9 @@ TMask TPosition::Occupied() const
 
 bool TPosition::Valid() const
 {
-    if (static_cast<int>(Size) >= BoardSizeCount)
+    if (!Board.Playable())
         return false;
-    const auto& placements = Geometry(Size).Placements;
+    const auto& placements = Geometry(Board).Placements;
     TMask seen = 0;
     for (int p = 0; p < PieceCount; ++p) {
         const int i = Placement[static_cast<std::size_t>(p)];
@@ -46,7 +48,7 @@ bool TPosition::Valid() const
             continue;
         if (static_cast<std::size_t>(i) >= placements.size())
             return false;
-        const TPlacement& q = placements[static_cast<std::size_t>(i)];
+        const TPlaced& q = placements[static_cast<std::size_t>(i)];
         if (q.Piece != p || (q.Mask & seen))
             return false;
         seen |= q.Mask;
@@ -54,32 +56,47 @@ bool TPosition::Valid() const
     return true;
 }
 
-TPosition EmptyPosition(TBoardSize size)
+TPosition EmptyPosition(const TBoard& board)
 {
     TPosition p;
-    p.Size = size;
+    p.Board = board;
     return p;
+}
+
+TPosition Image(const TPosition& position, int k)
+{
+    if (!position.Valid())
+        return position;
+    const TGeometry& g = Geometry(position.Board);
+    if (k < 0 || k >= static_cast<int>(g.Symmetries.size()))
+        return position;
+    TPosition image = position;
+    for (int p = 0; p < PieceCount; ++p)
+        if (position.Placed(p))
+            image.Placement[static_cast<std::size_t>(p)] =
+                static_cast<std::int16_t>(g.ImageOf(position.Placement[static_cast<std::size_t>(p)], k));
+    return image;
 }
 
 std::optional<TPosition> PositionFromGame(const pento::TPentoGame& game)
 {
-    const std::optional<TBoardSize> size = SizeOf(game.Rows, game.Cols);
-    if (!size || !game.Board)
+    const TBoard& board = game.Grid;
+    if (!board.Playable() || !game.Board || game.Rows != board.Rows || game.Cols != board.Cols)
         return std::nullopt;
-    const TGeometry& g = Geometry(*size);
+    const TGeometry& g = Geometry(board);
     TMask masks[PieceCount] = {};
     for (int r = 0; r < g.Rows; ++r) {
         if (!game.Board[r])
             return std::nullopt;
         for (int c = 0; c < g.Cols; ++c) {
             const int v = game.Board[r][c];
-            if (v < -1 || v >= PieceCount)
+            if ((v == pento::HoleCell) != board.Hole(c, r) || v < pento::HoleCell || v >= PieceCount)
                 return std::nullopt;
             if (v >= 0)
                 masks[v] |= TMask{1} << g.Bit(c, r);
         }
     }
-    TPosition pos = EmptyPosition(*size);
+    TPosition pos = EmptyPosition(board);
     for (int p = 0; p < PieceCount; ++p) {
         const pento::TPentomino* piece = game.Pentos[p];
         if (!piece)
@@ -102,10 +119,15 @@ std::optional<TPosition> PositionFromGame(const pento::TPentoGame& game)
 
 std::string Letters(const TPosition& position)
 {
-    std::string letters(CellCount, '.');
+    const TBoard& b = position.Board.Shaped() ? position.Board : pento::Rectangle(1, 1);
+    std::string letters(static_cast<std::size_t>(b.Rows * b.Cols), '.');
+    for (int r = 0; r < b.Rows; ++r)
+        for (int c = 0; c < b.Cols; ++c)
+            if (b.Hole(c, r))
+                letters[static_cast<std::size_t>(r * b.Cols + c)] = '#';
     if (!position.Valid())
         return letters;
-    const TGeometry& g = Geometry(position.Size);
+    const TGeometry& g = Geometry(b);
     for (int p = 0; p < PieceCount; ++p) {
         if (!position.Placed(p))
             continue;
@@ -119,28 +141,15 @@ std::string Letters(const TPosition& position)
 
 std::string PositionText(const TPosition& position)
 {
-    const int cols = ColsOf(position.Size);
     const std::string letters = Letters(position);
+    const auto cols = static_cast<std::size_t>(position.Board.Shaped() ? position.Board.Cols : 1);
     std::string text;
-    for (std::size_t at = 0; at < letters.size(); at += static_cast<std::size_t>(cols))
-        text.append(letters, at, static_cast<std::size_t>(cols)).push_back('\n');
+    for (std::size_t at = 0; at < letters.size(); at += cols)
+        text.append(letters, at, cols).push_back('\n');
     return text;
 }
 
-std::string TParseError::Text() const
-{
-    std::string where;
-    if (Line > 0)
-        where = "line " + std::to_string(Line) + (Column > 0 ? ", column " + std::to_string(Column) : "") + ": ";
-    return where + Message;
-}
-
 namespace {
-
-TParsed Fail(int line, int column, std::string message)
-{
-    return {std::nullopt, {line, column, std::move(message)}};
-}
 
 std::string Quoted(char c)
 {
@@ -152,56 +161,149 @@ std::string Quoted(char c)
     return buf;
 }
 
+std::string Plural(int n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 }  // namespace
 
-TParsed ParsePosition(TBoardSize size, std::string_view text)
+std::string TParseError::Text() const
 {
-    if (static_cast<int>(size) >= BoardSizeCount)
-        return Fail(0, 0, "unknown board size");
-    const TGeometry& g = Geometry(size);
-    TMask masks[PieceCount] = {};
-    int firstCell[PieceCount];  // row-major, to say where a bad piece starts
-    std::fill(std::begin(firstCell), std::end(firstCell), -1);
+    std::string where;
+    if (Line > 0)
+        where = "line " + std::to_string(Line) + (Column > 0 ? ", column " + std::to_string(Column) : "") + ": ";
+    const std::string size = std::to_string(Rows) + "x" + std::to_string(Cols);
+    const std::string letter(1, Letter);
+    switch (Problem) {
+    case TParseProblem::Empty: return "the text holds no board";
+    case TParseProblem::Size: return size + " is no board: at most 20 squares a side and 64 in all";
+    case TParseProblem::NotALetter: return where + Quoted(Byte) + " is not a shape letter";
+    case TParseProblem::LineLength: return where + Plural(Count, "character", "characters") + ", expected " + std::to_string(Expected);
+    case TParseProblem::TooManyLines: return where + "too many lines, expected " + std::to_string(Expected);
+    case TParseProblem::TooFewLines: return Plural(Count, "line", "lines") + ", expected " + std::to_string(Expected);
+    case TParseProblem::PieceCells: return where + "letter " + letter + ": " + Plural(Count, "cell", "cells") + ", expected 5";
+    case TParseProblem::PieceShape: return where + "letter " + letter + ": its cells do not form the " + letter;
+    case TParseProblem::OpenSquares: {
+        const int squares = Rows * Cols, open = squares - Count;
+        if (Count == 0 && squares > pento::OpenSquares)
+            return size + ": " + Plural(squares, "square", "squares") + ", mark " + Plural(squares - pento::OpenSquares, "hole", "holes") + " with '#'";
+        if (open > pento::OpenSquares)
+            return size + ": " + Plural(open, "open square", "open squares") + ", mark " +
+                   std::to_string(open - pento::OpenSquares) + " more " + (open - pento::OpenSquares == 1 ? "hole" : "holes") + " with '#'";
+        return size + ": " + Plural(open, "open square", "open squares") + ", expected 60";
+    }
+    }
+    return where;
+}
 
-    int line = 0;
+namespace {
+
+TParsed Fail(TParseError e)
+{
+    return {std::nullopt, e};
+}
+
+// The lines of a text: "\n" or "\r\n" ends a line, the last may lack its end.
+// Stops after `most` lines.
+std::vector<std::string_view> SplitLines(std::string_view text, int most)
+{
+    std::vector<std::string_view> lines;
     std::size_t at = 0;
-    while (at < text.size()) {
+    while (at < text.size() && static_cast<int>(lines.size()) < most) {
         std::size_t end = text.find('\n', at);
-        std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
         if (end == std::string_view::npos)
             end = text.size();
         else if (end > at && text[end - 1] == '\r')
             --end;
-        const std::string_view row = text.substr(at, end - at);
+        lines.push_back(text.substr(at, end - at));
         at = next;
-        if (++line > g.Rows)
-            return Fail(line, 0, "too many lines, expected " + std::to_string(g.Rows));
+    }
+    return lines;
+}
+
+}  // namespace
+
+TParsed ParsePosition(int rows, int cols, std::string_view text)
+{
+    TBoard board{rows, cols, 0};
+    if (!board.Shaped()) {
+        TParseError e;
+        e.Problem = TParseProblem::Size;
+        e.Rows = rows;
+        e.Cols = cols;
+        return Fail(e);
+    }
+    // Squares as bits row * cols + col, until the board is known.
+    std::uint64_t pieces[PieceCount] = {};
+    int firstCell[PieceCount];  // row-major, to say where a bad piece starts
+    std::fill(std::begin(firstCell), std::end(firstCell), -1);
+
+    const std::vector<std::string_view> lines = SplitLines(text, rows + 1);
+    for (int line = 1; line <= static_cast<int>(lines.size()); ++line) {
+        TParseError e;
+        e.Line = line;
+        e.Expected = line > rows ? rows : cols;
+        if (line > rows) {
+            e.Problem = TParseProblem::TooManyLines;
+            return Fail(e);
+        }
+        const std::string_view row = lines[static_cast<std::size_t>(line - 1)];
         for (std::size_t i = 0; i < row.size(); ++i) {
             const char ch = row[i];
-            if (ch == '.')
+            const int piece = ch == '.' || ch == '#' ? -1 : pento::PieceOfLetter(ch);
+            if (ch != '.' && ch != '#' && piece < 0) {
+                e.Problem = TParseProblem::NotALetter;
+                e.Column = static_cast<int>(i) + 1;
+                e.Byte = ch;
+                return Fail(e);
+            }
+            if (static_cast<int>(i) >= cols)
                 continue;
-            const int piece = pento::PieceOfLetter(ch);
-            if (piece < 0)
-                return Fail(line, static_cast<int>(i) + 1, Quoted(ch) + " is not a shape letter");
-            if (static_cast<int>(i) < g.Cols) {
-                masks[piece] |= TMask{1} << g.Bit(static_cast<int>(i), line - 1);
+            const int square = (line - 1) * cols + static_cast<int>(i);
+            if (ch == '#')
+                board.Holes |= std::uint64_t{1} << square;
+            if (piece >= 0) {
+                pieces[piece] |= std::uint64_t{1} << square;
                 if (firstCell[piece] < 0)
-                    firstCell[piece] = (line - 1) * g.Cols + static_cast<int>(i);
+                    firstCell[piece] = square;
             }
         }
-        if (static_cast<int>(row.size()) != g.Cols)
-            return Fail(line, 0, std::to_string(row.size()) + " characters, expected " + std::to_string(g.Cols));
+        if (static_cast<int>(row.size()) != cols) {
+            e.Problem = TParseProblem::LineLength;
+            e.Count = static_cast<int>(row.size());
+            return Fail(e);
+        }
     }
-    if (line < g.Rows)
-        return Fail(0, 0, std::to_string(line) + (line == 1 ? " line" : " lines") + ", expected " +
-                              std::to_string(g.Rows));
+    if (static_cast<int>(lines.size()) < rows) {
+        TParseError e;
+        e.Problem = TParseProblem::TooFewLines;
+        e.Count = static_cast<int>(lines.size());
+        e.Expected = rows;
+        return Fail(e);
+    }
+    if (!board.Playable()) {
+        TParseError e;
+        e.Problem = TParseProblem::OpenSquares;
+        e.Rows = rows;
+        e.Cols = cols;
+        e.Count = board.HoleCount();
+        return Fail(e);
+    }
 
     // Report the bad piece that starts first on the board.
-    TPosition pos = EmptyPosition(size);
+    const TGeometry& g = Geometry(board);
+    TPosition pos = EmptyPosition(board);
     int badPiece = -1;
+    TMask masks[PieceCount] = {};
     for (int p = 0; p < PieceCount; ++p) {
-        if (!masks[p])
+        if (!pieces[p])
             continue;
+        for (std::uint64_t m = pieces[p]; m; m &= m - 1) {
+            const int square = std::countr_zero(m);
+            masks[p] |= TMask{1} << g.Bit(square % cols, square / cols);
+        }
         const int i = g.Find(p, masks[p]);
         if (i >= 0)
             pos.Placement[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(i);
@@ -209,14 +311,38 @@ TParsed ParsePosition(TBoardSize size, std::string_view text)
             badPiece = p;
     }
     if (badPiece >= 0) {
-        const char letter = pento::PieceTable[badPiece].Letter;
-        const int cells = std::popcount(masks[badPiece]);
-        std::string what = cells == 5 ? std::string("its cells do not form the ") + letter
-                                      : std::to_string(cells) + (cells == 1 ? " cell" : " cells") + ", expected 5";
-        return Fail(firstCell[badPiece] / g.Cols + 1, firstCell[badPiece] % g.Cols + 1,
-                    std::string("letter ") + letter + ": " + what);
+        TParseError e;
+        e.Letter = pento::PieceTable[badPiece].Letter;
+        e.Count = std::popcount(masks[badPiece]);
+        e.Problem = e.Count == 5 ? TParseProblem::PieceShape : TParseProblem::PieceCells;
+        e.Line = firstCell[badPiece] / cols + 1;
+        e.Column = firstCell[badPiece] % cols + 1;
+        return Fail(e);
     }
     return {pos, {}};
+}
+
+TParsed ParseBoardText(std::string_view text)
+{
+    const std::vector<std::string_view> lines = SplitLines(text, pento::MaxSide + 1);
+    TParseError e;
+    if (lines.empty()) {
+        e.Problem = TParseProblem::Empty;
+        return Fail(e);
+    }
+    const int rows = static_cast<int>(lines.size());
+    const int cols = static_cast<int>(std::min<std::size_t>(lines[0].size(), 1000));
+    const TBoard board{rows, cols, 0};
+    if (!board.Shaped()) {
+        e.Problem = TParseProblem::Size;
+        e.Rows = rows;
+        e.Cols = cols;
+        // More lines than a board has: say so, not how many more.
+        if (rows > pento::MaxSide)
+            e.Rows = pento::MaxSide + 1;
+        return Fail(e);
+    }
+    return ParsePosition(rows, cols, text);
 }
 
 }  // namespace solve

@@ -1,4 +1,4 @@
-// A position: a board size and where each placed piece lies; its text form and the game's.
+// A position: a board and where each placed piece lies; its text form and the game's.
 #pragma once
 
 #include <array>
@@ -18,8 +18,8 @@ namespace solve {
 // Pieces not in Placement are free. A completion is a position with all
 // twelve pieces placed (a tiling of the whole board).
 struct TPosition {
-    TBoardSize Size = TBoardSize::B6x10;
-    // Index into Geometry(Size).Placements, by piece number; -1 for a free piece.
+    TBoard Board = pento::Board6x10;
+    // Index into Geometry(Board).Placements, by piece number; -1 for a free piece.
     std::array<std::int16_t, PieceCount> Placement = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     bool operator==(const TPosition&) const = default;
@@ -32,38 +32,59 @@ struct TPosition {
     bool Complete() const { return PlacedCount() == PieceCount; }
     // Where a placed piece lies: its cells, orientation and anchor cell. A
     // free piece, or an index out of range, gives a placement of no cells.
-    const TPlacement& PlacementOf(int piece) const;
+    const TPlaced& PlacementOf(int piece) const;
     TMask Occupied() const;
-    // Each placement index is in range and names its own piece, and no two
-    // pieces share a cell. Positions made here are always valid; the
-    // queries answer "no completion" for the others.
+    // The board is Playable(), each placement index is in range and names
+    // its own piece, and no two pieces share a cell. Positions made here
+    // are always valid; the queries answer "no completion" for the others.
     bool Valid() const;
 };
 
-// The empty board of a size.
-TPosition EmptyPosition(TBoardSize size);
+// The empty board.
+TPosition EmptyPosition(const TBoard& board);
 
-// The pieces on the game's board. None when the board is not one of the
-// four sizes or the game's state disagrees with itself (cells, piece flags
-// and the list of placed pieces).
+// The image of a position under the k-th symmetry of its board
+// (Geometry(board).Symmetries[k]); an invalid position is returned as it is.
+TPosition Image(const TPosition& position, int k);
+
+// The pieces on the game's board. None when the board is not Playable()
+// or the game's state disagrees with itself (cells, holes, piece flags and
+// the list of placed pieces).
 std::optional<TPosition> PositionFromGame(const pento::TPentoGame& game);
 
-// The 60 cells, rows top to bottom, each row left to right: '.' for an
-// empty cell, the upper-case shape letter of the piece covering it
-// otherwise. An invalid position reads as the empty board.
+// Every square, rows top to bottom, each row left to right: '#' for a hole,
+// '.' for an empty square, the upper-case shape letter of the piece
+// covering it otherwise. An invalid position reads as its empty board.
 std::string Letters(const TPosition& position);
 
-// Rows lines of Cols characters, each ended by '\n': '.' for an empty cell,
-// the upper-case shape letter of the piece covering it otherwise.
+// Rows lines of Cols characters as Letters writes them, each ended by '\n'.
 std::string PositionText(const TPosition& position);
 
-// What is wrong with a text position and where: Line and Column count from
-// 1; 0 means the message names no line or column.
+// What is wrong with a text position: a fact, worded by whoever shows it.
+enum class TParseProblem {
+    Empty,         // there is no line at all
+    Size,          // Rows x Cols is no board: a side over 20, over 64 squares
+    NotALetter,    // Byte at (Line, Column) is not '.', '#' or a shape letter
+    LineLength,    // line Line has Count characters, Expected wanted
+    TooManyLines,  // line Line is one too many, Expected wanted
+    TooFewLines,   // Count lines, Expected wanted
+    PieceCells,    // the piece Letter has Count cells, starting at (Line, Column)
+    PieceShape,    // the five cells of Letter, from (Line, Column), are not its shape
+    OpenSquares,   // Rows x Cols with Count holes leaves no 60 open squares
+};
+
 struct TParseError {
+    TParseProblem Problem = TParseProblem::Empty;
+    // Count from 1; 0 when the problem has no line or column.
     int Line = 0;
     int Column = 0;
-    std::string Message;
-    // "line 3, column 7: 'q' is not a shape letter"
+    char Byte = 0;
+    char Letter = 0;
+    int Count = 0;
+    int Expected = 0;
+    int Rows = 0;
+    int Cols = 0;
+    // In English, as fivora-solve says it: "line 3, column 7: 'q' is not a shape letter".
     std::string Text() const;
 };
 
@@ -72,10 +93,14 @@ struct TParsed {
     TParseError Error;  // when Position is empty
 };
 
-// Reads Rows lines of Cols characters: '.' or a shape letter in either case.
-// A line may end in "\r\n"; the last line may lack its end. Anything else,
-// and a letter whose cells are not exactly one placement of its piece, is
-// an error.
-TParsed ParsePosition(TBoardSize size, std::string_view text);
+// Reads Rows lines of Cols characters: '#' for a hole, '.' for an empty
+// square or a shape letter in either case. A line may end in "\r\n"; the
+// last line may lack its end. Anything else, a letter whose cells are not
+// exactly one placement of its piece, and holes that do not leave 60 open
+// squares are errors.
+TParsed ParsePosition(int rows, int cols, std::string_view text);
+// The same, with the board's size read from the text: its lines and the
+// length of its first line.
+TParsed ParseBoardText(std::string_view text);
 
 }  // namespace solve

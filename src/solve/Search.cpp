@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <memory>
-#include <mutex>
 #include <vector>
+
+#include "solve/Cache.h"
 
 namespace solve {
 
@@ -31,18 +31,20 @@ public:
         std::uint8_t PlainPEnd = 0;  // the P's orientations 0-3 end here
     };
 
-    explicit TSearchIndex(const TGeometry& g)
+    explicit TSearchIndex(const TBoard& board)
     {
-        lists.resize(CellCount * PatternCount);
-        for (int cell = 0; cell < CellCount; ++cell)
+        const TGeometry& g = Geometry(board);
+        lists.resize(static_cast<std::size_t>(g.Cells * PatternCount));
+        for (int cell = 0; cell < g.Cells; ++cell)
             for (int k = 0; k < PatternCount; ++k) {
                 TList& list = lists[static_cast<std::size_t>(cell * PatternCount + k)];
                 list.Base = static_cast<std::uint32_t>(Masks.size());
-                const TMask pattern = static_cast<TMask>(k) << (cell + 1);
+                // In two steps: cell + 1 may be 64.
+                const TMask pattern = (static_cast<TMask>(k) << cell) << 1;
                 for (int p = 0; p < PieceCount; ++p) {
                     list.Offset[p] = static_cast<std::uint8_t>(Masks.size() - list.Base);
                     for (int i = g.First(cell, p); i < g.End(cell, p); ++i) {
-                        const TPlacement& q = g.Placements[static_cast<std::size_t>(i)];
+                        const TPlaced& q = g.Placements[static_cast<std::size_t>(i)];
                         if ((q.Mask & pattern) || LeavesPocket(g, cell, pattern, q.Mask))
                             continue;
                         if (p == PieceP && q.Orientation < 4)
@@ -95,21 +97,16 @@ private:
 
 const TSearchIndex& IndexOf(const TGeometry& g)
 {
-    static std::once_flag once[BoardSizeCount];
-    static std::unique_ptr<const TSearchIndex> built[BoardSizeCount];
-    const int i = static_cast<int>(g.Size);
-    std::call_once(once[i], [i, &g] { built[i] = std::make_unique<const TSearchIndex>(g); });
-    return *built[i];
+    return TBoardCache<TSearchIndex>::Instance().Get(g.Board);
 }
-
-constexpr TMask FullBoard = (TMask{1} << CellCount) - 1;
 
 class TSearcher {
 public:
     TSearcher(const TGeometry& g, const TVisit& visit, TCancel cancel)
-        : index(IndexOf(g)), masks(index.Masks.data()), indices(index.Indices.data()), visit(visit), cancel(cancel)
+        : index(IndexOf(g)), masks(index.Masks.data()), indices(index.Indices.data()), outside(~g.Full), visit(visit),
+          cancel(cancel)
     {
-        Pos.Size = g.Size;
+        Pos.Board = g.Board;
     }
 
     // Fills the empty cells of occupied with the free pieces.
@@ -124,7 +121,7 @@ public:
         // recursion on this path, which runs over a million times a search.
         TFrame stack[PieceCount];
         TFrame* top = stack;
-        Enter(*top, occupied | ~FullBoard, freePieces);
+        Enter(*top, occupied | outside, freePieces);
         top->Remember = false;
         // Whether the frames at each depth, with MemoLow..MemoHigh pieces
         // free, are looked up in and written to the memo.
@@ -232,7 +229,8 @@ private:
         const int cell = std::countr_zero(~occupied);
         f.Occupied = occupied;
         f.Free = freePieces;
-        f.List = &index.List(cell, static_cast<unsigned>(occupied >> (cell + 1)) & (PatternCount - 1));
+        // In two steps: cell + 1 may be 64.
+        f.List = &index.List(cell, static_cast<unsigned>((occupied >> cell) >> 1) & (PatternCount - 1));
         f.Pieces = freePieces & f.List->Present;
         f.Base = masks + f.List->Base;
         f.At = f.End = nullptr;
@@ -241,6 +239,7 @@ private:
     const TSearchIndex& index;
     const TMask* masks;
     const std::int16_t* indices;
+    TMask outside;
     const TVisit& visit;
     TCancel cancel;
     unsigned nodes = 0;
@@ -252,7 +251,7 @@ TSearchEnd SearchCompletions(const TPosition& position, const TVisit& visit, TCa
 {
     if (!position.Valid())
         return TSearchEnd::Done;
-    TSearcher s(Geometry(position.Size), visit, cancel);
+    TSearcher s(Geometry(position.Board), visit, cancel);
     s.Pos = position;
     unsigned freePieces = 0;
     for (int p = 0; p < PieceCount; ++p)
@@ -262,22 +261,45 @@ TSearchEnd SearchCompletions(const TPosition& position, const TVisit& visit, TCa
     return s.End;
 }
 
-TSearchEnd SearchDistinct(TBoardSize size, const TVisit& visit, TCancel cancel)
+TSearchEnd SearchDistinct(const TBoard& board, const TVisit& visit, TCancel cancel)
 {
-    if (static_cast<int>(size) >= BoardSizeCount)
+    if (!board.Playable())
         return TSearchEnd::Done;
-    const TGeometry& g = Geometry(size);
-    TSearcher s(g, visit, cancel);
-    // The X goes first, with its centre (its anchor) in the quarter nearest
-    // cell (0, 0): every other solution is an image of one found so.
+    const TGeometry& g = Geometry(board);
+    const int symmetries = static_cast<int>(g.Symmetries.size());
+    // The symmetries that map the X's placement onto itself; the tilings
+    // found with the X there come in sets of that many images.
+    std::vector<int> keep;
+    const TVisit smallest = [&](const TPosition& t) {
+        const std::string letters = Letters(t);
+        for (int k : keep)
+            if (Letters(Image(t, k)) < letters)
+                return true;
+        return visit(t);
+    };
+    TSearcher plain(g, visit, cancel);
+    TSearcher filtered(g, smallest, cancel);
     for (std::size_t i = 0; i < g.Placements.size(); ++i) {
-        const TPlacement& x = g.Placements[i];
-        if (x.Piece != PieceX || 2 * x.Col > g.Cols - 1 || 2 * x.Row > g.Rows - 1)
+        const TPlaced& x = g.Placements[i];
+        if (x.Piece != PieceX)
             continue;
-        // On a middle line the X is its own mirror image there: the P's
-        // handedness tells the two mirror images apart.
-        s.PlainP = 2 * x.Col == g.Cols - 1 || 2 * x.Row == g.Rows - 1;
-        s.Pos = EmptyPosition(size);
+        // Only the first of the placements the symmetries map it onto.
+        bool first = true;
+        keep.clear();
+        for (int k = 1; k < symmetries; ++k) {
+            const int image = g.ImageOf(static_cast<int>(i), k);
+            first = first && image >= static_cast<int>(i);
+            if (image == static_cast<int>(i))
+                keep.push_back(k);
+        }
+        if (!first)
+            continue;
+        // One mirror keeps the X where it is: the P's handedness tells the
+        // two images apart. Anything else is told apart by their letters.
+        const bool oneMirror = keep.size() == 1 && Mirrors(g.Symmetries[static_cast<std::size_t>(keep[0])]);
+        TSearcher& s = keep.empty() || oneMirror ? plain : filtered;
+        s.PlainP = oneMirror;
+        s.Pos = EmptyPosition(board);
         s.Pos.Placement[PieceX] = static_cast<std::int16_t>(i);
         s.Run(x.Mask, AllPieces & ~(1u << PieceX));
         if (s.End != TSearchEnd::Done)

@@ -25,10 +25,13 @@ using TVisit = std::function<bool(const TPosition&)>;
 // An invalid position has none.
 TSearchEnd SearchCompletions(const TPosition& position, const TVisit& visit, TCancel cancel = nullptr);
 
-// Visits one tiling of each distinct solution of the size (a tiling and its
-// images under the board's symmetries are one solution): the X is kept to
-// one quarter of the board, and where it lies on a middle line, the P to its
-// unmirrored orientations.
-TSearchEnd SearchDistinct(TBoardSize size, const TVisit& visit, TCancel cancel = nullptr);
+// Visits one tiling of each distinct solution of a Playable() board (a
+// tiling and its images under the board's symmetries are one solution):
+// the X goes first, only at one placement of each set of its placements
+// that the symmetries map onto each other; where a symmetry maps that
+// placement onto itself, the P is kept to its unmirrored orientations, or
+// the tilings that are not the smallest of their images under such
+// symmetries are skipped.
+TSearchEnd SearchDistinct(const TBoard& board, const TVisit& visit, TCancel cancel = nullptr);
 
 }  // namespace solve

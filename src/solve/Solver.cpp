@@ -9,7 +9,7 @@ namespace {
 // lies in the fewest tilings, or all of them on an empty board. Tilings
 // outside this set cannot complete the position.
 struct TCandidates {
-    std::span<const std::uint16_t> List;
+    std::span<const std::uint32_t> List;
     bool All = false;
     bool None = false;
 };
@@ -17,7 +17,7 @@ struct TCandidates {
 TCandidates CandidatesOf(const TTilingTable& table, const TPosition& position)
 {
     TCandidates c;
-    if (position.Size != table.Size() || !position.Valid()) {
+    if (position.Board != table.Board() || !position.Valid()) {
         c.None = true;
         return c;
     }
@@ -47,7 +47,7 @@ void EachIndex(const TTilingTable& table, const TPosition& position, TVisitIndex
                 return;
         return;
     }
-    for (std::uint16_t i : c.List)
+    for (std::uint32_t i : c.List)
         if (table.Keeps(i, position) && !visit(static_cast<int>(i)))
             return;
 }
@@ -87,7 +87,7 @@ namespace {
 
 const TTilingTable* SharedTableOf(const TPosition& position)
 {
-    return static_cast<int>(position.Size) < BoardSizeCount ? &Table(position.Size) : nullptr;
+    return position.Valid() ? &Table(position.Board) : nullptr;
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 namespace solve {
 
-// All answers come from a tiling table of the position's size: a position
-// of another size, or an invalid one, has no completion and no number.
+// All answers come from a tiling table of the position's board: a position
+// of another board, or an invalid one, has no completion and no number.
 // Completions are tilings of the whole board that keep every placed piece
 // where it lies, ordered by their letters (Letters) in byte order.
 // Each call only reads the table: any number of threads may ask at once.
@@ -25,8 +25,8 @@ void ForEachCompletion(const TTilingTable& table, const TPosition& position, con
 // For a complete tiling: its solution number, 1..table.DistinctCount(); 0 otherwise.
 int SolutionNumber(const TTilingTable& table, const TPosition& tiling);
 
-// The same with the shared table of the position's size, built first if it
-// is not (which takes tens of milliseconds, once per process and size).
+// The same with the shared table of the position's board, built first if it
+// is not (which takes tens of milliseconds, once per process and board).
 std::int64_t CountCompletions(const TPosition& position,
                               std::int64_t cap = std::numeric_limits<std::int64_t>::max());
 std::optional<TPosition> FirstCompletion(const TPosition& position);

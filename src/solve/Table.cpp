@@ -1,24 +1,15 @@
-// Building the tiling tables, and the one shared table of each size.
+// Building the tiling tables, and the one shared table of each board.
 #include "solve/Table.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cassert>
 #include <mutex>
 #include <numeric>
 
-namespace solve {
+#include "solve/Cache.h"
 
-TPosition Image(const TPosition& position, TSymmetry symmetry)
-{
-    if (!position.Valid())
-        return position;
-    const TGeometry& g = Geometry(position.Size);
-    TPosition image = position;
-    for (int p = 0; p < PieceCount; ++p)
-        if (position.Placed(p))
-            image.Placement[static_cast<std::size_t>(p)] =
-                static_cast<std::int16_t>(g.ImageOf(position.Placement[static_cast<std::size_t>(p)], symmetry));
-    return image;
-}
+namespace solve {
 
 TPosition CanonicalTiling(const TPosition& tiling)
 {
@@ -26,8 +17,9 @@ TPosition CanonicalTiling(const TPosition& tiling)
         return tiling;
     TPosition best = tiling;
     std::string bestLetters = Letters(tiling);
-    for (TSymmetry s : AllSymmetries) {
-        const TPosition image = Image(tiling, s);
+    const int symmetries = static_cast<int>(Geometry(tiling.Board).Symmetries.size());
+    for (int k = 1; k < symmetries; ++k) {
+        const TPosition image = Image(tiling, k);
         std::string letters = Letters(image);
         if (letters < bestLetters) {
             best = image;
@@ -37,24 +29,24 @@ TPosition CanonicalTiling(const TPosition& tiling)
     return best;
 }
 
-std::unique_ptr<const TTilingTable> TTilingTable::Build(TBoardSize size, TCancel cancel)
+std::unique_ptr<const TTilingTable> TTilingTable::Build(const TBoard& board, TCancel cancel)
 {
-    if (static_cast<int>(size) >= BoardSizeCount)
-        return nullptr;
+    std::unique_ptr<TTilingTable> table(new TTilingTable(board));
+    if (!board.Playable())
+        return table;
     std::vector<TPosition> found;
-    if (SearchDistinct(size, [&found](const TPosition& t) { found.push_back(t); return true; }, cancel) !=
+    if (SearchDistinct(board, [&found](const TPosition& t) { found.push_back(t); return true; }, cancel) !=
         TSearchEnd::Done)
         return nullptr;
 
-    // Each solution found and its three images; none of these boards has a
-    // tiling that is its own image, but equal ones are merged all the same.
+    // Each solution found and its images.
+    const TGeometry& g = Geometry(board);
+    const int symmetries = static_cast<int>(g.Symmetries.size());
     std::vector<TPosition> all;
-    all.reserve(found.size() * 4);
-    for (const TPosition& t : found) {
-        all.push_back(t);
-        for (TSymmetry s : AllSymmetries)
-            all.push_back(Image(t, s));
-    }
+    all.reserve(found.size() * static_cast<std::size_t>(symmetries));
+    for (const TPosition& t : found)
+        for (int k = 0; k < symmetries; ++k)
+            all.push_back(Image(t, k));
     std::vector<std::string> letters;
     letters.reserve(all.size());
     for (const TPosition& t : all)
@@ -65,8 +57,10 @@ std::unique_ptr<const TTilingTable> TTilingTable::Build(TBoardSize size, TCancel
     order.erase(std::unique(order.begin(), order.end(),
                             [&letters](std::size_t a, std::size_t b) { return letters[a] == letters[b]; }),
                 order.end());
+    // Twelve different pieces: no tiling is its own image, so each solution
+    // is exactly as many tilings as the board has symmetries.
+    assert(order.size() == found.size() * static_cast<std::size_t>(symmetries));
 
-    std::unique_ptr<TTilingTable> table(new TTilingTable(size));
     for (std::size_t i : order)
         table->tilings.push_back(all[i].Placement);
 
@@ -76,12 +70,11 @@ std::unique_ptr<const TTilingTable> TTilingTable::Build(TBoardSize size, TCancel
         const TPosition& t = all[order[k]];
         if (Letters(CanonicalTiling(t)) == letters[order[k]]) {
             table->canonical.push_back(letters[order[k]]);
-            table->distinct.push_back(static_cast<std::uint16_t>(k));
+            table->distinct.push_back(static_cast<std::uint32_t>(k));
         }
     }
 
-    const std::size_t placements = Geometry(size).Placements.size();
-    table->withStart.assign(placements + 1, 0);
+    table->withStart.assign(g.Placements.size() + 1, 0);
     for (const auto& t : table->tilings)
         for (std::int16_t q : t)
             ++table->withStart[static_cast<std::size_t>(q) + 1];
@@ -90,13 +83,13 @@ std::unique_ptr<const TTilingTable> TTilingTable::Build(TBoardSize size, TCancel
     std::vector<std::uint32_t> fill(table->withStart.begin(), table->withStart.end() - 1);
     for (std::size_t k = 0; k < table->tilings.size(); ++k)
         for (std::int16_t q : table->tilings[k])
-            table->with[fill[static_cast<std::size_t>(q)]++] = static_cast<std::uint16_t>(k);
+            table->with[fill[static_cast<std::size_t>(q)]++] = static_cast<std::uint32_t>(k);
     return table;
 }
 
 TPosition TTilingTable::Tiling(int i) const
 {
-    TPosition t = EmptyPosition(size);
+    TPosition t = EmptyPosition(board);
     if (i >= 0 && i < TilingCount())
         t.Placement = tilings[static_cast<std::size_t>(i)];
     return t;
@@ -104,7 +97,7 @@ TPosition TTilingTable::Tiling(int i) const
 
 bool TTilingTable::Keeps(int i, const TPosition& position) const
 {
-    if (i < 0 || i >= TilingCount() || position.Size != size)
+    if (i < 0 || i >= TilingCount() || position.Board != board)
         return false;
     const auto& t = tilings[static_cast<std::size_t>(i)];
     for (int p = 0; p < PieceCount; ++p)
@@ -113,7 +106,7 @@ bool TTilingTable::Keeps(int i, const TPosition& position) const
     return true;
 }
 
-std::span<const std::uint16_t> TTilingTable::TilingsWith(int placement) const
+std::span<const std::uint32_t> TTilingTable::TilingsWith(int placement) const
 {
     if (placement < 0 || static_cast<std::size_t>(placement) + 1 >= withStart.size())
         return {};
@@ -124,13 +117,13 @@ std::span<const std::uint16_t> TTilingTable::TilingsWith(int placement) const
 TPosition TTilingTable::Solution(int number) const
 {
     if (number < 1 || number > DistinctCount())
-        return EmptyPosition(size);
-    return Tiling(distinct[static_cast<std::size_t>(number - 1)]);
+        return EmptyPosition(board);
+    return Tiling(static_cast<int>(distinct[static_cast<std::size_t>(number - 1)]));
 }
 
 int TTilingTable::Number(const TPosition& tiling) const
 {
-    if (tiling.Size != size || !tiling.Valid() || !tiling.Complete())
+    if (tiling.Board != board || !tiling.Valid() || !tiling.Complete())
         return 0;
     const std::string form = Letters(CanonicalTiling(tiling));
     const auto it = std::lower_bound(canonical.begin(), canonical.end(), form);
@@ -140,48 +133,48 @@ int TTilingTable::Number(const TPosition& tiling) const
 namespace {
 
 struct TSlot {
+    explicit TSlot(const TBoard&) {}
     std::mutex Building;
     std::atomic<const TTilingTable*> Ready{nullptr};
     std::unique_ptr<const TTilingTable> Owner;
 };
 
-TSlot& SlotOf(TBoardSize size)
+TSlot& SlotOf(const TBoard& board)
 {
-    static TSlot slots[BoardSizeCount];
-    return slots[static_cast<int>(size) % BoardSizeCount];
+    return TBoardCache<TSlot>::Instance().Get(board);
 }
 
 }  // namespace
 
-const TTilingTable* ReadyTable(TBoardSize size)
+const TTilingTable* ReadyTable(const TBoard& board)
 {
-    if (static_cast<int>(size) >= BoardSizeCount)
+    if (!board.Shaped())
         return nullptr;
-    return SlotOf(size).Ready.load(std::memory_order_acquire);
+    return SlotOf(board).Ready.load(std::memory_order_acquire);
 }
 
-const TTilingTable* BuildTable(TBoardSize size, TCancel cancel)
+const TTilingTable* BuildTable(const TBoard& board, TCancel cancel)
 {
-    if (static_cast<int>(size) >= BoardSizeCount)
-        return nullptr;
-    TSlot& slot = SlotOf(size);
+    const TBoard key = board.Shaped() ? board : pento::Rectangle(1, 1);
+    TSlot& slot = SlotOf(key);
     if (const TTilingTable* t = slot.Ready.load(std::memory_order_acquire))
         return t;
     const std::lock_guard<std::mutex> lock(slot.Building);
     if (const TTilingTable* t = slot.Ready.load(std::memory_order_acquire))
         return t;
-    std::unique_ptr<const TTilingTable> built = TTilingTable::Build(size, cancel);
+    std::unique_ptr<const TTilingTable> built = TTilingTable::Build(key, cancel);
     if (!built)
         return nullptr;
+    // Owner is never reset: the table lives until the process ends.
     slot.Owner = std::move(built);
     slot.Ready.store(slot.Owner.get(), std::memory_order_release);
     return slot.Owner.get();
 }
 
-const TTilingTable& Table(TBoardSize size)
+const TTilingTable& Table(const TBoard& board)
 {
     // Without a cancel flag the build always finishes.
-    return *BuildTable(static_cast<int>(size) < BoardSizeCount ? size : TBoardSize::B6x10);
+    return *BuildTable(board);
 }
 
 }  // namespace solve
