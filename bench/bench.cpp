@@ -9,6 +9,7 @@
 #include <functional>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 
 #include <QAction>
@@ -55,11 +56,11 @@ void WaitForFirstPaint(QWidget* window, QWidget* board)
 std::unique_ptr<TFormPento> GameWindow(const TTiling& t, int placed)
 {
     std::unique_ptr<TFormPento> f(TFormPento::CreateForm());
-    if (t.rows != f->Rows)
-        f->ChangeGrid(t.rows, t.cols);
+    if (t.rows != f->Game.Rows)
+        f->Game.ChangeGrid(t.rows, t.cols);
     for (int i = 0; i < placed; ++i)
-        support::Put(*f, t.pieces[i]);
-    f->PieceButtonClick(Carried);
+        support::Put(f->Game, t.pieces[i]);
+    f->Game.PieceButtonClick(Carried);
     WaitForFirstPaint(f.get(), f->Client());
     return f;
 }
@@ -280,48 +281,76 @@ int Stall(TTimedApplication& app, int argc, char** argv)
     SetMessageBoxAnswerer([](const QString&, const QString&, unsigned) { return pento::IDOK; });
     std::unique_ptr<TFormPento> f(TFormPento::CreateForm());
     WaitForFirstPaint(f.get(), f->Client());
-    QAction* grid[solve::BoardSizeCount] = {f->N3x201, f->N4x151, f->N5x121, f->N6x101};
+    const struct {
+        QAction* Item;
+        pento::TBoard Board;
+    } grid[] = {{f->N3x201, pento::Board3x20},           {f->N4x151, pento::Board4x15},
+                {f->N5x121, pento::Board5x12},           {f->N6x101, pento::Board6x10},
+                {f->N8x8Centre1, pento::Board8x8Centre}, {f->N8x8NoCorners1, pento::Board8x8NoCorners},
+                {f->N8x8FourHoles1, pento::Board8x8FourHoles}};
 
     double advice = 0;
-    for (solve::TBoardSize size : solve::AllBoardSizes) {
-        RunInLoop(f.get(), [&] { grid[static_cast<int>(size)]->trigger(); });
+    for (const auto& g : grid) {
+        RunInLoop(f.get(), [&] { g.Item->trigger(); });
         app.Longest = 0;
         QElapsedTimer clock;
         clock.start();
-        RunInLoop(f.get(), [&] { f->Solve1->trigger(); }, [&] { return f->PlacedList.Count() == pento::PieceCount; });
+        RunInLoop(f.get(), [&] { f->Solve1->trigger(); }, [&] { return f->Game.PlacedList.Count() == pento::PieceCount; });
         const qint64 solved = clock.elapsed();
         RunInLoop(f.get(), [&] { f->Restart1->trigger(); });
-        RunInLoop(f.get(), [&] { f->Hint1->trigger(); }, [&] { return f->PlacedList.Count() == 1; });
+        RunInLoop(f.get(), [&] { f->Hint1->trigger(); }, [&] { return f->Game.PlacedList.Count() == 1; });
         std::printf("%s: Solve from the click to a full board %lld ms (table built meanwhile), longest event %.2f ms (%s)\n",
-                    solve::SizeName(size), static_cast<long long>(solved), app.Longest, EventName(app.LongestType));
+                    pento::NameOf(g.Board), static_cast<long long>(solved), app.Longest, EventName(app.LongestType));
         advice = std::max(advice, app.Longest);
     }
 
+    // Holes of the player's choice: each new set of four holes is counted
+    // off the window's thread; the window waits for nothing.
+    RunInLoop(f.get(), [&] { f->N8x8Holes1->trigger(); });
+    app.Longest = 0;
+    std::mt19937 rng(17);
+    const int holeSets = std::min(count, 20);
+    for (int i = 0; i < holeSets; ++i) {
+        // Clears the holes, then makes four at random squares.
+        for (int c = 0; c < 64; ++c)
+            if (f->Game.Grid.Hole(c % 8, c / 8)) {
+                const pento::TPoint at = f->Game.Layout.CellCentre(c % 8, c / 8);
+                RunInLoop(f.get(), [&] { f->FormMouseDown(f.get(), pento::TMouseButton::mbLeft, false, at.x, at.y); });
+            }
+        while (f->Game.Grid.HoleCount() < 4) {
+            const int c = static_cast<int>(rng() % 64);
+            const pento::TPoint at = f->Game.Layout.CellCentre(c % 8, c / 8);
+            RunInLoop(f.get(), [&] { f->FormMouseDown(f.get(), pento::TMouseButton::mbLeft, false, at.x, at.y); });
+        }
+        RunInLoop(f.get(), [] {}, [&] { return !f->LabelFinish->text().isEmpty(); });
+    }
+    std::printf("8x8, holes of your choice: %d sets of four holes counted, longest event %.2f ms (%s)\n", holeSets,
+                app.Longest, EventName(app.LongestType));
+    const double holes = app.Longest;
+
     RunInLoop(f.get(), [&] { f->WaysToFinish1->trigger(); });
     double ways = 0;
-    for (solve::TBoardSize size : solve::AllBoardSizes) {
-        RunInLoop(f.get(), [&] { grid[static_cast<int>(size)]->trigger(); });
+    for (const auto& g : grid) {
+        RunInLoop(f.get(), [&] { g.Item->trigger(); });
         app.Longest = 0;
-        for (const solve::TPosition& p : support::RandomPositions(size, count)) {
-            std::vector<pento::TPlacedPiece> pieces;
+        for (const solve::TPosition& p : support::RandomPositions(g.Board, count)) {
+            std::vector<pento::TPlacement> pieces;
             for (int n = 0; n < pento::PieceCount; ++n)
-                if (p.Placed(n)) {
-                    const solve::TPlacement& q = p.PlacementOf(n);
-                    pieces.push_back({n, q.Orientation, q.Col, q.Row});
-                }
+                if (p.Placed(n))
+                    pieces.push_back(p.PlacementOf(n));
             // The board of the position comes back by Redo, as a player's would.
             RunInLoop(f.get(), [&] {
                 f->Restart1->trigger();
-                f->PutDown(pieces);
+                f->Game.PutDown(pieces);
                 f->Undo1->trigger();
             });
             RunInLoop(f.get(), [&] { f->Redo1->trigger(); });
         }
         std::printf("%s: %d random positions with the ways to finish, longest event %.2f ms (%s)\n",
-                    solve::SizeName(size), count, app.Longest, EventName(app.LongestType));
+                    pento::NameOf(g.Board), count, app.Longest, EventName(app.LongestType));
         ways = std::max(ways, app.Longest);
     }
-    std::printf("stall_advice_ms %.2f\nstall_ways_ms %.2f\n", advice, ways);
+    std::printf("stall_advice_ms %.2f\nstall_holes_ms %.2f\nstall_ways_ms %.2f\n", advice, holes, ways);
     return 0;
 }
 

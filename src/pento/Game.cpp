@@ -310,7 +310,6 @@ void TPentoGame::Close()
 {
     if (closed)
         return;
-    choosingHoles = false;
     FreeBoard();
     Selected = nullptr;
     PlacedList.Clear();

@@ -177,6 +177,7 @@ std::string TParseError::Text() const
     const std::string letter(1, Letter);
     switch (Problem) {
     case TParseProblem::Empty: return "the text holds no board";
+    case TParseProblem::TooLong: return "too long for a board";
     case TParseProblem::Size: return size + " is no board: at most 20 squares a side and 64 in all";
     case TParseProblem::NotALetter: return where + Quoted(Byte) + " is not a shape letter";
     case TParseProblem::LineLength: return where + Plural(Count, "character", "characters") + ", expected " + std::to_string(Expected);
@@ -227,6 +228,11 @@ std::vector<std::string_view> SplitLines(std::string_view text, int most)
 
 TParsed ParsePosition(int rows, int cols, std::string_view text)
 {
+    if (text.size() > MaxPositionText) {
+        TParseError e;
+        e.Problem = TParseProblem::TooLong;
+        return Fail(e);
+    }
     TBoard board{rows, cols, 0};
     if (!board.Shaped()) {
         TParseError e;
@@ -324,8 +330,12 @@ TParsed ParsePosition(int rows, int cols, std::string_view text)
 
 TParsed ParseBoardText(std::string_view text)
 {
-    const std::vector<std::string_view> lines = SplitLines(text, pento::MaxSide + 1);
     TParseError e;
+    if (text.size() > MaxPositionText) {
+        e.Problem = TParseProblem::TooLong;
+        return Fail(e);
+    }
+    const std::vector<std::string_view> lines = SplitLines(text, pento::MaxSide + 1);
     if (lines.empty()) {
         e.Problem = TParseProblem::Empty;
         return Fail(e);

@@ -63,6 +63,7 @@ std::string PositionText(const TPosition& position);
 // What is wrong with a text position: a fact, worded by whoever shows it.
 enum class TParseProblem {
     Empty,         // there is no line at all
+    TooLong,       // more than MaxPositionText bytes
     Size,          // Rows x Cols is no board: a side over 20, over 64 squares
     NotALetter,    // Byte at (Line, Column) is not '.', '#' or a shape letter
     LineLength,    // line Line has Count characters, Expected wanted
@@ -87,6 +88,9 @@ struct TParseError {
     // In English, as fivora-solve says it: "line 3, column 7: 'q' is not a shape letter".
     std::string Text() const;
 };
+
+// No board's text is longer: 20 lines of 3 squares and CR LF make 100 bytes.
+constexpr std::size_t MaxPositionText = 4096;
 
 struct TParsed {
     std::optional<TPosition> Position;

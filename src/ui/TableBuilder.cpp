@@ -2,23 +2,31 @@
 #include "ui/TableBuilder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <new>
 #include <system_error>
 #include <vector>
+
+bool (*TTableBuilder::BuildFault)() = nullptr;
 
 namespace {
 
 // Every builder alive; made and ended on the window's thread only.
 std::vector<TTableBuilder*>& Builders()
 {
-    static std::vector<TTableBuilder*> builders;
-    return builders;
+    static std::vector<TTableBuilder*>* builders = new std::vector<TTableBuilder*>;
+    return *builders;
 }
 
 }  // namespace
 
 TTableBuilder::TTableBuilder(QObject* parent) : QObject(parent)
 {
+    // Qt ends the process with exit() when its display goes: a build must
+    // not run on while the program's objects are torn down.
+    static const bool atExit = std::atexit(CancelAll) == 0;
+    (void)atExit;
     Builders().push_back(this);
 }
 
@@ -34,24 +42,23 @@ void TTableBuilder::CancelAll()
         builder->Cancel();
 }
 
-const solve::TTilingTable* TTableBuilder::Table(solve::TBoardSize size)
+const solve::TTilingTable* TTableBuilder::Table(const pento::TBoard& board)
 {
-    if (const solve::TTilingTable* table = solve::ReadyTable(size))
+    if (const solve::TTilingTable* table = solve::ReadyTable(board))
         return table;
     if (busy || cancel || failed)
         return nullptr;
     if (worker.joinable())
         worker.join();
-    // The board's geometry (under a millisecond) is made here, so that the
-    // worker makes none of the model's pieces.
-    solve::Geometry(size);
     busy = true;
     try {
-        worker = std::thread([this, size] {
-            // Out of memory while building: no table, and no new attempt that
-            // would fail the same way over and over.
+        worker = std::thread([this, board] {
+            // Out of memory while building: no table, and no new attempt
+            // until asked, which would fail the same way over and over.
             try {
-                solve::BuildTable(size, &cancel);
+                if (BuildFault && BuildFault())
+                    throw std::bad_alloc();
+                solve::BuildTable(board, &cancel);
             } catch (const std::exception&) {
                 failed = true;
             }

@@ -1,4 +1,4 @@
-// Builds the tiling table of a board size in a thread of its own, so that the
+// Builds the tiling table of a board in a thread of its own, so that the
 // window never waits for the solver; says when a table is ready.
 #pragma once
 
@@ -18,14 +18,22 @@ public:
     TTableBuilder(const TTableBuilder&) = delete;
     TTableBuilder& operator=(const TTableBuilder&) = delete;
 
-    // The table of the size when it is built; otherwise null, and the build
-    // starts unless one is under way (or one has failed for want of memory).
-    // Ready() follows each build.
-    const solve::TTilingTable* Table(solve::TBoardSize size);
+    // The table of the board when it is built; otherwise null, and the build
+    // starts unless one is under way, or the last one ran out of memory
+    // (until Retry()). Ready() follows each build.
+    const solve::TTilingTable* Table(const pento::TBoard& board);
+    // Whether the last build ran out of memory, or no thread could be made for it.
+    bool OutOfMemory() const { return failed; }
+    // Lets the next Table() try again after a build that ran out of memory.
+    void Retry() { failed = false; }
     // Stops a build under way; nothing is built after it.
     void Cancel();
-    // Stops the builds of every builder, before the process exits.
+    // Stops the builds of every builder; also run when the process exits,
+    // so that no build runs while the program's own objects go.
     static void CancelAll();
+
+    // Test seam: when set and returning true, the next build runs out of memory.
+    static bool (*BuildFault)();
 
 signals:
     // A build has ended, on the thread the builder lives in.
@@ -35,6 +43,5 @@ private:
     std::thread worker;
     std::atomic<bool> busy{false};
     std::atomic<bool> cancel{false};
-    // A build ran out of memory, or no thread could be made for it.
     std::atomic<bool> failed{false};
 };

@@ -1,13 +1,17 @@
 // The solver's side of the main window: hints, solves, the ways to finish,
-// the board copied as text, and the status bar's section that speaks of them.
+// the board copied and pasted as text, and the status bar's section that
+// speaks of them.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 
 #include "solve/Position.h"
+#include "ui/Dialogs.h"
 #include "ui/TableBuilder.h"
+#include "ui/Texts.h"
 #include "ui/main.h"
+
 
 void TFormPento::Hint1Click(QObject*)
 {
@@ -21,13 +25,39 @@ void TFormPento::Solve1Click(QObject*)
 
 void TFormPento::WaysToFinish1Click(QObject*)
 {
+    tables->Retry();
     UpdateFinish();
 }
 
 void TFormPento::CopyBoard1Click(QObject*)
 {
-    if (const auto position = solve::PositionFromGame(*this))
+    if (const auto position = solve::PositionFromGame(Game))
         QGuiApplication::clipboard()->setText(QString::fromStdString(solve::PositionText(*position)));
+}
+
+void TFormPento::PasteBoard1Click(QObject*)
+{
+    if (Game.Closed())
+        return;
+    // A clipboard that holds more is no board; it is not read further.
+    const QString text = QGuiApplication::clipboard()->text().left(static_cast<qsizetype>(solve::MaxPositionText) + 1);
+    const solve::TParsed parsed = solve::ParseBoardText(text.toUtf8().toStdString());
+    if (!parsed.Position) {
+        finishNote = ParseErrorText(parsed.Error);
+        UpdateFinish();
+        return;
+    }
+    std::vector<pento::TPlacement> pieces;
+    for (int p = 0; p < pento::PieceCount; ++p)
+        if (parsed.Position->Placed(p))
+            pieces.push_back(parsed.Position->PlacementOf(p));
+    if (Game.PlacedList.Count() > 0 &&
+        MessageBox("Replace the board ?", "Paste board", pento::MB_OKCANCEL | pento::MB_ICONQUESTION) != pento::IDOK)
+        return;
+    if (!Game.Paste(parsed.Position->Board, pieces))
+        return;
+    BoardChanged();
+    Apply(pento::TRepaint::Invalidate);
 }
 
 // A carried piece is no part of the board: the advice is for the board
@@ -35,42 +65,74 @@ void TFormPento::CopyBoard1Click(QObject*)
 // same step.
 void TFormPento::Advise(solve::TAdvice kind)
 {
-    if (Closed())
+    // While holes are chosen there is no board to finish yet.
+    if (Game.Closed() || !Game.Grid.Playable())
         return;
     advice = kind;
-    adviceVersion = BoardVersion;
+    adviceVersion = Game.BoardVersion;
+    tables->Retry();
     RunAdvice();
 }
 
 void TFormPento::RunAdvice()
 {
-    if (!advice || Closed() || adviceVersion != BoardVersion) {
+    if (!advice || Game.Closed() || adviceVersion != Game.BoardVersion) {
         advice.reset();
         return;
     }
-    const std::optional<solve::TPosition> position = solve::PositionFromGame(*this);
-    const solve::TTilingTable* table = position ? tables->Table(position->Size) : nullptr;
-    if (position && !table)
+    const std::optional<solve::TPosition> position = solve::PositionFromGame(Game);
+    const solve::TTilingTable* table = position ? tables->Table(position->Board) : nullptr;
+    if (position && !table && !tables->OutOfMemory())
         return;  // asked again when the table is ready
     const solve::TAdvice kind = *advice;
     advice.reset();
-    const auto pieces = position ? solve::Advise(*table, *position, kind) : std::nullopt;
-    if (!pieces) {
-        finishNote = solve::NoWayToFinish;
+    if (position && !table) {
         UpdateFinish();
         return;
     }
-    Apply(PutDown(*pieces));
+    const auto pieces = position ? solve::Advise(*table, *position, kind) : std::nullopt;
+    if (!pieces) {
+        finishNote = NoWayToFinishText();
+        UpdateFinish();
+        return;
+    }
+    Apply(Game.PutDown(*pieces));
+}
+
+std::optional<QString> TFormPento::HoleChoiceText()
+{
+    if (!Game.HolesEditable())
+        return std::nullopt;
+    const int left = 4 - Game.Grid.HoleCount();
+    if (left > 0)
+        return HolesLeftText(left);
+    // The count runs off the window's thread; the section fills in when it is done.
+    const solve::TTilingTable* table = tables->Table(Game.Grid);
+    return table ? SolutionCountText(table->DistinctCount()) : QString();
 }
 
 void TFormPento::UpdateFinish()
 {
+    // What a hint, solve or paste found wrong stays until the board changes.
+    if (!finishNote.isEmpty() && !Game.Closed()) {
+        LabelFinish->setText(finishNote);
+        return;
+    }
+    // Until the next hint, solve, ways to finish or board tries again.
+    if (tables->OutOfMemory() && !Game.Closed()) {
+        LabelFinish->setText(OutOfMemoryText());
+        return;
+    }
+    if (const std::optional<QString> holes = HoleChoiceText()) {
+        LabelFinish->setText(*holes);
+        return;
+    }
     // Only a full board, or the ways to finish, need the solver.
     const bool ways = WaysToFinish1->isChecked();
     const std::optional<solve::TPosition> position =
-        !Closed() && (ways || PlacedList.Count() == pento::PieceCount) ? solve::PositionFromGame(*this) : std::nullopt;
-    const solve::TTilingTable* table = position ? tables->Table(position->Size) : nullptr;
+        !Game.Closed() && (ways || Game.PlacedList.Count() == pento::PieceCount) ? solve::PositionFromGame(Game)
+                                                                                 : std::nullopt;
+    const solve::TTilingTable* table = position ? tables->Table(position->Board) : nullptr;
     // Without the table yet, the section fills in when it is ready.
-    const QString text = table ? QString::fromStdString(solve::FinishText(*table, *position, ways)) : QString();
-    LabelFinish->setText(text.isEmpty() && !Closed() ? finishNote : text);
+    LabelFinish->setText(table ? FinishText(solve::Finish(*table, *position, ways)) : QString());
 }

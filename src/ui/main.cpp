@@ -28,10 +28,10 @@ TFormPento* FormPento = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 639;
-constexpr int ClientHeight = 344;
-constexpr int ToolBarHeight = 64;
-constexpr int StatusBarHeight = 19;
+constexpr int ClientWidth = pento::TLayout::MinClientWidth;
+constexpr int ClientHeight = pento::TLayout::MinClientHeight;
+constexpr int ToolBarHeight = pento::TLayout::ToolBarHeight;
+constexpr int StatusBarHeight = pento::TLayout::StatusBarHeight;
 constexpr int IconSize = 32;
 
 }  // namespace
@@ -124,7 +124,7 @@ void TFormPento::FormCreate(QObject*)
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolBar->setFixedHeight(ToolBarHeight);
     ToolBar->setGeometry(0, 0, client->width(), ToolBarHeight);
-    N5x121->setChecked(true);
+    CheckGridItem();
     PlaceDropZone();
 
     for (int index = 0; index < pento::PieceCount; ++index) {
@@ -132,7 +132,7 @@ void TFormPento::FormCreate(QObject*)
         image.fill(Qt::white);
         QPainter painter(&image);
         TQtCanvas canvas(painter);
-        Pentos[index]->DrawAt(canvas, 5, 15, 15);
+        Game.Pentos[index]->DrawAt(canvas, 5, 15, 15);
         painter.end();
         PentoImageList.append(QPixmap::fromImage(image));
     }
@@ -148,7 +148,7 @@ void TFormPento::FormCreate(QObject*)
             ToolBar->insertWidget(actions.first(), button);
         connect(button, &TToolButton::clicked, this, [this, button] { ToolButtonClick(button); });
         connect(button, &TToolButton::MouseMoved, this, [this](QObject* sender) { ToolButtonMouseMove(sender); });
-        button->SetCaption(QString::number(Pentos[index]->Index));
+        button->SetCaption(QString::number(Game.Pentos[index]->Index));
         const QChar letter = QChar::fromLatin1(pento::PieceTable[index].Letter);
         button->setToolTip(QString("%1 (key %1)").arg(letter));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -161,24 +161,26 @@ void TFormPento::FormCreate(QObject*)
 void TFormPento::UpdateBoardPicture()
 {
     const qreal ratio = client->devicePixelRatioF();
-    const QSize size(Cols * CellSize + 2, Rows * CellSize + 2);
-    if (pictureVersion == BoardVersion && boardPicture.size() == size * ratio && boardPicture.devicePixelRatio() == ratio)
+    const pento::TLayout& layout = Game.Layout;
+    const QSize size(Game.Cols * layout.CellSize + 2, Game.Rows * layout.CellSize + 2);
+    if (pictureVersion == Game.BoardVersion && boardPicture.size() == size * ratio &&
+        boardPicture.devicePixelRatio() == ratio)
         return;
     boardPicture = QPixmap(size * ratio);
     boardPicture.setDevicePixelRatio(ratio);
     QPainter painter(&boardPicture);
-    painter.translate(1 - OriginX, 1 - OriginY);
+    painter.translate(1 - layout.OriginX, 1 - layout.OriginY);
     TQtCanvas canvas(painter);
-    PaintBoard(canvas);
-    pictureVersion = BoardVersion;
+    Game.PaintBoard(canvas);
+    pictureVersion = Game.BoardVersion;
 }
 
 void TFormPento::FormPaint(QPainter& painter, const QRect& dirty)
 {
-    if (Closed())
+    if (Game.Closed())
         return;
     UpdateBoardPicture();
-    const QRect where(QPoint(OriginX - 1, OriginY - 1), boardPicture.deviceIndependentSize().toSize());
+    const QRect where(QPoint(Game.Layout.OriginX - 1, Game.Layout.OriginY - 1), boardPicture.deviceIndependentSize().toSize());
     const QRect part = where.intersected(dirty);
     if (!part.isEmpty()) {
         const qreal ratio = boardPicture.devicePixelRatio();
@@ -190,7 +192,7 @@ void TFormPento::FormPaint(QPainter& painter, const QRect& dirty)
 void TFormPento::PaintCarriedLayer(QPainter& painter)
 {
     TQtCanvas canvas(painter);
-    PaintCarried(canvas);
+    Game.PaintCarried(canvas);
 }
 
 void TFormPento::FormCloseQuery(QObject*, bool& CanClose)
@@ -202,14 +204,14 @@ void TFormPento::FormClose(QObject*)
 {
     tables->Cancel();
     advice.reset();
-    Close();
+    Game.Close();
     // Nothing is left to undo or redo.
     Apply(TRepaint::None);
 }
 
 void TFormPento::closeEvent(QCloseEvent* event)
 {
-    if (Closed()) {
+    if (Game.Closed()) {
         event->accept();
         return;
     }
@@ -236,7 +238,7 @@ bool TFormPento::event(QEvent* event)
 QRect TFormPento::CarriedRect() const
 {
     int left, top, right, bottom;
-    if (!CarriedBounds(left, top, right, bottom))
+    if (!Game.CarriedBounds(left, top, right, bottom))
         return QRect();
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
@@ -250,11 +252,18 @@ void TFormPento::Apply(TRepaint repaint, const QRect& carriedBefore)
     case TRepaint::Now: client->repaint(carriedBefore.united(CarriedRect())); break;
     }
     SyncButtons();
-    Undo1->setEnabled(CanUndo());
-    Redo1->setEnabled(CanRedo());
-    if (finishVersion != BoardVersion) {
-        finishVersion = BoardVersion;
+    Undo1->setEnabled(Game.CanUndo());
+    Redo1->setEnabled(Game.CanRedo());
+    if (finishVersion != Game.BoardVersion) {
+        finishVersion = Game.BoardVersion;
+        finishHoles = Game.HolesEditable();
         finishNote.clear();
+        // A new board is worth another try at a table that ran out of memory.
+        tables->Retry();
+        UpdateFinish();
+    } else if (finishHoles != Game.HolesEditable()) {
+        // A piece taken or given back while holes are chosen.
+        finishHoles = Game.HolesEditable();
         UpdateFinish();
     }
 }
@@ -263,12 +272,12 @@ void TFormPento::SyncButtons()
 {
     for (int index = 0; index < pento::PieceCount; ++index)
         if (TToolButton* b = PieceButton(index))
-            b->SetDown(ButtonDown[index]);
+            b->SetDown(Game.ButtonDown[index]);
 }
 
 void TFormPento::PlaceDropZone()
 {
-    LabelDropzone->move(DropZoneLeft(), LabelDropzone->y());
+    LabelDropzone->move(Game.DropZoneLeft(), LabelDropzone->y());
 }
 
 void TFormPento::SetStatus(const QString& text)
@@ -282,8 +291,8 @@ const QString& TFormPento::StatusFor(int index, bool manipulate)
     QString& text = manipulate ? manipulateTexts[index] : takeTexts[index];
     if (text.isEmpty()) {
         char buf[64];
-        const int n = manipulate ? pento::ManipulateText(*Pentos[index], buf, sizeof buf)
-                                 : pento::TakeText(*Pentos[index], buf, sizeof buf);
+        const int n = manipulate ? pento::ManipulateText(*Game.Pentos[index], buf, sizeof buf)
+                                 : pento::TakeText(*Game.Pentos[index], buf, sizeof buf);
         text = QString::fromLatin1(buf, n);
     }
     return text;
@@ -304,7 +313,7 @@ void TFormPento::ToolButtonClick(QObject* Sender)
     const int n = PieceNumber(Sender);
     if (n < 0)
         return;
-    Apply(PieceButtonClick(n));
+    Apply(Game.PieceButtonClick(n));
     // Escape must reach the board after a click on the toolbar.
     client->setFocus();
 }
@@ -312,7 +321,7 @@ void TFormPento::ToolButtonClick(QObject* Sender)
 void TFormPento::ToolButtonMouseMove(QObject* Sender)
 {
     const int n = PieceNumber(Sender);
-    if (n < 0 || Closed())
+    if (n < 0 || Game.Closed())
         return;
     SetStatus(StatusFor(n, false));
 }
@@ -320,83 +329,106 @@ void TFormPento::ToolButtonMouseMove(QObject* Sender)
 void TFormPento::FormMouseDown(QObject*, TMouseButton Button, bool DoubleClick, int X, int Y)
 {
     const QRect before = CarriedRect();
-    Apply(MouseDown(Button, DoubleClick, X, Y), before);
+    Apply(Game.MouseDown(Button, DoubleClick, X, Y), before);
 }
 
 void TFormPento::FormMouseMove(QObject*, int X, int Y)
 {
     const QRect before = CarriedRect();
-    Apply(MouseMove(X, Y), before);
-    if (Carrying && !Closed())
-        SetStatus(StatusFor(Current->Index, true));
+    Apply(Game.MouseMove(X, Y), before);
+    if (Game.Carrying && !Game.Closed())
+        SetStatus(StatusFor(Game.Current->Index, true));
 }
 
 void TFormPento::FormKeyDown(QObject*, int Key, pento::TShiftState Shift)
 {
     const QRect before = CarriedRect();
-    Apply(KeyDown(Key, Shift), before);
+    Apply(Game.KeyDown(Key, Shift), before);
 }
 
 void TFormPento::Rotate1Click(QObject*)
 {
-    Apply(RotateSelected());
+    Apply(Game.RotateSelected());
 }
 
 void TFormPento::Flip1Click(QObject*)
 {
-    Apply(FlipSelected());
+    Apply(Game.FlipSelected());
 }
 
 void TFormPento::Remove1Click(QObject*)
 {
-    Apply(RemoveSelected());
+    Apply(Game.RemoveSelected());
 }
 
-void TFormPento::GridCommand(int rows, int cols)
+void TFormPento::GridCommand(const pento::TBoard& board, bool choose)
 {
-    if (!Closed() && MessageBox("Change grid ?", "Configuration", pento::MB_OKCANCEL | pento::MB_ICONQUESTION) == pento::IDOK) {
-        ChangeGrid(rows, cols);
-        PlaceDropZone();
-        FitBoard();
+    if (!Game.Closed() && MessageBox("Change grid ?", "Configuration", pento::MB_OKCANCEL | pento::MB_ICONQUESTION) == pento::IDOK) {
+        if (choose)
+            Game.ChooseHoles();
+        else
+            Game.ChangeGrid(board);
+        BoardChanged();
         Apply(TRepaint::Invalidate);
     }
     // A checkable item toggles itself before its handler runs: put the marks back.
     CheckGridItem();
 }
 
-void TFormPento::CheckGridItem()
+void TFormPento::BoardChanged()
 {
-    N3x201->setChecked(Rows == 3 && Cols == 20);
-    N4x151->setChecked(Rows == 4 && Cols == 15);
-    N5x121->setChecked(Rows == 5 && Cols == 12);
-    N6x101->setChecked(Rows == 6 && Cols == 10);
+    PlaceDropZone();
+    FitBoard();
+    CheckGridItem();
 }
 
-void TFormPento::N3x201Click(QObject*) { GridCommand(3, 20); }
-void TFormPento::N4x151Click(QObject*) { GridCommand(4, 15); }
-void TFormPento::N5x121Click(QObject*) { GridCommand(5, 12); }
-void TFormPento::N6x101Click(QObject*) { GridCommand(6, 10); }
+void TFormPento::CheckGridItem()
+{
+    const struct {
+        QAction* Item;
+        const pento::TBoard& Board;
+    } items[] = {{N3x201, pento::Board3x20},           {N4x151, pento::Board4x15},
+                 {N5x121, pento::Board5x12},           {N6x101, pento::Board6x10},
+                 {N8x8Centre1, pento::Board8x8Centre}, {N8x8NoCorners1, pento::Board8x8NoCorners},
+                 {N8x8FourHoles1, pento::Board8x8FourHoles}};
+    const bool choosing = Game.ChoosingHoles();
+    for (const auto& i : items)
+        i.Item->setChecked(!choosing && Game.Grid == i.Board);
+    N8x8Holes1->setChecked(choosing);
+}
+
+void TFormPento::N3x201Click(QObject*) { GridCommand(pento::Board3x20); }
+void TFormPento::N4x151Click(QObject*) { GridCommand(pento::Board4x15); }
+void TFormPento::N5x121Click(QObject*) { GridCommand(pento::Board5x12); }
+void TFormPento::N6x101Click(QObject*) { GridCommand(pento::Board6x10); }
+void TFormPento::N8x8Centre1Click(QObject*) { GridCommand(pento::Board8x8Centre); }
+void TFormPento::N8x8NoCorners1Click(QObject*) { GridCommand(pento::Board8x8NoCorners); }
+void TFormPento::N8x8FourHoles1Click(QObject*) { GridCommand(pento::Board8x8FourHoles); }
+void TFormPento::N8x8Holes1Click(QObject*) { GridCommand(pento::Rectangle(8, 8), true); }
 
 void TFormPento::FitBoard()
 {
-    const int needed = std::max(OriginX + Cols * CellSize + 1, LabelDropzone->geometry().right() + 1);
-    if (client->width() < needed)
-        resize(width() + needed - client->width(), height());
+    const pento::TLayout& layout = Game.Layout;
+    const int width = layout.ClientWidth(Game.Grid, LabelDropzone->width());
+    const int height = layout.ClientHeight(Game.Grid);
+    const int grow = std::max(width - client->width(), 0), growDown = std::max(height - client->height(), 0);
+    if (grow > 0 || growDown > 0)
+        resize(this->width() + grow, this->height() + growDown);
 }
 
 void TFormPento::Undo1Click(QObject*)
 {
-    Apply(Undo());
+    Apply(Game.Undo());
 }
 
 void TFormPento::Redo1Click(QObject*)
 {
-    Apply(Redo());
+    Apply(Game.Redo());
 }
 
 void TFormPento::Restart1Click(QObject*)
 {
-    Apply(Restart());
+    Apply(Game.Restart());
 }
 
 void TFormPento::HowToPlay1Click(QObject*)

@@ -20,9 +20,9 @@ class TCarriedLayer;
 class TDlgHowToPlay;
 class TTableBuilder;
 
-// The game lives in the window object; each handler turns one Qt event into
-// one call on the game and asks for the repaint it needs.
-class TFormPento final : public QMainWindow, public pento::TPentoGame {
+// The window owns a game; each handler turns one Qt event into one call on
+// the game and asks for the repaint it needs.
+class TFormPento final : public QMainWindow {
     Q_OBJECT
 public:
     explicit TFormPento(QWidget* owner = nullptr);
@@ -53,6 +53,10 @@ public:
     void N4x151Click(QObject* Sender);
     void N5x121Click(QObject* Sender);
     void N6x101Click(QObject* Sender);
+    void N8x8Centre1Click(QObject* Sender);
+    void N8x8NoCorners1Click(QObject* Sender);
+    void N8x8FourHoles1Click(QObject* Sender);
+    void N8x8Holes1Click(QObject* Sender);
     void Undo1Click(QObject* Sender);
     void Redo1Click(QObject* Sender);
     void Restart1Click(QObject* Sender);
@@ -60,8 +64,12 @@ public:
     void Solve1Click(QObject* Sender);
     void WaysToFinish1Click(QObject* Sender);
     void CopyBoard1Click(QObject* Sender);
+    void PasteBoard1Click(QObject* Sender);
     void HowToPlay1Click(QObject* Sender);
     void About1Click(QObject* Sender);
+
+    // The game: board, pieces, carrying state and history.
+    pento::TPentoGame Game;
 
     QWidget* Client() const { return client; }
     // The toolbar component number of piece index's button: the buttons are
@@ -89,6 +97,10 @@ public:
     QAction* N4x151 = nullptr;
     QAction* N5x121 = nullptr;
     QAction* N6x101 = nullptr;
+    QAction* N8x8Centre1 = nullptr;
+    QAction* N8x8NoCorners1 = nullptr;
+    QAction* N8x8FourHoles1 = nullptr;
+    QAction* N8x8Holes1 = nullptr;
     QMenu* Play1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
@@ -97,6 +109,7 @@ public:
     QAction* Solve1 = nullptr;
     QAction* WaysToFinish1 = nullptr;
     QAction* CopyBoard1 = nullptr;
+    QAction* PasteBoard1 = nullptr;
     // The status bar's own section at its right: solved, ways to finish.
     QLabel* LabelFinish = nullptr;
     QAction* HowToPlay1 = nullptr;
@@ -117,8 +130,8 @@ private:
     void UpdateBoardPicture();
     void SyncButtons();
     void PlaceDropZone();
-    // Widens the window, never narrows it, so the board and the drop zone
-    // label fit the client area.
+    // Widens and heightens the window, never narrows it, so the board, the
+    // drop zone label and the status bar fit the client area.
     void FitBoard();
     // Asks for a hint or a solve, carried out as soon as the board size's
     // tilings are at hand.
@@ -128,8 +141,14 @@ private:
     void RunAdvice();
     // The status bar's section after a change of the board or of a setting.
     void UpdateFinish();
-    void GridCommand(int rows, int cols);
+    // What the section says while holes are chosen; null when they are not.
+    std::optional<QString> HoleChoiceText();
+    // Asks "Change grid ?" and on OK starts an empty game on the board (the
+    // hole chooser's when choose is set).
+    void GridCommand(const pento::TBoard& board, bool choose = false);
     void CheckGridItem();
+    // After a change of board: the drop zone, the window's size, the marks.
+    void BoardChanged();
     void SetStatus(const QString& text);
     const QString& StatusFor(int index, bool manipulate);
 
@@ -143,6 +162,7 @@ private:
     // The board the status bar's section speaks of, and what it says of a
     // hint or solve that found no way, until the board changes.
     unsigned finishVersion = 0;
+    bool finishHoles = false;
     QString finishNote;
     // The frame and the placed pieces, redrawn only when they change, so a
     // move repaints just the squares the carried piece leaves and enters.

@@ -31,7 +31,13 @@ void TFormPento::BuildMenu()
     N4x151 = item(Grid1, "&4x15", "New grid size", &TFormPento::N4x151Click);
     N5x121 = item(Grid1, "&5x12", "New grid size", &TFormPento::N5x121Click);
     N6x101 = item(Grid1, "&6x10", "New grid size", &TFormPento::N6x101Click);
-    for (QAction* a : {N3x201, N4x151, N5x121, N6x101})
+    Grid1->addSeparator();
+    N8x8Centre1 = item(Grid1, "8x8, &centre hole", "New grid size", &TFormPento::N8x8Centre1Click);
+    N8x8NoCorners1 = item(Grid1, "8x8, &no corners", "New grid size", &TFormPento::N8x8NoCorners1Click);
+    N8x8FourHoles1 = item(Grid1, "8x8, &four holes", "New grid size", &TFormPento::N8x8FourHoles1Click);
+    N8x8Holes1 = item(Grid1, QString::fromUtf8("8x8, &holes of your choice\u2026"), "Choose four holes, then play",
+                      &TFormPento::N8x8Holes1Click);
+    for (QAction* a : {N3x201, N4x151, N5x121, N6x101, N8x8Centre1, N8x8NoCorners1, N8x8FourHoles1, N8x8Holes1})
         a->setCheckable(true);
 
     Manipulate1 = menu("&Manipulate", "Manipulate the pentomino that is selected");
@@ -54,6 +60,9 @@ void TFormPento::BuildMenu()
     WaysToFinish1->setCheckable(true);
     CopyBoard1 = item(Play1, "&Copy board", "Copy the board as text, as fivora-solve reads it", &TFormPento::CopyBoard1Click);
     CopyBoard1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    PasteBoard1 = item(Play1, "&Paste board", "Put the board copied as text on the board, its pieces and holes with it",
+                       &TFormPento::PasteBoard1Click);
+    PasteBoard1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
 
     Help1 = menu("&Help", QString());
     HowToPlay1 = item(Help1, "&How to play", "The goal, the mouse buttons, the keys and the menus", &TFormPento::HowToPlay1Click);

@@ -74,8 +74,8 @@ TStartupCounts CountStartup()
     TStartupCounts counts;
     TFormPento* form = nullptr;
     counts.total = support::CountAllocations([&form] { form = TFormPento::CreateForm(); });
-    form->FreeBoard();
-    counts.board = support::CountAllocations([form] { form->AllocBoard(); });
+    form->Game.FreeBoard();
+    counts.board = support::CountAllocations([form] { form->Game.AllocBoard(); });
     delete form;
     return counts;
 }

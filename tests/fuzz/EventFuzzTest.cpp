@@ -23,6 +23,7 @@
 #include "solve/Advice.h"
 #include "solve/Position.h"
 #include "support/QtEnvironment.h"
+#include "ui/Texts.h"
 #include "ui/about.h"
 #include "ui/main.h"
 
@@ -67,8 +68,17 @@ public:
     // window, plus what this kind of event promises, after the last one.
     std::optional<TViolation> Apply(const TEvent& e)
     {
+        // A paste of text that is no board, or one the player cancels, changes nothing.
+        std::optional<solve::TParsed> pasted;
+        bool asksFirst = false;
+        if (e.kind == TKind::Paste && !form->Game.Closed()) {
+            const std::string text = PasteText(e.a, *form);
+            pasted = solve::ParseBoardText(text);
+            asksFirst = pasted->Position && form->Game.PlacedList.Count() > 0;
+        }
         const bool unchanged = (e.kind == TKind::Grid && e.b != pento::IDOK) || e.kind == TKind::About ||
-                               e.kind == TKind::CloseCancel;
+                               e.kind == TKind::CloseCancel ||
+                               (pasted && (!pasted->Position || (asksFirst && e.b != pento::IDOK)));
         const TSnapshot before = unchanged ? Take(*form) : TSnapshot();
         Boxes().Asked.clear();
         std::optional<TViolation> first;
@@ -78,20 +88,45 @@ public:
         });
         if (first)
             return first;
+        if (pasted && !pasted->Position)
+            AllowedNote = {form->LabelFinish->text(), form->Game.BoardVersion};
         if (auto v = CheckWindow(*form))
             return v;
+        if (pasted)
+            if (auto v = CheckPaste(e, *pasted, asksFirst))
+                return v;
         return CheckEvent(e, unchanged ? &before : nullptr);
     }
 
     TFormPento* form;
 
 private:
+    std::optional<TViolation> CheckPaste(const TEvent& e, const solve::TParsed& pasted, bool asked) const
+    {
+        const std::vector<QString> want = asked ? std::vector<QString>{"Replace the board ?"} : std::vector<QString>{};
+        if (Boxes().Texts() != want)
+            return TViolation{"paste", std::string("the paste asked ") + (Boxes().Texts().empty() ? "nothing" : "something") +
+                                           (asked ? ", expected the question" : ", expected no question")};
+        if (!pasted.Position) {
+            const QString note = ParseErrorText(pasted.Error);
+            if (form->LabelFinish->text() != note)
+                return TViolation{"paste", "the section says \"" + form->LabelFinish->text().toStdString() +
+                                               "\", expected \"" + note.toStdString() + "\""};
+            return std::nullopt;
+        }
+        if ((!asked || e.b == pento::IDOK) && solve::PositionFromGame(form->Game) != pasted.Position)
+            return TViolation{"paste", "the board is not the one pasted"};
+        return std::nullopt;
+    }
+
     // before: the game before an event that must leave it as it was.
     std::optional<TViolation> CheckEvent(const TEvent& e, const TSnapshot* before) const
     {
         std::vector<QString> asked;
         if (e.kind == TKind::Grid)
             asked.push_back("Change grid ?");
+        if (e.kind == TKind::Paste)
+            asked = Boxes().Texts();
         if (e.kind == TKind::CloseCancel)
             asked.push_back("Do you want to quit ?");
         if (Boxes().Texts() != asked) {
@@ -103,42 +138,44 @@ private:
         if (before && !(Take(*form) == *before))
             return TViolation{"unchanged", "the event changed the game:" + Difference(*before, Take(*form))};
         if (e.kind == TKind::Grid && e.b == pento::IDOK) {
-            const TGridItem g = GridItems[e.a & 3];
-            if (form->Rows != g.rows || form->Cols != g.cols || form->Carrying || form->PlacedList.Count() != 0)
-                return TViolation{"grid-change", "after a confirmed grid change: " + std::to_string(form->Rows) + "x" +
-                                                     std::to_string(form->Cols) + ", carrying " +
-                                                     std::to_string(form->Carrying) + ", " +
-                                                     std::to_string(form->PlacedList.Count()) + " pieces placed"};
+            const TGridItem& g = GridItems[static_cast<std::size_t>(e.a) % std::size(GridItems)];
+            if (form->Game.Grid != g.board || form->Game.ChoosingHoles() != g.choose || form->Game.Carrying ||
+                form->Game.PlacedList.Count() != 0)
+                return TViolation{"grid-change", "after a confirmed grid change to " + std::string(g.name) + ": " +
+                                                     pento::SizeText(form->Game.Grid) + " with " +
+                                                     std::to_string(form->Game.Grid.HoleCount()) + " holes, carrying " +
+                                                     std::to_string(form->Game.Carrying) + ", " +
+                                                     std::to_string(form->Game.PlacedList.Count()) + " pieces placed"};
         }
         if (e.kind == TKind::Undo || e.kind == TKind::Redo || e.kind == TKind::Restart || e.kind == TKind::Hint ||
             e.kind == TKind::Solve)
             if (auto v = CheckPicture(*form))
                 return v;
-        if (e.kind == TKind::Solve && form->PlacedList.Count() != pento::PieceCount &&
-            form->LabelFinish->text() != solve::NoWayToFinish)
-            return TViolation{"solve", "after Solve " + std::to_string(form->PlacedList.Count()) +
+        if (e.kind == TKind::Solve && form->Game.PlacedList.Count() != pento::PieceCount &&
+            form->LabelFinish->text() != NoWayToFinishText())
+            return TViolation{"solve", "after Solve " + std::to_string(form->Game.PlacedList.Count()) +
                                            " pieces are on the board and no word of a dead end"};
         if (e.kind == TKind::CopyBoard) {
-            const auto position = solve::PositionFromGame(*form);
+            const auto position = solve::PositionFromGame(form->Game);
             if (!position || QGuiApplication::clipboard()->text().toStdString() != solve::PositionText(*position))
                 return TViolation{"copy-board", "the clipboard holds \"" +
                                                     QGuiApplication::clipboard()->text().toStdString() + "\""};
         }
         if (e.kind == TKind::About && DlgAbout)
             return TViolation{"about-box", "DlgAbout still set after the box closed"};
-        if (e.kind == TKind::CloseCancel && (!form->isVisible() || form->Closed()))
+        if (e.kind == TKind::CloseCancel && (!form->isVisible() || form->Game.Closed()))
             return TViolation{"close-cancel", "a cancelled close closed the window"};
         const QString status = form->StatusBar->currentMessage();
         if (e.kind == TKind::PieceHover) {
             const int n = TFormPento::ButtonNumber(e.a);
-            const QString want = "Take the pentomino : " + QString::number(n) + " : " + form->Pentos[n]->Name;
+            const QString want = "Take the pentomino : " + QString::number(n) + " : " + form->Game.Pentos[n]->Name;
             if (status != want)
                 return TViolation{"status-text", "over button of piece " + std::to_string(n) + ": \"" +
                                                      status.toStdString() + "\""};
         }
-        if (e.kind == TKind::Move && form->Carrying) {
-            const QString want = "Manipulate the pentomino : " + QString::number(form->Current->Index) + " : " +
-                                 form->Current->Name;
+        if (e.kind == TKind::Move && form->Game.Carrying) {
+            const QString want = "Manipulate the pentomino : " + QString::number(form->Game.Current->Index) + " : " +
+                                 form->Game.Current->Name;
             if (status != want)
                 return TViolation{"status-text", "moving while carrying: \"" + status.toStdString() + "\""};
         }
@@ -334,8 +371,10 @@ std::vector<TEvent> LateEvents()
     add(TKind::Rotate);
     add(TKind::Flip);
     add(TKind::Remove);
-    for (int item = 0; item < 4; ++item)
+    for (int item = 0; item < static_cast<int>(std::size(GridItems)); ++item)
         add(TKind::Grid, item, pento::IDOK);
+    for (int text = 0; text < PasteTexts; ++text)
+        add(TKind::Paste, text, pento::IDOK);
     for (int key : {int(Qt::Key_P), int(Qt::Key_Left), int(Qt::Key_R), int(Qt::Key_Return)})
         add(TKind::Key, key, 0);
     for (int how : {0, 1}) {
@@ -377,12 +416,12 @@ TEST(EventFuzz, EventsAfterTheCloseDoNothing)
         Boxes().Default = pento::IDOK;
         form.close();
         ASSERT_EQ(Boxes().Texts(), std::vector<QString>{"Do you want to quit ?"});
-        ASSERT_TRUE(form.Closed());
+        ASSERT_TRUE(form.Game.Closed());
         EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(form.Board, nullptr);
-        EXPECT_EQ(form.PlacedList.Count(), 0);
-        EXPECT_FALSE(form.Carrying);
-        for (const pento::TPentomino* p : form.Pentos)
+        EXPECT_EQ(form.Game.Board, nullptr);
+        EXPECT_EQ(form.Game.PlacedList.Count(), 0);
+        EXPECT_FALSE(form.Game.Carrying);
+        for (const pento::TPentomino* p : form.Game.Pentos)
             EXPECT_EQ(p, nullptr);
 
         const TSnapshot closed = Take(form);
@@ -433,8 +472,12 @@ public:
         TQtEnvironment::SetUp();
         Boxes().Default = pento::IDOK;
         // Every answer of the solver comes at once, so a run replays the same.
-        for (solve::TBoardSize size : solve::AllBoardSizes)
-            solve::Table(size);
+        for (const pento::TNamedBoard& named : pento::NamedBoards)
+            solve::Table(named.Board);
+        TSession session;
+        for (int text = 0; text < PasteTexts; ++text)
+            if (const auto pasted = solve::ParseBoardText(PasteText(text, *session.form)).Position)
+                solve::Table(pasted->Board);
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback(PrintRunOnDeath);
 #endif

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "solve/Position.h"
+#include "solve/Table.h"
 #include "ui/about.h"
 #include "ui/howtoplay.h"
 #include "ui/main.h"
@@ -70,7 +73,7 @@ int RandomModifiers(std::mt19937& rng)
 // the rest of the client area and coordinates no screen has.
 void ClientPoint(std::mt19937& rng, const TFormPento& form, TEvent& e)
 {
-    const int ox = form.OriginX, oy = form.OriginY, cs = form.CellSize;
+    const int ox = form.Game.Layout.OriginX, oy = form.Game.Layout.OriginY, cs = form.Game.Layout.CellSize;
     const unsigned r = Pick(rng, 100);
     if (r < 45) {
         const int col = static_cast<int>(Pick(rng, 24)) - 2;
@@ -82,7 +85,7 @@ void ClientPoint(std::mt19937& rng, const TFormPento& form, TEvent& e)
         e.x = ox + static_cast<int>(Pick(rng, 22)) * cs + PickOf(rng, offsets);
         e.y = oy + static_cast<int>(Pick(rng, 8)) * cs + PickOf(rng, offsets);
     } else if (r < 70) {
-        e.x = ox + form.Cols * cs + static_cast<int>(Pick(rng, 160)) - 2;
+        e.x = ox + form.Game.Cols * cs + static_cast<int>(Pick(rng, 160)) - 2;
         e.y = Pick(rng, 400);
     } else if (r < 85) {
         e.x = Pick(rng, 639);
@@ -96,18 +99,18 @@ void ClientPoint(std::mt19937& rng, const TFormPento& form, TEvent& e)
 // A press on one of the five cells of a piece on the board, so pick-ups happen.
 bool PlacedPiecePoint(std::mt19937& rng, const TFormPento& form, TEvent& e)
 {
-    const int count = form.PlacedList.Count();
+    const int count = form.Game.PlacedList.Count();
     if (count == 0)
         return false;
-    const pento::TPentomino* p = form.PlacedList.Items(static_cast<int>(Pick(rng, static_cast<unsigned>(count))));
+    const pento::TPentomino* p = form.Game.PlacedList.Items(static_cast<int>(Pick(rng, static_cast<unsigned>(count))));
     int col = p->Col, row = p->Row;
     const unsigned cell = Pick(rng, 5);
     if (cell < 4 && p->Orientation >= 0 && p->Orientation < p->OrientationCount) {
         col += p->Dx[p->Orientation][cell];
         row += p->Dy[p->Orientation][cell];
     }
-    e.x = form.OriginX + col * form.CellSize + form.CellSize / 2;
-    e.y = form.OriginY + row * form.CellSize + form.CellSize / 2;
+    e.x = form.Game.Layout.OriginX + col * form.Game.Layout.CellSize + form.Game.Layout.CellSize / 2;
+    e.y = form.Game.Layout.OriginY + row * form.Game.Layout.CellSize + form.Game.Layout.CellSize / 2;
     return true;
 }
 
@@ -176,8 +179,7 @@ void SendKey(QWidget* w, QEvent::Type type, int key, int mods)
 
 QAction* GridAction(TFormPento& form, int item)
 {
-    QAction* actions[4] = {form.N3x201, form.N4x151, form.N5x121, form.N6x101};
-    return actions[item & 3];
+    return GridActions(form)[static_cast<std::size_t>(item) % std::size(GridItems)];
 }
 
 void CloseAboutBox(int how)
@@ -191,6 +193,34 @@ void CloseAboutBox(int how)
 }
 
 }  // namespace
+
+std::vector<QAction*> GridActions(const TFormPento& form)
+{
+    return {form.N3x201,      form.N4x151,         form.N5x121,         form.N6x101,
+            form.N8x8Centre1, form.N8x8NoCorners1, form.N8x8FourHoles1, form.N8x8Holes1};
+}
+
+std::string PasteText(int which, const TFormPento& form)
+{
+    switch (which % PasteTexts) {
+    case 0: {
+        const auto position = solve::PositionFromGame(form.Game);
+        return position ? solve::PositionText(*position) : std::string();
+    }
+    case 1: return "........\n..XIIIII\n.XXX....\n..X#....\n...##...\n....#...\n........\n........\n";
+    case 2: return "........\n........\n........\n...##...\n...##...\n........\n........\n........\n";
+    case 3: return "..........\n..........\n..........\n..........\n..........\n..........\n";
+    case 4: return "PP..........\r\nPPP.........\r\n............\r\n............\r\n......iiiii.";
+    case 5: return "................\n.#............#.\n.#............#.\n................\n";
+    case 6: return "...\n...\n...\n...\n...\n...\n...\n...\n...\n...\n...\n...\n...\n...\n...\n...\n...\n...\n...\n...\n";
+    case 7: return "hello";
+    case 8: return "";
+    case 9: return "..........\n.....q....\n..........\n..........\n..........\n..........\n";
+    case 10: return "........\n........\n........\n........\n........\n........\n........\n........\n";
+    case 11: return "XX..........\n............\n............\n............\n............\n";
+    default: return std::string(5000, '.');
+    }
+}
 
 std::string Describe(const TEvent& e)
 {
@@ -216,11 +246,9 @@ std::string Describe(const TEvent& e)
     case TKind::Rotate: return "Manipulate > Rotate";
     case TKind::Flip: return "Manipulate > Flip";
     case TKind::Remove: return "Manipulate > Remove";
-    case TKind::Grid: {
-        const TGridItem g = GridItems[e.a & 3];
-        return "Grid > " + std::to_string(g.rows) + "x" + std::to_string(g.cols) + " answered " +
-               (e.b == pento::IDOK ? "OK" : "Cancel");
-    }
+    case TKind::Grid:
+        return std::string("Grid > ") + GridItems[static_cast<std::size_t>(e.a) % std::size(GridItems)].name +
+               " answered " + (e.b == pento::IDOK ? "OK" : "Cancel");
     case TKind::About: return e.b ? "Help > About, closed with the close box" : "Help > About, closed with OK";
     case TKind::Paint: return "repaint";
     case TKind::Flush: return "run the event loop";
@@ -237,6 +265,9 @@ std::string Describe(const TEvent& e)
     case TKind::Solve: return "Play > Solve";
     case TKind::WaysToFinish: return "Play > Show ways to finish";
     case TKind::CopyBoard: return e.b ? "Ctrl+C" : "Play > Copy board";
+    case TKind::Paste:
+        return std::string(e.mods ? "Ctrl+V" : "Play > Paste board") + " of text " + std::to_string(e.a) +
+               ", answered " + (e.b == pento::IDOK ? "OK" : "Cancel");
     }
     return "?";
 }
@@ -273,17 +304,17 @@ TEvent Generate(std::mt19937& rng, const TFormPento& form)
         e.a = RandomButton(rng);
         e.b = Chance(rng, 90) ? 0 : static_cast<int>(1 + Pick(rng, 2));
         e.mods = RandomModifiers(rng);
-        if (form.Carrying && e.a == Qt::LeftButton && Chance(rng, 60)) {
-            e.x = form.OriginX + static_cast<int>(Pick(rng, static_cast<unsigned>(form.Cols))) * form.CellSize + 20;
-            e.y = form.OriginY + static_cast<int>(Pick(rng, static_cast<unsigned>(form.Rows))) * form.CellSize + 20;
-        } else if (form.Carrying || !Chance(rng, 50) || !PlacedPiecePoint(rng, form, e)) {
+        if (form.Game.Carrying && e.a == Qt::LeftButton && Chance(rng, 60)) {
+            e.x = form.Game.Layout.OriginX + static_cast<int>(Pick(rng, static_cast<unsigned>(form.Game.Cols))) * form.Game.Layout.CellSize + 20;
+            e.y = form.Game.Layout.OriginY + static_cast<int>(Pick(rng, static_cast<unsigned>(form.Game.Rows))) * form.Game.Layout.CellSize + 20;
+        } else if (form.Game.Carrying || !Chance(rng, 50) || !PlacedPiecePoint(rng, form, e)) {
             ClientPoint(rng, form, e);
         }
     } else if (r < 5150) {
         e.kind = TKind::DoubleClick;
         e.a = RandomButton(rng);
         e.mods = RandomModifiers(rng);
-        if (form.Carrying || !Chance(rng, 50) || !PlacedPiecePoint(rng, form, e))
+        if (form.Game.Carrying || !Chance(rng, 50) || !PlacedPiecePoint(rng, form, e))
             ClientPoint(rng, form, e);
     } else if (r < 7650) {
         e.kind = TKind::Move;
@@ -311,7 +342,7 @@ TEvent Generate(std::mt19937& rng, const TFormPento& form)
         e.kind = TKind::Remove;
     } else if (r < 9040) {
         e.kind = TKind::Grid;
-        e.a = static_cast<int>(Pick(rng, 4));
+        e.a = static_cast<int>(Pick(rng, std::size(GridItems)));
         e.b = Chance(rng, 50) ? pento::IDOK : pento::IDCANCEL;
     } else if (r < 9042) {
         e.kind = TKind::About;
@@ -343,6 +374,11 @@ TEvent Generate(std::mt19937& rng, const TFormPento& form)
     } else if (r < 9978) {
         e.kind = TKind::CopyBoard;
         e.b = static_cast<int>(Pick(rng, 2));
+    } else if (r < 9988) {
+        e.kind = TKind::Paste;
+        e.a = static_cast<int>(Pick(rng, PasteTexts));
+        e.b = Chance(rng, 70) ? pento::IDOK : pento::IDCANCEL;
+        e.mods = static_cast<int>(Pick(rng, 2));
     } else {
         e.kind = TKind::OtherWidget;
         e.a = static_cast<int>(Pick(rng, 3));
@@ -362,6 +398,10 @@ support::TMessageBoxes& Boxes()
 void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterEach)
 {
     QWidget* client = form.Client();
+    // A hint or solve is answered at once, so that a run replays the same:
+    // the table of a board the player made is built first.
+    if ((e.kind == TKind::Hint || e.kind == TKind::Solve) && !form.Game.Closed() && form.Game.Grid.Playable())
+        solve::Table(form.Game.Grid);
     const QPointF pos(e.x, e.y);
     switch (e.kind) {
     case TKind::PieceClick: {
@@ -491,6 +531,14 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
             SendShortcut(form, Qt::Key_C, Qt::ControlModifier);
         else
             form.CopyBoard1->trigger();
+        break;
+    case TKind::Paste:
+        QGuiApplication::clipboard()->setText(QString::fromStdString(PasteText(e.a, form)));
+        Boxes().Default = e.b;
+        if (e.mods)
+            SendShortcut(form, Qt::Key_V, Qt::ControlModifier);
+        else
+            form.PasteBoard1->trigger();
         break;
     case TKind::OtherWidget: {
         QWidget* targets[3] = {form.LabelDropzone, form.StatusBar, form.ToolBar};

@@ -10,8 +10,10 @@
 
 #include <QString>
 
+#include "pento/Board.h"
 #include "support/MessageBoxes.h"
 
+class QAction;
 class TFormPento;
 
 namespace fuzz {
@@ -27,7 +29,7 @@ enum class TKind : std::uint8_t {
     Rotate,
     Flip,
     Remove,
-    Grid,         // a: menu item 0..3 (3x20, 4x15, 5x12, 6x10); b: the answer
+    Grid,         // a: menu item 0..7 (GridItems); b: the answer
     About,        // b: 0 closed with OK, 1 with the title bar's close box
     Paint,        // repaint at once
     Flush,        // let the event loop run (posted paints)
@@ -41,6 +43,7 @@ enum class TKind : std::uint8_t {
     Solve,
     WaysToFinish,
     CopyBoard,    // b: 0 the menu item, 1 Ctrl+C
+    Paste,        // a: the text (PasteText); b: the answer, when asked; mods: 0 the menu item, 1 Ctrl+V
 };
 
 struct TEvent {
@@ -53,10 +56,27 @@ struct TEvent {
 };
 
 struct TGridItem {
-    int rows;
-    int cols;
+    const char* name;
+    pento::TBoard board;
+    bool choose;  // holes of the player's choice, on this board
 };
-constexpr TGridItem GridItems[4] = {{3, 20}, {4, 15}, {5, 12}, {6, 10}};
+inline const TGridItem GridItems[8] = {
+    {"3x20", pento::Board3x20, false},
+    {"4x15", pento::Board4x15, false},
+    {"5x12", pento::Board5x12, false},
+    {"6x10", pento::Board6x10, false},
+    {"8x8, centre hole", pento::Board8x8Centre, false},
+    {"8x8, no corners", pento::Board8x8NoCorners, false},
+    {"8x8, four holes", pento::Board8x8FourHoles, false},
+    {"8x8, holes of your choice", pento::Rectangle(8, 8), true},
+};
+// The grid menu's items, in the order of GridItems.
+std::vector<QAction*> GridActions(const TFormPento& form);
+
+// The clipboard's text for a paste: the board as copied, good boards of
+// several shapes and texts that are no board.
+constexpr int PasteTexts = 13;
+std::string PasteText(int which, const TFormPento& form);
 
 std::string Describe(const TEvent& e);
 // One numbered line per event.

@@ -10,6 +10,7 @@
 #include "solve/Advice.h"
 #include "solve/Position.h"
 #include "solve/Solver.h"
+#include "ui/Texts.h"
 #include "ui/main.h"
 
 namespace fuzz {
@@ -27,7 +28,7 @@ std::optional<TViolation> Fail(const char* id, const std::string& detail)
 int NumberOf(const TFormPento& form, const TPentomino* p)
 {
     for (int i = 0; i < PieceCount; ++i)
-        if (p && form.Pentos[i] == p)
+        if (p && form.Game.Pentos[i] == p)
             return i;
     return -1;
 }
@@ -49,21 +50,24 @@ std::string Join(const std::vector<int>& v)
 
 std::optional<TViolation> CheckModel(const TFormPento& form)
 {
-    if (form.Closed())
+    if (form.Game.Closed())
         return std::nullopt;
-    bool preset = false;
-    for (const TGridItem& g : GridItems)
-        preset = preset || (g.rows == form.Rows && g.cols == form.Cols);
-    if (!preset || !form.Board)
-        return Fail("board-size", "board " + std::to_string(form.Rows) + "x" + std::to_string(form.Cols) +
-                                      (form.Board ? "" : " not allocated"));
+    const pento::TBoard& grid = form.Game.Grid;
+    if (!grid.Shaped() || grid.Rows != form.Game.Rows || grid.Cols != form.Game.Cols || !form.Game.Board)
+        return Fail("board-size", "board " + std::to_string(form.Game.Rows) + "x" + std::to_string(form.Game.Cols) +
+                                      " of a grid " + pento::SizeText(grid) + (form.Game.Board ? "" : " not allocated"));
+    // Only the hole chooser's board may have other than 60 open squares.
+    if (!grid.Playable() && !(form.Game.ChoosingHoles() && grid.HoleCount() < 4))
+        return Fail("board-size", "board " + pento::SizeText(grid) + " with " + std::to_string(grid.HoleCount()) + " holes");
+    if (!grid.Playable() && (form.Game.Carrying || form.Game.PlacedList.Count() > 0))
+        return Fail("holes", "a piece taken while " + std::to_string(grid.HoleCount()) + " holes are chosen");
 
-    const int count = form.PlacedList.Count();
+    const int count = form.Game.PlacedList.Count();
     if (count < 0 || count > PieceCount)
         return Fail("placed-list", "PlacedList has " + std::to_string(count) + " entries");
     bool listed[PieceCount] = {};
     for (int k = 0; k < count; ++k) {
-        const int n = NumberOf(form, form.PlacedList.Items(k));
+        const int n = NumberOf(form, form.Game.PlacedList.Items(k));
         if (n < 0)
             return Fail("placed-list", "entry " + std::to_string(k) + " is not one of the twelve pieces");
         if (listed[n])
@@ -71,9 +75,13 @@ std::optional<TViolation> CheckModel(const TFormPento& form)
         listed[n] = true;
     }
 
-    std::vector<int> expected(static_cast<std::size_t>(form.Rows * form.Cols), -1);
+    std::vector<int> expected(static_cast<std::size_t>(form.Game.Rows * form.Game.Cols), pento::EmptyCell);
+    for (int r = 0; r < grid.Rows; ++r)
+        for (int c = 0; c < grid.Cols; ++c)
+            if (grid.Hole(c, r))
+                expected[static_cast<std::size_t>(r * grid.Cols + c)] = pento::HoleCell;
     for (int n = 0; n < PieceCount; ++n) {
-        const TPentomino* p = form.Pentos[n];
+        const TPentomino* p = form.Game.Pentos[n];
         if (!p)
             return Fail("pieces", "piece " + std::to_string(n) + " is missing");
         if (p->Index != n)
@@ -92,57 +100,73 @@ std::optional<TViolation> CheckModel(const TFormPento& form)
         for (int i = -1; i < 4; ++i) {
             const int c = p->Col + (i < 0 ? 0 : p->Dx[p->Orientation][i]);
             const int r = p->Row + (i < 0 ? 0 : p->Dy[p->Orientation][i]);
-            if (c < 0 || c >= form.Cols || r < 0 || r >= form.Rows)
+            if (c < 0 || c >= form.Game.Cols || r < 0 || r >= form.Game.Rows)
                 return Fail("piece-outside", "piece " + std::to_string(n) + " covers " + Cell(c, r) +
                                                  ", outside the board");
-            int& cell = expected[static_cast<std::size_t>(r * form.Cols + c)];
-            if (cell != -1)
+            int& cell = expected[static_cast<std::size_t>(r * form.Game.Cols + c)];
+            if (cell == pento::HoleCell)
+                return Fail("piece-on-hole", "piece " + std::to_string(n) + " covers the hole " + Cell(c, r));
+            if (cell != pento::EmptyCell)
                 return Fail("overlap", "pieces " + std::to_string(cell) + " and " + std::to_string(n) +
                                            " both cover " + Cell(c, r));
             cell = n;
         }
     }
-    for (int r = 0; r < form.Rows; ++r)
-        for (int c = 0; c < form.Cols; ++c) {
-            const int want = expected[static_cast<std::size_t>(r * form.Cols + c)];
-            if (form.Board[r][c] != want)
-                return Fail("board-cells", "cell " + Cell(c, r) + " holds " + std::to_string(form.Board[r][c]) +
+    for (int r = 0; r < form.Game.Rows; ++r)
+        for (int c = 0; c < form.Game.Cols; ++c) {
+            const int want = expected[static_cast<std::size_t>(r * form.Game.Cols + c)];
+            if (form.Game.Board[r][c] != want)
+                return Fail("board-cells", "cell " + Cell(c, r) + " holds " + std::to_string(form.Game.Board[r][c]) +
                                                ", expected " + std::to_string(want));
         }
 
     // With nothing carried, the board is the history's current one.
-    if (!form.Carrying && form.History().Current().Cells != std::vector<int>(expected.begin(), expected.end()))
+    if (!form.Game.Carrying && form.Game.History().Current().Cells != std::vector<int>(expected.begin(), expected.end()))
         return Fail("history", "the board is not the history's current record");
-    if (form.Carrying) {
-        const int n = NumberOf(form, form.Current);
+    if (form.Game.Carrying) {
+        const int n = NumberOf(form, form.Game.Current);
         if (n < 0)
             return Fail("carried-piece", "carrying, but Current is not one of the twelve pieces");
-        if (form.Current->Placed || listed[n])
+        if (form.Game.Current->Placed || listed[n])
             return Fail("carried-piece", "the carried piece " + std::to_string(n) + " is on the board");
     }
-    if (form.Selected && NumberOf(form, form.Selected) < 0)
+    if (form.Game.Selected && NumberOf(form, form.Game.Selected) < 0)
         return Fail("selected-piece", "Selected is not one of the twelve pieces");
     return std::nullopt;
 }
 
+TNote AllowedNote;
+
 // The status bar's section says what the solver says of the board: solved,
-// or the ways to finish when they are shown; otherwise nothing, or that a
-// hint or solve found no way.
+// or the ways to finish when they are shown, or how the choice of holes
+// stands; or, until the board changes, what a hint, solve or paste found wrong.
 std::optional<TViolation> CheckFinish(const TFormPento& form)
 {
-    const std::optional<solve::TPosition> position = solve::PositionFromGame(form);
+    const QString got = form.LabelFinish->text();
+    if (!got.isEmpty() && got == AllowedNote.Text && form.Game.BoardVersion == AllowedNote.Version)
+        return std::nullopt;
+    if (form.Game.HolesEditable()) {
+        const int left = 4 - form.Game.Grid.HoleCount();
+        const solve::TTilingTable* table = left == 0 ? solve::ReadyTable(form.Game.Grid) : nullptr;
+        const QString want = left > 0 ? HolesLeftText(left) : table ? SolutionCountText(table->DistinctCount()) : QString();
+        if (got != want && !(left == 0 && got.isEmpty()))
+            return Fail("finish-text", "choosing holes, the section says \"" + got.toStdString() + "\", expected \"" +
+                                           want.toStdString() + "\"");
+        return std::nullopt;
+    }
+    const std::optional<solve::TPosition> position = solve::PositionFromGame(form.Game);
     if (!position)
         return Fail("position", "the board is no position of the solver's");
     const bool ways = form.WaysToFinish1->isChecked();
-    const solve::TTilingTable* table = solve::ReadyTable(position->Size);
-    const std::string want = table ? solve::FinishText(*table, *position, ways) : std::string();
-    const QString got = form.LabelFinish->text();
+    const solve::TTilingTable* table = solve::ReadyTable(position->Board);
+    const QString want = table ? FinishText(solve::Finish(*table, *position, ways)) : QString();
     // The word of a hint or solve that found no way stays while the board
-    // is still one that cannot be finished.
+    // is still one that cannot be finished; that of a paste, until the board changes.
     const bool dead = table && solve::CountCompletions(*table, *position, 1) == 0;
-    const bool ok = want.empty() ? got.isEmpty() || (got == solve::NoWayToFinish && dead) : got.toStdString() == want;
+    const bool note = got == NoWayToFinishText() && dead;
+    const bool ok = got == want || note;
     if (!ok)
-        return Fail("finish-text", "the section says \"" + got.toStdString() + "\", expected \"" + want + "\"");
+        return Fail("finish-text", "the section says \"" + got.toStdString() + "\", expected \"" + want.toStdString() + "\"");
     return std::nullopt;
 }
 
@@ -150,41 +174,43 @@ std::optional<TViolation> CheckWindow(const TFormPento& form)
 {
     if (auto v = CheckModel(form))
         return v;
-    if (form.Closed())
+    if (form.Game.Closed())
         return std::nullopt;
     for (int n = 0; n < PieceCount; ++n) {
         const TToolButton* button = form.PieceButton(n);
         if (!button || button->Caption() != QString::number(n))
             return Fail("piece-buttons", "toolbar button " + std::to_string(TFormPento::ButtonNumber(n)) +
                                              " is not the button of piece " + std::to_string(n));
-        if (form.Pentos[n]->Placed && !(form.ButtonDown[n] && button->Down()))
+        if (form.Game.Pentos[n]->Placed && !(form.Game.ButtonDown[n] && button->Down()))
             return Fail("button-of-placed-piece",
                         "piece " + std::to_string(n) + " is on the board but its button is up (model " +
-                            (form.ButtonDown[n] ? "down" : "up") + ", button " + (button->Down() ? "down" : "up") + ")");
-        if (form.ButtonDown[n] != button->Down())
+                            (form.Game.ButtonDown[n] ? "down" : "up") + ", button " + (button->Down() ? "down" : "up") + ")");
+        if (form.Game.ButtonDown[n] != button->Down())
             return Fail("button-state", "piece " + std::to_string(n) + ": the game holds its button " +
-                                            (form.ButtonDown[n] ? "down" : "up") + " but it shows " +
+                                            (form.Game.ButtonDown[n] ? "down" : "up") + " but it shows " +
                                             (button->Down() ? "down" : "up"));
     }
-    const QAction* items[4] = {form.N3x201, form.N4x151, form.N5x121, form.N6x101};
+    const std::vector<QAction*> items = GridActions(form);
     int marks = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
         marks += items[i]->isChecked();
-        const bool current = GridItems[i].rows == form.Rows && GridItems[i].cols == form.Cols;
+        const bool choosing = form.Game.ChoosingHoles();
+        const bool current = GridItems[i].choose ? choosing : !choosing && GridItems[i].board == form.Game.Grid;
         if (items[i]->isChecked() != current)
             return Fail("grid-check-mark", "item " + items[i]->text().toStdString() +
-                                               (current ? " is the board size but unchecked" : " is checked"));
+                                               (current ? " is the board but unchecked" : " is checked"));
     }
-    if (marks != 1)
+    // A pasted board that is none of the menu's checks none.
+    if (marks > 1)
         return Fail("grid-check-mark", std::to_string(marks) + " grid items checked");
-    if (form.Undo1->isEnabled() != form.CanUndo() || form.Redo1->isEnabled() != form.CanRedo())
+    if (form.Undo1->isEnabled() != form.Game.CanUndo() || form.Redo1->isEnabled() != form.Game.CanRedo())
         return Fail("undo-redo-greyed", std::string("Undo ") + (form.Undo1->isEnabled() ? "enabled" : "greyed") +
-                                            " (can " + (form.CanUndo() ? "" : "not ") + "undo), Redo " +
+                                            " (can " + (form.Game.CanUndo() ? "" : "not ") + "undo), Redo " +
                                             (form.Redo1->isEnabled() ? "enabled" : "greyed") + " (can " +
-                                            (form.CanRedo() ? "" : "not ") + "redo)");
+                                            (form.Game.CanRedo() ? "" : "not ") + "redo)");
     if (auto v = CheckFinish(form))
         return v;
-    const int dropX = form.DropZoneLeft();
+    const int dropX = form.Game.DropZoneLeft();
     if (form.LabelDropzone->x() != dropX)
         return Fail("drop-zone", "the drop zone label stands at x " + std::to_string(form.LabelDropzone->x()) +
                                      ", expected " + std::to_string(dropX));
@@ -193,16 +219,18 @@ std::optional<TViolation> CheckWindow(const TFormPento& form)
 
 std::optional<TViolation> CheckPicture(TFormPento& form)
 {
-    if (form.Closed() || form.Carrying)
+    if (form.Game.Closed() || form.Game.Carrying)
         return std::nullopt;
     const QImage image = form.Client()->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
-    for (int r = 0; r < form.Rows; ++r)
-        for (int c = 0; c < form.Cols; ++c) {
-            const int n = form.Board[r][c];
-            const pento::TColor want = n < 0 ? pento::clSilver : pento::PieceColors[n];
-            const QPoint centre(form.OriginX + c * form.CellSize + form.CellSize / 2,
-                                form.OriginY + r * form.CellSize + form.CellSize / 2);
+    for (int r = 0; r < form.Game.Rows; ++r)
+        for (int c = 0; c < form.Game.Cols; ++c) {
+            const int n = form.Game.Board[r][c];
+            const pento::TColor want = n == pento::HoleCell ? pento::clBtnFace
+                                       : n < 0              ? pento::clSilver
+                                                            : pento::PieceColors[n];
+            const QPoint centre(form.Game.Layout.OriginX + c * form.Game.Layout.CellSize + form.Game.Layout.CellSize / 2,
+                                form.Game.Layout.OriginY + r * form.Game.Layout.CellSize + form.Game.Layout.CellSize / 2);
             const QRgb got = image.pixel(centre * ratio);
             if (qRed(got) != pento::ColorRed(want) || qGreen(got) != pento::ColorGreen(want) ||
                 qBlue(got) != pento::ColorBlue(want))
@@ -215,31 +243,32 @@ std::optional<TViolation> CheckPicture(TFormPento& form)
 TSnapshot Take(const TFormPento& form, bool buttonStates)
 {
     TSnapshot s;
-    s.closed = form.Closed();
-    s.rows = form.Rows;
-    s.cols = form.Cols;
-    if (form.Board)
-        for (int r = 0; r < form.Rows; ++r)
-            for (int c = 0; c < form.Cols; ++c)
-                s.cells.push_back(form.Board[r][c]);
-    for (const TPentomino* p : form.Pentos)
+    s.closed = form.Game.Closed();
+    s.rows = form.Game.Rows;
+    s.cols = form.Game.Cols;
+    if (form.Game.Board)
+        for (int r = 0; r < form.Game.Rows; ++r)
+            for (int c = 0; c < form.Game.Cols; ++c)
+                s.cells.push_back(form.Game.Board[r][c]);
+    for (const TPentomino* p : form.Game.Pentos)
         if (p)
             s.pieces.insert(s.pieces.end(), {p->Placed, p->Orientation, p->Col, p->Row});
-    for (int k = 0; k < form.PlacedList.Count(); ++k)
-        s.placedList.push_back(NumberOf(form, form.PlacedList.Items(k)));
-    s.carrying = form.Carrying;
-    s.current = NumberOf(form, form.Current);
-    s.selected = NumberOf(form, form.Selected);
-    for (bool down : form.ButtonDown)
+    for (int k = 0; k < form.Game.PlacedList.Count(); ++k)
+        s.placedList.push_back(NumberOf(form, form.Game.PlacedList.Items(k)));
+    s.carrying = form.Game.Carrying;
+    s.current = NumberOf(form, form.Game.Current);
+    s.selected = NumberOf(form, form.Game.Selected);
+    for (bool down : form.Game.ButtonDown)
         s.buttonDown.push_back(down);
     for (int i = 0; buttonStates && i < form.ToolBar->ComponentCount(); ++i)
         s.buttonDown.push_back(form.ToolBar->Components(i)->Down());
-    for (const QAction* a : {form.N3x201, form.N4x151, form.N5x121, form.N6x101})
+    for (const QAction* a : GridActions(form))
         s.checkMarks.push_back(a->isChecked());
+    s.holes = form.Game.Grid.Holes;
     s.status = form.StatusBar->currentMessage();
     s.dropZone = form.LabelDropzone->pos();
-    s.boardVersion = form.BoardVersion;
-    s.history = {form.History().Count(), form.History().Position(), form.Undo1->isEnabled(), form.Redo1->isEnabled()};
+    s.boardVersion = form.Game.BoardVersion;
+    s.history = {form.Game.History().Count(), form.Game.History().Position(), form.Undo1->isEnabled(), form.Redo1->isEnabled()};
     return s;
 }
 
@@ -261,6 +290,7 @@ std::string Difference(const TSnapshot& a, const TSnapshot& b)
     field("Selected", str(a.selected), str(b.selected));
     field("button down (game, then buttons)", Join(a.buttonDown), Join(b.buttonDown));
     field("grid check marks", Join(a.checkMarks), Join(b.checkMarks));
+    field("holes", str(a.holes), str(b.holes));
     field("status text", a.status.toStdString(), b.status.toStdString());
     field("drop zone", str(a.dropZone.x()) + "," + str(a.dropZone.y()), str(b.dropZone.x()) + "," + str(b.dropZone.y()));
     field("BoardVersion", str(a.boardVersion), str(b.boardVersion));

@@ -2,6 +2,7 @@
 // state for "nothing changed" checks.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,14 @@ std::optional<TViolation> CheckWindow(const TFormPento& form);
 // (when no piece is carried).
 std::optional<TViolation> CheckPicture(TFormPento& form);
 
+// A word the status bar's section may show while the board stays as it is
+// (BoardVersion): what a paste of text that is no board found wrong.
+struct TNote {
+    QString Text;
+    unsigned Version = 0;
+};
+extern TNote AllowedNote;
+
 // Everything an event may change, read off the window.
 struct TSnapshot {
     bool closed = false;
@@ -41,6 +50,7 @@ struct TSnapshot {
     int current = -1, selected = -1;
     std::vector<int> buttonDown;   // the model's, then the buttons' own
     std::vector<int> checkMarks;
+    std::uint64_t holes = 0;
     QString status;
     QPoint dropZone;
     unsigned boardVersion = 0;

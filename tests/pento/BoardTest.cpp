@@ -17,7 +17,7 @@ namespace {
 // Positions the piece with its anchor in cell (col, row) and puts it down.
 bool PutAt(TPentoGame& g, TPentomino* p, int col, int row)
 {
-    if (!p->SetPosition({col * g.CellSize + 5, row * g.CellSize + 5}, g.CellSize, g.Cols, g.Rows) || !p->CanPlace(g.Board))
+    if (!p->SetPosition({col * g.Layout.CellSize + 5, row * g.Layout.CellSize + 5}, g.Layout.CellSize, g.Cols, g.Rows) || !p->CanPlace(g.Board))
         return false;
     p->Place(g.Board);
     g.PlacedList.Add(p);

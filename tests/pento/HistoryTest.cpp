@@ -125,7 +125,7 @@ TEST(HistoryTest, PutDownIsOneStepAfterGivingTheCarriedPieceBack)
 {
     TPentoGame g;
     ASSERT_EQ(Act(g, "p6/0@1,1 L@1,1 m@5,3"), "");  // the P lifted again, carried
-    const std::vector<pento::TPlacedPiece> pieces = {
+    const std::vector<pento::TPlacement> pieces = {
         {0, 0, 8, 2},   // the X
         {1, 0, 8, 4},   // the I along the bottom row
         {2, 0, 8, 1},   // the T would overlap the X: left off

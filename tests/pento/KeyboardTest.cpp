@@ -2,6 +2,8 @@
 // flipping and putting them down, mixed with the mouse.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "pento/Game.h"
@@ -34,31 +36,32 @@ TEST(KeyboardTest, KeysActOnTheCarriedPiece)
     };
     const std::string x62 = Lines({"............", "......0.....", ".....000....", "......0.....", "............"});
     const TCase cases[] = {
-        {"a letter takes its piece and shows it on the middle cell", "k:P", "6,2", 0, -1, Empty, ""},
-        {"Shift does not matter to a letter", "k:shift+P", "6,2", 0, -1, Empty, ""},
+        {"a letter takes its piece and shows it with its middle on the middle square", "k:P", "6,3", 0, -1, Empty, ""},
+        {"Shift does not matter to a letter", "k:shift+P", "6,3", 0, -1, Empty, ""},
         {"Ctrl, Alt: the letter does nothing", "k:ctrl+P k:alt+P", "-", 0, -1, Empty, ""},
-        {"arrows move it by one cell", "k:P k:left k:left k:up", "4,1", 0, -1, Empty, ""},
-        {"arrows stop with the anchor on the board's edge", "k:P k:up k:up k:up k:right k:right k:right k:right k:right k:right",
-         "11,0", 0, -1, Empty, ""},
-        {"taken by its button, the first arrow shows it on the middle cell", "b6 k:left", "6,2", 0, -1, Empty, ""},
+        {"arrows move it by one cell", "k:P k:left k:left k:up", "4,2", 0, -1, Empty, ""},
+        {"arrows stop with the whole piece on the board", "k:P k:up k:up k:up k:right k:right k:right k:right k:right k:right",
+         "10,1", 0, -1, Empty, ""},
+        {"taken by its button, the first arrow shows it in the middle", "b6 k:left", "6,3", 0, -1, Empty, ""},
         {"after a mouse move the arrows start from the pointer's cell", "b6 m@2,3 k:right", "3,3", 0, -1, Empty, ""},
         {"with the pointer off the board, from the nearest cell", "b6 m560,300 k:left", "10,4", 0, -1, Empty, ""},
         {"a mouse move brings it back to the pointer", "k:P k:left m@9,1", "9,1", 0, -1, Empty, ""},
-        {"R turns it and selects it", "k:P k:R", "6,2", 1, 6, Empty, ""},
-        {"M flips it and selects it", "k:P k:M", "6,2", 4, 6, Empty, ""},
-        {"R on a piece not shown yet shows it on the middle cell", "b6 k:R", "6,2", 1, 6, Empty, ""},
+        {"R turns it and selects it", "k:P k:R", "6,3", 1, 6, Empty, ""},
+        {"M flips it and selects it", "k:P k:M", "6,3", 4, 6, Empty, ""},
+        {"R on a piece not shown yet shows it in the middle", "b6 k:R", "6,3", 1, 6, Empty, ""},
+        {"R at an edge shifts the turned piece back onto the board", "k:I k:up k:up k:R", "6,2", 0, 1, Empty, ""},
         {"Return puts it down where it fits", "k:X k:return", "-", 0, -1, x62, "0"},
         {"Space puts it down too", "k:X k:space", "-", 0, -1, x62, "0"},
-        {"where it does not fit it stays carried", "k:X k:up k:up k:return", "6,0", 0, -1, Empty, ""},
+        {"where a square is taken it stays carried", "k:X k:return k:P k:return", "6,3", 0, -1, x62, "0"},
         {"Escape gives it back", "k:P k:esc", "-", 0, -1, Empty, ""},
-        {"another piece's letter while carrying: no exchange", "k:P k:X", "6,2", 0, -1, Empty, ""},
+        {"another piece's letter while carrying: no exchange", "k:P k:X", "6,3", 0, -1, Empty, ""},
         {"its own letter gives it back", "k:P k:P", "-", 0, -1, Empty, ""},
         {"the letter of a piece on the board, while idle, takes it off", "k:X k:return k:X", "-", 0, -1, Empty, ""},
         {"the letter of a piece on the board, while carrying: its button stays down",
-         "k:X k:return k:P k:X", "6,2", 0, -1, x62, "0"},
+         "k:X k:return k:P k:X", "6,3", 0, -1, x62, "0"},
         {"keys while idle do nothing", "k:left k:R k:M k:return k:space k:esc", "-", 0, -1, Empty, ""},
         {"any modifier on the other keys does nothing", "k:P k:shift+left k:shift+R k:shift+M k:ctrl+R k:alt+M k:ctrl+return",
-         "6,2", 0, -1, Empty, ""},
+         "6,3", 0, -1, Empty, ""},
         {"keys that are no piece's letter do nothing", "k:A k:Q k:B", "-", 0, -1, Empty, ""},
     };
     for (const TCase& c : cases) {
@@ -73,20 +76,62 @@ TEST(KeyboardTest, KeysActOnTheCarriedPiece)
     }
 }
 
-TEST(KeyboardTest, TheMiddleCellOfEveryBoardSize)
+TEST(KeyboardTest, TheMiddleSquareOfEveryBoard)
 {
+    // The N's cells span columns -1..2 and rows 0..1 about its anchor, so its
+    // middle is its anchor.
     const struct {
-        int rows, cols;
+        pento::TBoard board;
         const char* cell;
-    } sizes[] = {{3, 20, "10,1"}, {4, 15, "7,2"}, {5, 12, "6,2"}, {6, 10, "5,3"}};
-    for (const auto& s : sizes) {
+    } boards[] = {{pento::Board3x20, "10,1"}, {pento::Board4x15, "7,2"}, {pento::Board5x12, "6,2"},
+                  {pento::Board6x10, "5,3"},  {pento::Board8x8Centre, "4,4"}, {pento::Board8x8NoCorners, "4,4"}};
+    for (const auto& b : boards) {
+        SCOPED_TRACE(pento::SizeText(b.board));
         TPentoGame g;
-        g.ChangeGrid(s.rows, s.cols);
+        g.ChangeGrid(b.board);
         ASSERT_EQ(Act(g, "k:N"), "");
-        EXPECT_EQ(CarriedAt(g), s.cell) << s.rows << "x" << s.cols;
+        EXPECT_EQ(CarriedAt(g), b.cell);
         ASSERT_EQ(Act(g, "k:down k:down k:down k:down k:down k:down k:left"), "");
-        EXPECT_EQ(CarriedAt(g), std::to_string((s.cols / 2) - 1) + "," + std::to_string(s.rows - 1));
+        EXPECT_EQ(CarriedAt(g), std::to_string((b.board.Cols / 2) - 1) + "," + std::to_string(b.board.Rows - 2));
     }
+}
+
+// Whatever the keys do, every square of the carried piece lies on the
+// board's rectangle (the middle of it, for a piece longer than the board is
+// high); a mouse move alone may leave it anywhere.
+TEST(KeyboardTest, TheKeysKeepTheCarriedPieceOnTheBoard)
+{
+    const char* const walks[] = {"", "k:up k:up k:up k:up k:up k:up k:up k:up k:up k:up k:R k:R k:M k:R",
+                                 "k:down k:down k:down k:down k:down k:down k:down k:down k:R k:M k:R k:R",
+                                 "k:left k:left k:left k:left k:left k:left k:left k:left k:left k:left k:left k:R k:M",
+                                 "k:right k:right k:right k:right k:right k:right k:right k:right k:right k:right k:right "
+                                 "k:right k:R k:M k:R k:up k:up k:up k:up k:R"};
+    for (const pento::TNamedBoard& named : pento::NamedBoards)
+        for (int piece = 0; piece < pento::PieceCount; ++piece)
+            for (const char* walk : walks) {
+                SCOPED_TRACE(std::string(named.Name) + " " + pento::PieceTable[piece].Letter + " " + walk);
+                TPentoGame g;
+                g.ChangeGrid(named.Board);
+                std::string keys = std::string("k:") + pento::PieceTable[piece].Letter;
+                for (const std::string& step : {keys, std::string(walk)}) {
+                    ASSERT_EQ(Act(g, step), "");
+                    ASSERT_TRUE(g.CarriedVisible());
+                    int left, top, right, bottom;
+                    ASSERT_TRUE(g.CarriedBounds(left, top, right, bottom));
+                    const pento::TLayout& l = g.Layout;
+                    const int boardRight = l.CellLeft(g.Cols), boardBottom = l.CellTop(g.Rows);
+                    if (right - left <= boardRight - l.OriginX) {
+                        EXPECT_GE(left, l.OriginX);
+                        EXPECT_LE(right, boardRight);
+                    }
+                    if (bottom - top <= boardBottom - l.OriginY) {
+                        EXPECT_GE(top, l.OriginY);
+                        EXPECT_LE(bottom, boardBottom);
+                    } else {
+                        EXPECT_LE(std::abs((top - l.OriginY) + (bottom - boardBottom)), l.CellSize);
+                    }
+                }
+            }
 }
 
 // Every piece of a known tiling taken by its letter, turned with R and M,
@@ -104,7 +149,11 @@ TEST(KeyboardTest, AWholeGameWithTheKeysAlone)
                 keys += " k:M";
             for (int i = 0; i < turns.rotations; ++i)
                 keys += " k:R";
-            const int dx = p.col - t->cols / 2, dy = p.row - t->rows / 2;
+            ASSERT_EQ(Act(g, keys), "");
+            int col = 0, row = 0;
+            ASSERT_EQ(std::sscanf(CarriedAt(g).c_str(), "%d,%d", &col, &row), 2) << keys;
+            keys.clear();
+            const int dx = p.col - col, dy = p.row - row;
             for (int i = 0; i < (dx < 0 ? -dx : dx); ++i)
                 keys += dx < 0 ? " k:left" : " k:right";
             for (int i = 0; i < (dy < 0 ? -dy : dy); ++i)

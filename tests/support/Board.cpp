@@ -11,7 +11,10 @@ std::string Picture(int rows, int cols, const std::function<int(int col, int row
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const int v = cell(c, r);
-            s += v == -1 ? '.' : v >= 0 && v < pento::PieceCount ? "0123456789ab"[v] : '?';
+            s += v == pento::EmptyCell              ? '.'
+                 : v == pento::HoleCell             ? '#'
+                 : v >= 0 && v < pento::PieceCount ? "0123456789ab"[v]
+                                                   : '?';
         }
         s += '\n';
     }

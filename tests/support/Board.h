@@ -10,8 +10,8 @@
 
 namespace support {
 
-// A board as text, one line per row: '.' an empty cell, '0'..'9', 'a', 'b'
-// the piece number, '?' any other value. cell(col, row) gives the value.
+// A board as text, one line per row: '.' an empty cell, '#' a hole, '0'..'9',
+// 'a', 'b' the piece number, '?' any other value. cell(col, row) gives the value.
 std::string Picture(int rows, int cols, const std::function<int(int col, int row)>& cell);
 std::string Picture(const pento::TPentoGame& game);
 // A picture written as its rows: each string a row, without its line end.

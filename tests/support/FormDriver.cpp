@@ -72,30 +72,34 @@ void Key(TFormPento* form, Qt::Key key, Qt::KeyboardModifiers modifiers)
 void PlaceByKeys(TFormPento* form, int piece, int orientation, int col, int row)
 {
     Key(form, static_cast<Qt::Key>(pento::PieceTable[piece].Letter));
-    const TTurns turns = TurnsBetween(*form->Pentos[piece], orientation);
+    const TTurns turns = TurnsBetween(*form->Game.Pentos[piece], orientation);
     if (turns.flip)
         Key(form, Qt::Key_M);
     for (int i = 0; i < turns.rotations; ++i)
         Key(form, Qt::Key_R);
-    for (int c = form->Cols / 2; c != col; c += c < col ? 1 : -1)
+    // From wherever the letter and the turns showed it.
+    const pento::TCell at = form->Game.Layout.CellAt(form->Game.CarryX, form->Game.CarryY);
+    for (int c = at.Col; c != col; c += c < col ? 1 : -1)
         Key(form, c < col ? Qt::Key_Right : Qt::Key_Left);
-    for (int r = form->Rows / 2; r != row; r += r < row ? 1 : -1)
+    for (int r = at.Row; r != row; r += r < row ? 1 : -1)
         Key(form, r < row ? Qt::Key_Down : Qt::Key_Up);
     Key(form, Qt::Key_Return);
 }
 
 QString Picture(const TFormPento* form)
 {
-    return QString::fromStdString(support::Picture(*form));
+    return QString::fromStdString(support::Picture(form->Game));
 }
 
 QString ShownPicture(TFormPento* form)
 {
     const QImage image = Shown(form);
-    return QString::fromStdString(support::Picture(form->Rows, form->Cols, [&image](int c, int r) {
+    return QString::fromStdString(support::Picture(form->Game.Rows, form->Game.Cols, [&image](int c, int r) {
         const QRgb pixel = image.pixel(Cell(c, r));
         if (pixel == Silver)
-            return -1;
+            return pento::EmptyCell;
+        if (pixel == BtnFace)
+            return pento::HoleCell;
         for (int n = 0; n < pento::PieceCount; ++n)
             if (pixel == PieceRgb(n))
                 return n;
@@ -106,8 +110,8 @@ QString ShownPicture(TFormPento* form)
 QString Placed(const TFormPento* form)
 {
     QStringList s;
-    for (int i = 0; i < form->PlacedList.Count(); ++i) {
-        const pento::TPentomino* p = form->PlacedList.Items(i);
+    for (int i = 0; i < form->Game.PlacedList.Count(); ++i) {
+        const pento::TPentomino* p = form->Game.PlacedList.Items(i);
         s << QString("%1@%2,%3").arg(p->Index).arg(p->Col).arg(p->Row);
     }
     return s.join(' ');
@@ -132,21 +136,21 @@ Qt::MouseButton MouseButtonOf(QChar c)
 // Takes piece n, turns it to orientation o with presses, puts it on (col, row).
 QString PutByMouse(TFormPento* form, const QString& step, int n, int o, QPoint target)
 {
-    if (form->Carrying)
+    if (form->Game.Carrying)
         return step + ": already carrying";
     Click(form, n);
     Move(form, target);
-    if (!form->Carrying || form->Current != form->Pentos[n])
+    if (!form->Game.Carrying || form->Game.Current != form->Game.Pentos[n])
         return step + ": not carried";
-    const TTurns turns = TurnsBetween(*form->Pentos[n], o);
+    const TTurns turns = TurnsBetween(*form->Game.Pentos[n], o);
     if (turns.flip)
         Press(form, Qt::MiddleButton, target);
     for (int i = 0; i < turns.rotations; ++i)
         Press(form, Qt::RightButton, target);
-    if (form->Pentos[n]->Orientation != o)
+    if (form->Game.Pentos[n]->Orientation != o)
         return step + ": orientation not reached";
     Press(form, Qt::LeftButton, target);
-    if (form->Carrying)
+    if (form->Game.Carrying)
         return step + ": not put down";
     return {};
 }

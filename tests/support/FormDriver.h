@@ -15,6 +15,7 @@ namespace support {
 inline constexpr QRgb Blue = 0xFF0000FF;
 inline constexpr QRgb Silver = 0xFFC0C0C0;
 inline constexpr QRgb Gray = 0xFF808080;
+inline constexpr QRgb BtnFace = 0xFFF0F0F0;
 
 // The model's colours are 0x00BBGGRR.
 QRgb Rgb(pento::TColor c);
@@ -42,7 +43,7 @@ void Move(TFormPento* form, QPoint at);
 void Press(TFormPento* form, Qt::MouseButton b, QPoint at);
 void Key(TFormPento* form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// The board as rows of characters: '.' empty, '0'..'9', 'a', 'b' the piece number.
+// The board as rows of characters: '.' empty, '#' a hole, '0'..'9', 'a', 'b' the piece number.
 QString Picture(const TFormPento* form);
 // The board as the screen shows it, cell by cell, in the same characters.
 QString ShownPicture(TFormPento* form);

@@ -92,8 +92,12 @@ std::string Act(pento::TPentoGame& game, const std::string& script)
             if (!ParseKey(step.substr(2), key, shift))
                 return step + ": no such key";
             game.KeyDown(key, shift);
+        } else if (const auto named = step.rfind("grid", 0) == 0 ? pento::NamedBoard(step.substr(4)) : std::nullopt) {
+            game.ChangeGrid(*named);
         } else if (std::sscanf(step.c_str(), "grid%dx%d%c", &rows, &cols, &end) == 2) {
             game.ChangeGrid(rows, cols);
+        } else if (step == "holes") {
+            game.ChooseHoles();
         } else if (step == "rotate") {
             game.RotateSelected();
         } else if (step == "flip") {
@@ -119,8 +123,8 @@ std::string CarriedAt(const pento::TPentoGame& game)
         return "-";
     if (!game.CarriedVisible())
         return "hidden";
-    const int c = pento::PixelToCell(game.CarryX - game.OriginX, game.CellSize);
-    const int r = pento::PixelToCell(game.CarryY - game.OriginY, game.CellSize);
+    const int c = pento::PixelToCell(game.CarryX - game.Layout.OriginX, game.Layout.CellSize);
+    const int r = pento::PixelToCell(game.CarryY - game.Layout.OriginY, game.Layout.CellSize);
     return std::to_string(c) + "," + std::to_string(r);
 }
 

@@ -17,7 +17,8 @@ namespace support {
 //   k:ctrl+P k:shift+P k:alt+left   a key with modifiers held
 //   rotate flip remove  the Manipulate commands
 //   undo redo restart   the Play commands
-//   grid3x20            a confirmed grid change
+//   grid3x20 grid8x8c   a confirmed grid change, to a size or a named board
+//   holes               the 8x8 board whose holes the player chooses
 // Returns what went wrong, or an empty string.
 std::string Act(pento::TPentoGame& game, const std::string& script);
 

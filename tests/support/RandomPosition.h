@@ -12,7 +12,7 @@ namespace support {
 // Puts down 1 to 11 pieces (the number drawn first, uniformly), each a free
 // piece drawn at random, at a placement drawn among those that fit; stops
 // early when no free piece fits anywhere.
-inline solve::TPosition RandomReachablePosition(solve::TBoardSize size, std::mt19937& rng)
+inline solve::TPosition RandomReachablePosition(const pento::TBoard& size, std::mt19937& rng)
 {
     const solve::TGeometry& g = solve::Geometry(size);
     solve::TPosition pos = solve::EmptyPosition(size);
@@ -46,9 +46,9 @@ inline solve::TPosition RandomReachablePosition(solve::TBoardSize size, std::mt1
 }
 
 // The benchmarks' positions of a size: count of them, from a seed of the size's own.
-inline std::vector<solve::TPosition> RandomPositions(solve::TBoardSize size, int count)
+inline std::vector<solve::TPosition> RandomPositions(const pento::TBoard& size, int count)
 {
-    std::mt19937 rng(1000 + static_cast<unsigned>(size));
+    std::mt19937 rng(1000 + static_cast<unsigned>(size.Rows * 31 + size.Cols));
     std::vector<solve::TPosition> positions;
     for (int i = 0; i < count; ++i)
         positions.push_back(RandomReachablePosition(size, rng));

@@ -1,6 +1,7 @@
 // The game and the solver: the solved text, hints, solves, the ways to
 // finish and the board copied as text, through the real window.
 #include <QClipboard>
+#include <QLocale>
 #include <QLabel>
 #include <QtTest>
 
@@ -20,7 +21,7 @@ QString Finish(const TFormPento* form) { return form->LabelFinish->text(); }
 
 solve::TPosition Position(const TFormPento* form)
 {
-    const auto p = solve::PositionFromGame(*form);
+    const auto p = solve::PositionFromGame(form->Game);
     return p ? *p : solve::TPosition{};
 }
 
@@ -28,9 +29,9 @@ solve::TPosition Position(const TFormPento* form)
 QString SolvedText(const TFormPento* form)
 {
     const solve::TPosition tiling = Position(form);
+    const QLocale english(QLocale::English);
     return QString("Solved: solution %1 of %2")
-        .arg(solve::SolutionNumber(tiling))
-        .arg(solve::Table(tiling.Size).DistinctCount());
+        .arg(english.toString(solve::SolutionNumber(tiling)), english.toString(solve::Table(tiling.Board).DistinctCount()));
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ void TFinishTest::solvedAfterAGameByTheMouse()
         QCOMPARE(Finish(form), QString());
         QCOMPARE(Play(form, QString("p%1/%2@%3,%4").arg(p.piece).arg(p.orientation).arg(p.col).arg(p.row)), QString());
     }
-    QVERIFY(SolvedText(form).contains(" of 1010"));
+    QVERIFY(SolvedText(form).contains(" of 1,010"));
     QTRY_COMPARE(Finish(form), SolvedText(form));
     QVERIFY(answers->Asked.isEmpty());
 }
@@ -79,9 +80,9 @@ void TFinishTest::solvedAfterAGameByTheKeys()
 void TFinishTest::solvedBySolveAndGoneWhenAPieceComesOff()
 {
     form->Solve1->trigger();
-    QTRY_COMPARE(form->PlacedList.Count(), 12);
+    QTRY_COMPARE(form->Game.PlacedList.Count(), 12);
     QCOMPARE(Down(form), QString("0 1 2 3 4 5 6 7 8 9 10 11"));
-    const auto first = solve::FirstCompletion(solve::EmptyPosition(solve::TBoardSize::B5x12));
+    const auto first = solve::FirstCompletion(solve::EmptyPosition(pento::Board5x12));
     QVERIFY(first);
     QCOMPARE(Position(form), *first);
     QCOMPARE(Finish(form), SolvedText(form));
@@ -89,10 +90,10 @@ void TFinishTest::solvedBySolveAndGoneWhenAPieceComesOff()
 
     // A piece picked up: the text goes at once, and comes back with the piece.
     Press(form, Qt::LeftButton, Cell(0, 0));
-    QVERIFY(form->Carrying);
+    QVERIFY(form->Game.Carrying);
     QCOMPARE(Finish(form), QString());
-    Press(form, Qt::LeftButton, Cell(form->Current->Col, form->Current->Row));
-    QCOMPARE(form->PlacedList.Count(), 12);
+    Press(form, Qt::LeftButton, Cell(form->Game.Current->Col, form->Game.Current->Row));
+    QCOMPARE(form->Game.PlacedList.Count(), 12);
     QCOMPARE(Finish(form), SolvedText(form));
 }
 
@@ -103,7 +104,7 @@ void TFinishTest::hintPutsDownOnePieceThatKeepsTheBoardFinishable()
     for (int placed = 1; placed < 12; ++placed) {
         const solve::TPosition before = Position(form);
         form->Hint1->trigger();
-        QTRY_COMPARE(form->PlacedList.Count(), placed + 1);
+        QTRY_COMPARE(form->Game.PlacedList.Count(), placed + 1);
         const solve::TPosition after = Position(form);
         QVERIFY(solve::CountCompletions(after) > 0);
         // Only one piece was added, and the pieces before stay where they were.
@@ -115,15 +116,15 @@ void TFinishTest::hintPutsDownOnePieceThatKeepsTheBoardFinishable()
                 added = p;
         }
         QVERIFY(added >= 0);
-        QVERIFY(form->Pentos[added]->Placed);
+        QVERIFY(form->Game.Pentos[added]->Placed);
         QVERIFY(Button(form, added)->Down());
         // It covers the first empty cell, reading row by row.
         int first = -1;
-        for (int r = 0; r < form->Rows && first < 0; ++r)
-            for (int c = 0; c < form->Cols && first < 0; ++c)
-                if (!(before.Occupied() & (solve::TMask{1} << solve::Geometry(before.Size).Bit(c, r))))
-                    first = r * form->Cols + c;
-        QCOMPARE(form->Board[first / form->Cols][first % form->Cols], added);
+        for (int r = 0; r < form->Game.Rows && first < 0; ++r)
+            for (int c = 0; c < form->Game.Cols && first < 0; ++c)
+                if (!(before.Occupied() & (solve::TMask{1} << solve::Geometry(before.Board).Bit(c, r))))
+                    first = r * form->Game.Cols + c;
+        QCOMPARE(form->Game.Board[first / form->Game.Cols][first % form->Game.Cols], added);
     }
     QTRY_COMPARE(Finish(form), SolvedText(form));
 }
@@ -147,12 +148,12 @@ void TFinishTest::hintAndSolveOnADeadBoardChangeNothing()
         form->WaysToFinish1->trigger();
     QTRY_COMPARE(Finish(form), ways ? QString("No way to finish: take a piece off") : QString());
     const QString picture = Picture(form);
-    const int history = form->History().Count();
+    const int history = form->Game.History().Count();
     (solve ? form->Solve1 : form->Hint1)->trigger();
     QTRY_COMPARE(Finish(form), QString("No way to finish: take a piece off"));
     QTest::qWait(20);
     QCOMPARE(Picture(form), picture);
-    QCOMPARE(form->History().Count(), history);
+    QCOMPARE(form->Game.History().Count(), history);
     QCOMPARE(Down(form), QString("0"));
     // Taking the piece off lets it be finished again.
     form->Undo1->trigger();
@@ -162,9 +163,9 @@ void TFinishTest::hintAndSolveOnADeadBoardChangeNothing()
 void TFinishTest::hintWithTheKeyH()
 {
     Key(form, Qt::Key_H);
-    QTRY_COMPARE(form->PlacedList.Count(), 1);
+    QTRY_COMPARE(form->Game.PlacedList.Count(), 1);
     Key(form, Qt::Key_H);
-    QTRY_COMPARE(form->PlacedList.Count(), 2);
+    QTRY_COMPARE(form->Game.PlacedList.Count(), 2);
     QCOMPARE(Down(form).count(' '), 1);
 }
 
@@ -173,16 +174,16 @@ void TFinishTest::hintGivesTheCarriedPieceBackInTheSameStep()
     // The X lifted from the board and carried: the hint is for the empty
     // board, and one Undo puts the X back where it lay.
     QCOMPARE(Play(form, "p0/0@1,1 L@1,1 m@5,3"), QString());
-    QVERIFY(form->Carrying);
+    QVERIFY(form->Game.Carrying);
     form->Hint1->trigger();
-    QTRY_VERIFY(!form->Carrying);
-    QCOMPARE(form->PlacedList.Count(), 1);
-    const auto hint = solve::Advise(solve::Table(solve::TBoardSize::B5x12),
-                                    solve::EmptyPosition(solve::TBoardSize::B5x12), solve::TAdvice::Hint);
+    QTRY_VERIFY(!form->Game.Carrying);
+    QCOMPARE(form->Game.PlacedList.Count(), 1);
+    const auto hint = solve::Advise(solve::Table(pento::Board5x12),
+                                    solve::EmptyPosition(pento::Board5x12), solve::TAdvice::Hint);
     QVERIFY(hint && hint->size() == 1);
-    QCOMPARE(form->PlacedList.Items(0)->Index, hint->front().Index);
-    QCOMPARE(form->Board[0][0], hint->front().Index);
-    QCOMPARE(Down(form), QString::number(hint->front().Index));
+    QCOMPARE(form->Game.PlacedList.Items(0)->Index, hint->front().Piece);
+    QCOMPARE(form->Game.Board[0][0], hint->front().Piece);
+    QCOMPARE(Down(form), QString::number(hint->front().Piece));
     form->Undo1->trigger();
     QCOMPARE(Placed(form), QString("0@1,1"));
     QCOMPARE(Down(form), QString("0"));
@@ -191,12 +192,12 @@ void TFinishTest::hintGivesTheCarriedPieceBackInTheSameStep()
 void TFinishTest::hintWhileCarryingOnADeadBoardKeepsThePiece()
 {
     QCOMPARE(Play(form, "p0/0@1,1 b6 m300,200"), QString());
-    const int history = form->History().Count();
+    const int history = form->Game.History().Count();
     form->Hint1->trigger();
     QTRY_COMPARE(Finish(form), QString("No way to finish: take a piece off"));
-    QVERIFY(form->Carrying);
-    QCOMPARE(form->Current, form->Pentos[6]);
-    QCOMPARE(form->History().Count(), history);
+    QVERIFY(form->Game.Carrying);
+    QCOMPARE(form->Game.Current, form->Game.Pentos[6]);
+    QCOMPARE(form->Game.History().Count(), history);
 }
 
 void TFinishTest::waysToFinishAfterEachStep()
@@ -213,7 +214,7 @@ void TFinishTest::waysToFinishAfterEachStep()
         std::int64_t n = 0;
         solve::SearchCompletions(Position(form), [&n](const solve::TPosition&) { return ++n > 0; });
         const QString want = n == 0 ? QString("No way to finish: take a piece off")
-                                    : QString::fromStdString(solve::WithThousands(n)) + " ways to finish";
+                                    : QLocale(QLocale::English).toString(static_cast<qlonglong>(n)) + " ways to finish";
         QCOMPARE(Finish(form), want);
     }
     form->WaysToFinish1->trigger();
@@ -225,11 +226,11 @@ void TFinishTest::undoAfterHintAndSolve()
     QCOMPARE(Play(form, "p0/0@8,2"), QString());
     const QString one = Picture(form);
     form->Hint1->trigger();
-    QTRY_COMPARE(form->PlacedList.Count(), 2);
+    QTRY_COMPARE(form->Game.PlacedList.Count(), 2);
     form->Undo1->trigger();
     QCOMPARE(Picture(form), one);
     form->Solve1->trigger();
-    QTRY_COMPARE(form->PlacedList.Count(), 12);
+    QTRY_COMPARE(form->Game.PlacedList.Count(), 12);
     const QString solved = Picture(form);
     form->Undo1->trigger();
     QCOMPARE(Picture(form), one);
@@ -252,7 +253,7 @@ void TFinishTest::copyBoardGivesTheTextForm()
                      "......IIIII.\n"));
     // What the solver reads back is the board.
     const solve::TParsed parsed =
-        solve::ParsePosition(solve::TBoardSize::B5x12, QGuiApplication::clipboard()->text().toStdString());
+        solve::ParseBoardText(QGuiApplication::clipboard()->text().toStdString());
     QVERIFY(parsed.Position);
     QCOMPARE(*parsed.Position, Position(form));
 }

@@ -8,6 +8,7 @@
 #include "solve/Table.h"
 #include "support/FormDriver.h"
 #include "support/FormTest.h"
+#include "ui/TableBuilder.h"
 
 using namespace support;
 
@@ -19,6 +20,7 @@ private slots:
     void hintWaitsForTheTable();
     void hintForABoardChangedMeanwhileIsDropped();
     void waysToFinishFillInWhenTheTableIsReady();
+    void aBuildOutOfMemoryIsTriedAgain();
 
 private:
     void Grid(QAction* item)
@@ -31,30 +33,30 @@ private:
 void TFinishWaitTest::hintWaitsForTheTable()
 {
     Grid(form->N6x101);
-    QVERIFY(!solve::TableReady(solve::TBoardSize::B6x10));
+    QVERIFY(!solve::TableReady(pento::Board6x10));
     form->Hint1->trigger();
     // The window went on at once; the hint comes with the table.
-    QCOMPARE(form->PlacedList.Count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(form->PlacedList.Count(), 1, 20000);
-    QVERIFY(solve::TableReady(solve::TBoardSize::B6x10));
+    QCOMPARE(form->Game.PlacedList.Count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Game.PlacedList.Count(), 1, 20000);
+    QVERIFY(solve::TableReady(pento::Board6x10));
     QVERIFY(form->Undo1->isEnabled());
 }
 
 void TFinishWaitTest::hintForABoardChangedMeanwhileIsDropped()
 {
     Grid(form->N4x151);
-    QVERIFY(!solve::TableReady(solve::TBoardSize::B4x15));
+    QVERIFY(!solve::TableReady(pento::Board4x15));
     form->Hint1->trigger();
     // The player puts a piece down before the answer comes.
-    form->PutDown({{1, 0, 12, 3}});
-    QTRY_VERIFY_WITH_TIMEOUT(solve::TableReady(solve::TBoardSize::B4x15), 20000);
+    form->Game.PutDown({{1, 0, 12, 3}});
+    QTRY_VERIFY_WITH_TIMEOUT(solve::TableReady(pento::Board4x15), 20000);
     QTest::qWait(50);
     QCOMPARE(Placed(form), QString("1@12,3"));
 }
 
 void TFinishWaitTest::waysToFinishFillInWhenTheTableIsReady()
 {
-    QVERIFY(!solve::TableReady(solve::TBoardSize::B5x12));
+    QVERIFY(!solve::TableReady(pento::Board5x12));
     form->WaysToFinish1->trigger();
     QCOMPARE(form->LabelFinish->text(), QString());
     QTRY_COMPARE_WITH_TIMEOUT(form->LabelFinish->text(), QString("4,040 ways to finish"), 20000);
@@ -63,17 +65,37 @@ void TFinishWaitTest::waysToFinishFillInWhenTheTableIsReady()
 void TFinishWaitTest::closingStopsTheBuild()
 {
     Grid(form->N6x101);
-    QVERIFY(!solve::TableReady(solve::TBoardSize::B6x10));
+    QVERIFY(!solve::TableReady(pento::Board6x10));
     form->Solve1->trigger();
     // Closed while the worker builds: the close waits for it to stop, and
     // the table it was building is not there.
     answers->Queue(pento::IDOK);
     form->close();
-    QVERIFY(form->Closed());
-    QVERIFY(!solve::TableReady(solve::TBoardSize::B6x10));
+    QVERIFY(form->Game.Closed());
+    QVERIFY(!solve::TableReady(pento::Board6x10));
     QTest::qWait(50);
-    QVERIFY(!solve::TableReady(solve::TBoardSize::B6x10));
+    QVERIFY(!solve::TableReady(pento::Board6x10));
     QCOMPARE(form->LabelFinish->text(), QString());
+}
+
+void TFinishWaitTest::aBuildOutOfMemoryIsTriedAgain()
+{
+    Grid(form->N8x8FourHoles1);
+    QVERIFY(!solve::TableReady(pento::Board8x8FourHoles));
+    static int faults;
+    faults = 1;
+    TTableBuilder::BuildFault = [] { return faults-- > 0; };
+    form->Hint1->trigger();
+    QTRY_COMPARE(form->LabelFinish->text(), QString("The solver ran out of memory"));
+    QCOMPARE(form->Game.PlacedList.Count(), 0);
+    // Nothing tries again on its own.
+    QTest::qWait(100);
+    QVERIFY(!solve::TableReady(pento::Board8x8FourHoles));
+    // The next hint does, and this time the table comes.
+    form->Hint1->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(form->Game.PlacedList.Count(), 1, 20000);
+    QCOMPARE(form->LabelFinish->text(), QString());
+    TTableBuilder::BuildFault = nullptr;
 }
 
 QTEST_MAIN(TFinishWaitTest)

@@ -111,7 +111,7 @@ void TGridAboutTest::gridConfirmed()
 
     // Two pieces on the board and a flipped U (red) hanging at the cursor.
     QCOMPARE(Play(form, "p6/1@1,1 p1/0@8,4 b3 m300,200 M300,200"), QString());
-    QCOMPARE(form->Pentos[3]->Orientation, 2);
+    QCOMPARE(form->Game.Pentos[3]->Orientation, 2);
     const QSize windowSize = form->size();
     const QRgb red = PieceRgb(3);
     QVERIFY(CountColor(Shown(form), QRect(0, 64, 639, 261), red) > 0);
@@ -123,18 +123,18 @@ void TGridAboutTest::gridConfirmed()
     QCOMPARE(answers->Asked[0].text, QString("Change grid ?"));
     QCOMPARE(answers->Asked[0].caption, QString("Configuration"));
     QCOMPARE(answers->Asked[0].flags, pento::MB_OKCANCEL | pento::MB_ICONQUESTION);
-    QCOMPARE(form->Rows, rows);
-    QCOMPARE(form->Cols, cols);
+    QCOMPARE(form->Game.Rows, rows);
+    QCOMPARE(form->Game.Cols, cols);
     QCOMPARE(Picture(form), QString(cols, '.').append('\n').repeated(rows));
     QCOMPARE(Placed(form), QString());
-    for (pento::TPentomino* p : form->Pentos)
+    for (pento::TPentomino* p : form->Game.Pentos)
         QCOMPARE(p->Placed, 0);
     QCOMPARE(Down(form), QString());
-    QVERIFY(!form->Carrying);
-    QCOMPARE(form->Current, form->Pentos[3]);
-    QCOMPARE(form->Selected, form->Pentos[3]);
-    QCOMPARE(form->Pentos[3]->Orientation, 2);
-    QCOMPARE(form->Pentos[6]->Orientation, 1);
+    QVERIFY(!form->Game.Carrying);
+    QCOMPARE(form->Game.Current, form->Game.Pentos[3]);
+    QCOMPARE(form->Game.Selected, form->Game.Pentos[3]);
+    QCOMPARE(form->Game.Pentos[3]->Orientation, 2);
+    QCOMPARE(form->Game.Pentos[6]->Orientation, 1);
     QCOMPARE(form->LabelDropzone->pos(), QPoint(labelX, 112));
     QCOMPARE(Checked(form), item);
     // Just wide enough for the board and the label, never narrower than at
@@ -171,9 +171,9 @@ void TGridAboutTest::gridConfirmed()
     Move(form, QPoint(300, 200));
     QCOMPARE(CountColor(Shown(form), middle, red), 0);
     QCOMPARE(Play(form, QString("p1/0@%1,%2").arg(cols - 3).arg(rows - 1)), QString());
-    QCOMPARE(form->Board[rows - 1][cols - 1], 1);
+    QCOMPARE(form->Game.Board[rows - 1][cols - 1], 1);
     QCOMPARE(Play(form, QString("b2 L%1,100").arg(right)), QString());
-    QVERIFY(!form->Carrying);
+    QVERIFY(!form->Game.Carrying);
     QCOMPARE(Placed(form), QString("1@%1,%2").arg(cols - 3).arg(rows - 1));
     QCOMPARE(answers->Asked.size(), 1);
 }
@@ -211,14 +211,14 @@ void TGridAboutTest::gridCancelled()
 
     QCOMPARE(answers->Asked.size(), 1);
     QCOMPARE(answers->Asked[0].text, QString("Change grid ?"));
-    QCOMPARE(form->Rows, 5);
-    QCOMPARE(form->Cols, 12);
+    QCOMPARE(form->Game.Rows, 5);
+    QCOMPARE(form->Game.Cols, 12);
     QCOMPARE(Picture(form), picture);
     QCOMPARE(Placed(form), placed);
     QCOMPARE(Down(form), QString("1 6"));
-    QVERIFY(form->Carrying);
-    QCOMPARE(form->Current, form->Pentos[3]);
-    QCOMPARE(form->Selected, form->Pentos[3]);
+    QVERIFY(form->Game.Carrying);
+    QCOMPARE(form->Game.Current, form->Game.Pentos[3]);
+    QCOMPARE(form->Game.Selected, form->Game.Pentos[3]);
     QCOMPARE(form->LabelDropzone->pos(), QPoint(540, 112));
     QCOMPARE(Checked(form), QString("&5x12"));
     QCOMPARE(Grab(form), grabbed);
@@ -235,8 +235,8 @@ void TGridAboutTest::gridFromTheKeyboard()
     QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(form->Grid1));
     QTest::keyClick(form->Grid1->windowHandle(), Qt::Key_6);
     QTRY_COMPARE(answers->Asked.size(), 1);
-    QCOMPARE(form->Rows, 6);
-    QCOMPARE(form->Cols, 10);
+    QCOMPARE(form->Game.Rows, 6);
+    QCOMPARE(form->Game.Cols, 10);
     QCOMPARE(Checked(form), QString("&6x10"));
     QCOMPARE(Placed(form), QString());
     QTRY_COMPARE(Shown(form).pixel(420, 320), Blue);
@@ -416,10 +416,10 @@ void TGridAboutTest::aboutKeepsTheGame()
     QVERIFY(run.shown);
     QVERIFY(!run.leftOpen);
 
-    QVERIFY(form->Carrying);
-    QCOMPARE(form->Current, form->Pentos[6]);
-    QCOMPARE(form->Selected, form->Pentos[6]);
-    QCOMPARE(form->Pentos[6]->Orientation, 1);
+    QVERIFY(form->Game.Carrying);
+    QCOMPARE(form->Game.Current, form->Game.Pentos[6]);
+    QCOMPARE(form->Game.Selected, form->Game.Pentos[6]);
+    QCOMPARE(form->Game.Pentos[6]->Orientation, 1);
     QCOMPARE(Picture(form), picture);
     QCOMPARE(Placed(form), QString("1@8,4"));
     QCOMPARE(Down(form), QString("1"));

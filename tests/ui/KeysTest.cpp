@@ -30,7 +30,7 @@ void TKeysTest::wholeGameWithTheKeysAlone()
 {
     for (const TPlacement& p : Tiling5x12.pieces) {
         PlaceByKeys(form, p.piece, p.orientation, p.col, p.row);
-        QVERIFY2(!form->Carrying, qPrintable(QString("piece %1 not put down").arg(p.piece)));
+        QVERIFY2(!form->Game.Carrying, qPrintable(QString("piece %1 not put down").arg(p.piece)));
     }
     QCOMPARE(Picture(form), QString(Tiling5x12.picture));
     QCOMPARE(Down(form), QString("0 1 2 3 4 5 6 7 8 9 10 11"));
@@ -41,48 +41,49 @@ void TKeysTest::wholeGameWithTheKeysAlone()
 void TKeysTest::aPieceTakenByItsLetterShowsAtOnce()
 {
     Key(form, Qt::Key_P);
-    QVERIFY(form->Carrying);
-    QCOMPARE(form->Current, form->Pentos[6]);
-    // Its anchor on the middle cell (6, 2), the rest of the P above and beside it.
-    QTRY_COMPARE(Shown(form).pixel(Cell(6, 2)), PieceRgb(6));
-    for (QPoint cell : {Cell(5, 1), Cell(6, 1), Cell(5, 2), Cell(7, 2)})
+    QVERIFY(form->Game.Carrying);
+    QCOMPARE(form->Game.Current, form->Game.Pentos[6]);
+    // Its middle on the middle square (6, 2): the anchor on (6, 3), the
+    // rest of the P above and beside it.
+    QTRY_COMPARE(Shown(form).pixel(Cell(6, 3)), PieceRgb(6));
+    for (QPoint cell : {Cell(5, 2), Cell(6, 2), Cell(5, 3), Cell(7, 3)})
         QCOMPARE(Shown(form).pixel(cell), PieceRgb(6));
-    QCOMPARE(Shown(form).pixel(Cell(7, 1)), Silver);
+    QCOMPARE(Shown(form).pixel(Cell(7, 2)), Silver);
     QCOMPARE(CountColor(Shown(form), QRect(0, 64, 639, 261), PieceRgb(6)), 5 * 38 * 38);
 
     Key(form, Qt::Key_Left);
     Key(form, Qt::Key_Down);
-    QTRY_COMPARE(Shown(form).pixel(Cell(5, 3)), PieceRgb(6));
-    QCOMPARE(Shown(form).pixel(Cell(7, 2)), Silver);
+    QTRY_COMPARE(Shown(form).pixel(Cell(5, 4)), PieceRgb(6));
+    QCOMPARE(Shown(form).pixel(Cell(7, 3)), Silver);
     QCOMPARE(CountColor(Shown(form), QRect(0, 64, 639, 261), PieceRgb(6)), 5 * 38 * 38);
 
     // A mouse move brings it to the pointer.
     Move(form, Cell(9, 1));
     QTRY_COMPARE(Shown(form).pixel(Cell(9, 1)), PieceRgb(6));
-    QCOMPARE(Shown(form).pixel(Cell(5, 3)), Silver);
+    QCOMPARE(Shown(form).pixel(Cell(5, 4)), Silver);
 }
 
 void TKeysTest::lowerAndUpperCaseAndModifiers()
 {
     // Shift gives the upper case letter: the same piece.
     Key(form, Qt::Key_X, Qt::ShiftModifier);
-    QCOMPARE(form->Current, form->Pentos[0]);
+    QCOMPARE(form->Game.Current, form->Game.Pentos[0]);
     Key(form, Qt::Key_Escape);
-    QVERIFY(!form->Carrying);
+    QVERIFY(!form->Game.Carrying);
     // With Alt or Ctrl held, nothing.
     Key(form, Qt::Key_X, Qt::AltModifier);
     Key(form, Qt::Key_P, Qt::ControlModifier);
-    QVERIFY(!form->Carrying);
+    QVERIFY(!form->Game.Carrying);
     Key(form, Qt::Key_T);
     Key(form, Qt::Key_Left, Qt::ControlModifier);
     Key(form, Qt::Key_R, Qt::ControlModifier);
     Key(form, Qt::Key_Return, Qt::AltModifier);
-    QVERIFY(form->Carrying);
-    QCOMPARE(form->Pentos[2]->Orientation, 0);
-    QCOMPARE(form->CarryX, Cell(6, 2).x());
+    QVERIFY(form->Game.Carrying);
+    QCOMPARE(form->Game.Pentos[2]->Orientation, 0);
+    QCOMPARE(form->Game.CarryX, Cell(6, 2).x());
     // The keypad's Enter puts it down like Return.
     Key(form, Qt::Key_Enter, Qt::KeypadModifier);
-    QVERIFY(!form->Carrying);
+    QVERIFY(!form->Game.Carrying);
     QCOMPARE(Placed(form), QString("2@6,2"));
 }
 
@@ -116,9 +117,9 @@ void TKeysTest::undoAndRedoThroughTheirShortcuts()
 
     // While carrying a piece lifted from the board, Undo puts it back.
     QCOMPARE(Play(form, "L@8,4 m@3,3"), QString());
-    QVERIFY(form->Carrying);
+    QVERIFY(form->Game.Carrying);
     Key(form, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(!form->Carrying);
+    QVERIFY(!form->Game.Carrying);
     QCOMPARE(Picture(form), both);
     QCOMPARE(Down(form), QString("1 6"));
     QTRY_COMPARE(ShownPicture(form), both);
@@ -129,7 +130,7 @@ void TKeysTest::restart()
 {
     QCOMPARE(Play(form, "p6/0@1,1 p1/0@8,4 b3 m300,200"), QString());
     form->Restart1->trigger();
-    QVERIFY(!form->Carrying);
+    QVERIFY(!form->Game.Carrying);
     QCOMPARE(Placed(form), QString());
     QCOMPARE(Down(form), QString());
     QVERIFY(answers->Asked.isEmpty());  // no question
@@ -179,7 +180,7 @@ void TKeysTest::carriedPieceIsDrawnOverTheDropZoneLabel()
     // first letters, and all of its inside is the piece's colour.
     QCOMPARE(Play(form, "b6"), QString());
     Move(form, QPoint(label.left() - 30, label.center().y()));
-    const QRect arm(form->CarryX + 20, form->CarryY - 20, 40, 40);
+    const QRect arm(form->Game.CarryX + 20, form->Game.CarryY - 20, 40, 40);
     QVERIFY(arm.intersects(label));
     QTRY_COMPARE(Shown(form).pixel(arm.center()), PieceRgb(6));
     const QImage shown = Shown(form);

@@ -149,28 +149,28 @@ void TPlayTest::stateTable()
     QCOMPARE(Play(form, setup), QString());
     QCOMPARE(Play(form, event), QString());
 
-    QCOMPARE(form->Carrying, carrying);
-    QCOMPARE(Number(form->Current), current);
-    QCOMPARE(Number(form->Selected), selected);
+    QCOMPARE(form->Game.Carrying, carrying);
+    QCOMPARE(Number(form->Game.Current), current);
+    QCOMPARE(Number(form->Game.Selected), selected);
     QCOMPARE(Placed(form), placed);
     QCOMPARE(Down(form), down);
     for (const QString& pair : orientations.split(' ', Qt::SkipEmptyParts)) {
         const QStringList p = pair.split(':');
-        QCOMPARE(form->Pentos[p[0].toInt()]->Orientation, p[1].toInt());
+        QCOMPARE(form->Game.Pentos[p[0].toInt()]->Orientation, p[1].toInt());
     }
     // The board holds exactly the cells of the pieces in the list.
-    for (int r = 0; r < form->Rows; ++r)
-        for (int c = 0; c < form->Cols; ++c) {
+    for (int r = 0; r < form->Game.Rows; ++r)
+        for (int c = 0; c < form->Game.Cols; ++c) {
             int covering = -1;
-            for (int i = 0; i < form->PlacedList.Count(); ++i)
-                if (form->PlacedList.Items(i)->Covers(c, r))
-                    covering = form->PlacedList.Items(i)->Index;
-            QCOMPARE(form->Board[r][c], covering);
+            for (int i = 0; i < form->Game.PlacedList.Count(); ++i)
+                if (form->Game.PlacedList.Items(i)->Covers(c, r))
+                    covering = form->Game.PlacedList.Items(i)->Index;
+            QCOMPARE(form->Game.Board[r][c], covering);
         }
-    if (form->Carrying)
-        QCOMPARE(form->Current->Placed, 0);
+    if (form->Game.Carrying)
+        QCOMPARE(form->Game.Current->Placed, 0);
     // And the screen shows that board, unless the carried piece hangs over it.
-    if (!form->CarriedVisible())
+    if (!form->Game.CarriedVisible())
         QTRY_COMPARE(ShownPicture(form), Picture(form));
     QVERIFY(answers->Asked.isEmpty());
 }
@@ -206,13 +206,13 @@ void TPlayTest::leftPressWhileCarrying()
     QFETCH(QString, down);
 
     QCOMPARE(Play(form, "b4 R300,200 m300,200"), QString());
-    QCOMPARE(form->Pentos[4]->Orientation, 1);
+    QCOMPARE(form->Game.Pentos[4]->Orientation, 1);
     Move(form, at);
     Press(form, Qt::LeftButton, at);
-    QCOMPARE(form->Carrying, carrying);
+    QCOMPARE(form->Game.Carrying, carrying);
     QCOMPARE(Placed(form), placed);
     QCOMPARE(Down(form), down);
-    QCOMPARE(form->Pentos[4]->Orientation, 1);
+    QCOMPARE(form->Game.Pentos[4]->Orientation, 1);
     if (!carrying) {
         // Nothing hangs at the cursor any more.
         QTRY_COMPARE(CountColor(Shown(form), Middle, PieceRgb(4)), placed.isEmpty() ? 0 : 5 * 38 * 38);
@@ -245,7 +245,7 @@ void TPlayTest::statusTexts()
     QCOMPARE(Play(form, QString("b%1 m300,150").arg(piece)), QString());
     QCOMPARE(form->StatusBar->currentMessage(), manipulate);
     QCOMPARE(Play(form, QString("h%1").arg(other)), QString());
-    QCOMPARE(form->StatusBar->currentMessage(), QString("Take the pentomino : %1 : ").arg(other) + form->Pentos[other]->Name);
+    QCOMPARE(form->StatusBar->currentMessage(), QString("Take the pentomino : %1 : ").arg(other) + form->Game.Pentos[other]->Name);
     QCOMPARE(Play(form, "m310,160"), QString());
     QCOMPARE(form->StatusBar->currentMessage(), manipulate);
     // A right press writes nothing.
@@ -258,7 +258,7 @@ void TPlayTest::carriedPieceFollowsTheCursor()
 {
     const QRgb aqua = PieceRgb(6);
     QCOMPARE(Play(form, "b6"), QString());
-    QVERIFY(form->Carrying);
+    QVERIFY(form->Game.Carrying);
     // Nothing is drawn until the mouse moves over the window.
     QCOMPARE(CountColor(Grab(form), Middle, aqua), 0);
     QCOMPARE(CountColor(Shown(form), Middle, aqua), 0);
@@ -307,14 +307,14 @@ void TPlayTest::carriedPieceFollowsTheCursor()
     const QPoint label = form->LabelDropzone->geometry().center();
     Move(form, label);
     QCOMPARE(form->StatusBar->currentMessage(), QString("drop pentominos here to unregister them from the board"));
-    QCOMPARE(form->CarryX, 400);
-    QCOMPARE(form->CarryY, 230);
+    QCOMPARE(form->Game.CarryX, 400);
+    QCOMPARE(form->Game.CarryY, 230);
     QCOMPARE(Grab(form).pixel(400, 230), aqua);
     QCOMPARE(CountColor(Shown(form), Middle, aqua), 5 * 38 * 38);
 
     // Given back through the drop zone: gone from the screen.
     Press(form, Qt::LeftButton, QPoint(560, 250));
-    QVERIFY(!form->Carrying);
+    QVERIFY(!form->Game.Carrying);
     QTRY_COMPARE(CountColor(Shown(form), Middle, aqua), 0);
 }
 
@@ -326,7 +326,7 @@ void TPlayTest::blockedPlacementChangesNothingOnScreen()
     const QImage shown = Shown(form);
     QCOMPARE(shown.pixel(Cell(2, 1)), PieceRgb(0));
     Press(form, Qt::LeftButton, Cell(2, 1));
-    QVERIFY(form->Carrying);
+    QVERIFY(form->Game.Carrying);
     QCOMPARE(Placed(form), QString("1@2,0"));
     QCOMPARE(Down(form), QString("1"));
     QCOMPARE(Grab(form), grabbed);
@@ -367,12 +367,12 @@ void TPlayTest::pressesOverOtherControlsDoNotReachTheWindow()
         QTest::mouseDClick(form->Client(), b, {}, at);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
-    QVERIFY(form->Carrying);
-    QCOMPARE(form->Current, form->Pentos[6]);
-    QCOMPARE(form->Pentos[6]->Orientation, 0);
-    QCOMPARE(form->Selected, nullptr);
-    QCOMPARE(form->CarryX, 300);
-    QCOMPARE(form->CarryY, 200);
+    QVERIFY(form->Game.Carrying);
+    QCOMPARE(form->Game.Current, form->Game.Pentos[6]);
+    QCOMPARE(form->Game.Pentos[6]->Orientation, 0);
+    QCOMPARE(form->Game.Selected, nullptr);
+    QCOMPARE(form->Game.CarryX, 300);
+    QCOMPARE(form->Game.CarryY, 200);
     QCOMPARE(Placed(form), QString("1@8,4"));
     QCOMPARE(Down(form), QString("1"));
 }
@@ -383,9 +383,9 @@ void TPlayTest::escapeWorksAfterAButtonClick()
     form->Client()->clearFocus();
     QVERIFY(!form->Client()->hasFocus());
     QCOMPARE(Play(form, "b6 m300,200"), QString());
-    QVERIFY(form->Carrying);
+    QVERIFY(form->Game.Carrying);
     Key(form, Qt::Key_Escape);
-    QVERIFY(!form->Carrying);
+    QVERIFY(!form->Game.Carrying);
     QCOMPARE(Down(form), QString());
 
     // The same after a piece was picked up from the board and its button clicked.
@@ -394,7 +394,7 @@ void TPlayTest::escapeWorksAfterAButtonClick()
     QCOMPARE(Play(form, "b6"), QString());  // on the board while carrying: stays down
     QCOMPARE(Down(form), QString("6"));
     Key(form, Qt::Key_Escape);
-    QVERIFY(!form->Carrying);
+    QVERIFY(!form->Game.Carrying);
     QCOMPARE(Placed(form), QString("6@1,1"));
 }
 
@@ -413,7 +413,7 @@ void TPlayTest::pressDraggedOffAButtonIsNoClick()
     QFETCH(QString, setup);
     QFETCH(QString, down);
     QCOMPARE(Play(form, setup), QString());
-    const bool carrying = form->Carrying;
+    const bool carrying = form->Game.Carrying;
     const QString placed = Placed(form);
 
     // The player presses the button, thinks better of it and lets go over the board.
@@ -423,7 +423,7 @@ void TPlayTest::pressDraggedOffAButtonIsNoClick()
     QTest::mouseMove(form->Client(), Cell(6, 3));
     QTest::mouseRelease(form->Client(), Qt::LeftButton, {}, Cell(6, 3));
 
-    QCOMPARE(form->Carrying, carrying);
+    QCOMPARE(form->Game.Carrying, carrying);
     QCOMPARE(Placed(form), placed);
     QCOMPARE(Down(form), down);
 }
@@ -439,7 +439,7 @@ void TPlayTest::fullGame()
     QCOMPARE(Picture(form), picture);
     QCOMPARE(Placed(form), placed);
     QCOMPARE(Down(form), QString("0 1 2 3 4 5 6 7 8 9 10 11"));
-    QVERIFY(!form->Carrying);
+    QVERIFY(!form->Game.Carrying);
     QTRY_COMPARE(ShownPicture(form), picture);
     QCOMPARE(CountColor(Grab(form), QRect(20, 80, 480, 200), Silver), 0);
     QCOMPARE(Grab(form).pixel(19, 79), Blue);

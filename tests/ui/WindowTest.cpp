@@ -46,21 +46,21 @@ private slots:
 
 void TWindowTest::startState()
 {
-    QCOMPARE(form->Rows, 5);
-    QCOMPARE(form->Cols, 12);
-    QCOMPARE(form->CellSize, 40);
-    QCOMPARE(form->OriginX, 20);
-    QCOMPARE(form->OriginY, 80);
+    QCOMPARE(form->Game.Rows, 5);
+    QCOMPARE(form->Game.Cols, 12);
+    QCOMPARE(form->Game.Layout.CellSize, 40);
+    QCOMPARE(form->Game.Layout.OriginX, 20);
+    QCOMPARE(form->Game.Layout.OriginY, 80);
     QCOMPARE(Picture(form), QString("............\n").repeated(5));
-    QCOMPARE(form->PlacedList.Count(), 0);
-    QVERIFY(!form->Carrying);
-    QCOMPARE(form->Current, nullptr);
-    QCOMPARE(form->Selected, nullptr);
+    QCOMPARE(form->Game.PlacedList.Count(), 0);
+    QVERIFY(!form->Game.Carrying);
+    QCOMPARE(form->Game.Current, nullptr);
+    QCOMPARE(form->Game.Selected, nullptr);
     for (int n = 0; n < pento::PieceCount; ++n) {
-        QVERIFY(form->Pentos[n]);
-        QCOMPARE(form->Pentos[n]->Index, n);
-        QCOMPARE(form->Pentos[n]->Orientation, 0);
-        QCOMPARE(form->Pentos[n]->Placed, 0);
+        QVERIFY(form->Game.Pentos[n]);
+        QCOMPARE(form->Game.Pentos[n]->Index, n);
+        QCOMPARE(form->Game.Pentos[n]->Orientation, 0);
+        QCOMPARE(form->Game.Pentos[n]->Placed, 0);
     }
     QCOMPARE(Down(form), QString());
     QVERIFY(answers->Asked.isEmpty());
@@ -101,8 +101,8 @@ void TWindowTest::narrowedWindowKeepsEveryPieceButton()
     for (const QWidget* w : form->ToolBar->findChildren<QWidget*>("qt_toolbar_ext_button"))
         QVERIFY(!w->isVisible());
     Click(form, 11);
-    QVERIFY(form->Carrying);
-    QCOMPARE(form->Current, form->Pentos[11]);
+    QVERIFY(form->Game.Carrying);
+    QCOMPARE(form->Game.Current, form->Game.Pentos[11]);
 }
 
 void TWindowTest::startPictureIsFrameAndSilverOnly()
@@ -164,8 +164,8 @@ void TWindowTest::buttonsReadZeroToElevenFromTheLeft()
     }
     // The button under the mouse is the one the player clicked.
     QTest::mouseClick(byX[7], Qt::LeftButton);
-    QVERIFY(form->Carrying);
-    QCOMPARE(form->Current, form->Pentos[7]);
+    QVERIFY(form->Game.Carrying);
+    QCOMPARE(form->Game.Current, form->Game.Pentos[7]);
 }
 
 void TWindowTest::buttonIcon_data()
@@ -196,7 +196,7 @@ void TWindowTest::buttonIcon()
     Press(form, Qt::RightButton, QPoint(300, 200));
     Press(form, Qt::MiddleButton, QPoint(300, 200));
     Key(form, Qt::Key_Escape);
-    QVERIFY(!form->Carrying);
+    QVERIFY(!form->Game.Carrying);
     const QImage after = b->icon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(after, icon);
 }
@@ -215,6 +215,11 @@ void TWindowTest::menuItem_data()
     QTest::newRow("N4x151") << "N4x151" << "Grid1" << 1 << "&4x15" << "New grid size" << false;
     QTest::newRow("N5x121") << "N5x121" << "Grid1" << 2 << "&5x12" << "New grid size" << true;
     QTest::newRow("N6x101") << "N6x101" << "Grid1" << 3 << "&6x10" << "New grid size" << false;
+    QTest::newRow("N8x8Centre1") << "N8x8Centre1" << "Grid1" << 5 << "8x8, &centre hole" << "New grid size" << false;
+    QTest::newRow("N8x8NoCorners1") << "N8x8NoCorners1" << "Grid1" << 6 << "8x8, &no corners" << "New grid size" << false;
+    QTest::newRow("N8x8FourHoles1") << "N8x8FourHoles1" << "Grid1" << 7 << "8x8, &four holes" << "New grid size" << false;
+    QTest::newRow("N8x8Holes1") << "N8x8Holes1" << "Grid1" << 8 << QString::fromUtf8("8x8, &holes of your choice\u2026")
+                                << "Choose four holes, then play" << false;
     QTest::newRow("Manipulate1") << "Manipulate1" << "" << 1 << "&Manipulate" << "Manipulate the pentomino that is selected" << false;
     QTest::newRow("Rotate1") << "Rotate1" << "Manipulate1" << 0 << "&Rotate" << QString::fromUtf8("Rotate it by 90° clockwise") << false;
     QTest::newRow("Flip1") << "Flip1" << "Manipulate1" << 1 << "&Flip" << QString::fromUtf8("Flip it horizontally by 180°") << false;
@@ -231,6 +236,8 @@ void TWindowTest::menuItem_data()
                                    << "Count the ways to finish the board after every move" << false;
     QTest::newRow("CopyBoard1") << "CopyBoard1" << "Play1" << 7 << "&Copy board"
                                 << "Copy the board as text, as fivora-solve reads it" << false;
+    QTest::newRow("PasteBoard1") << "PasteBoard1" << "Play1" << 8 << "&Paste board"
+                                 << "Put the board copied as text on the board, its pieces and holes with it" << false;
     QTest::newRow("Help1") << "Help1" << "" << 3 << "&Help" << "" << false;
     QTest::newRow("HowToPlay1") << "HowToPlay1" << "Help1" << 0 << "&How to play"
                                 << "The goal, the mouse buttons, the keys and the menus" << false;
@@ -249,13 +256,17 @@ void TWindowTest::menuItem()
     const QHash<QString, QMenu*> menus{{"Grid1", form->Grid1}, {"Manipulate1", form->Manipulate1},
                                        {"Play1", form->Play1}, {"Help1", form->Help1}};
     const QHash<QString, QAction*> items{{"N3x201", form->N3x201}, {"N4x151", form->N4x151}, {"N5x121", form->N5x121},
-                                         {"N6x101", form->N6x101}, {"Rotate1", form->Rotate1}, {"Flip1", form->Flip1},
+                                         {"N6x101", form->N6x101}, {"N8x8Centre1", form->N8x8Centre1},
+                                         {"N8x8NoCorners1", form->N8x8NoCorners1}, {"N8x8FourHoles1", form->N8x8FourHoles1},
+                                         {"N8x8Holes1", form->N8x8Holes1}, {"PasteBoard1", form->PasteBoard1},
+                                         {"Rotate1", form->Rotate1}, {"Flip1", form->Flip1},
                                          {"Remove1", form->Remove1}, {"Undo1", form->Undo1}, {"Redo1", form->Redo1},
                                          {"Restart1", form->Restart1}, {"Hint1", form->Hint1},
                                          {"Solve1", form->Solve1}, {"WaysToFinish1", form->WaysToFinish1},
                                          {"CopyBoard1", form->CopyBoard1}, {"HowToPlay1", form->HowToPlay1},
                                          {"About1", form->About1}};
-    const QHash<QString, int> counts{{"", 4}, {"Grid1", 4}, {"Manipulate1", 3}, {"Play1", 8}, {"Help1", 2}};
+    // Separators count as items.
+    const QHash<QString, int> counts{{"", 4}, {"Grid1", 9}, {"Manipulate1", 3}, {"Play1", 9}, {"Help1", 2}};
     QMenuBar* bar = form->menuBar();
     QCOMPARE(form->MainMenu1, bar);
     QAction* action = under.isEmpty() ? menus.value(name)->menuAction() : items.value(name);
@@ -335,20 +346,20 @@ void TWindowTest::closeCancelled()
     QCOMPARE(answers->Asked[0].caption, QString("Close Application"));
     QCOMPARE(answers->Asked[0].flags, pento::MB_OKCANCEL | pento::MB_ICONQUESTION);
     QVERIFY(form->isVisible());
-    QVERIFY(!form->Closed());
-    QVERIFY(form->Board);
+    QVERIFY(!form->Game.Closed());
+    QVERIFY(form->Game.Board);
     QCOMPARE(Picture(form), picture);
     QCOMPARE(Placed(form), placed);
-    QVERIFY(form->Carrying);
-    QCOMPARE(form->Current, form->Pentos[3]);
-    QCOMPARE(form->Selected, form->Pentos[6]);
+    QVERIFY(form->Game.Carrying);
+    QCOMPARE(form->Game.Current, form->Game.Pentos[3]);
+    QCOMPARE(form->Game.Selected, form->Game.Pentos[6]);
     QCOMPARE(Down(form), QString("6"));
     QCOMPARE(Grab(form), before);
 
     // Still playable.
     Press(form, Qt::LeftButton, Cell(6, 3));
-    QVERIFY(!form->Carrying);
-    QCOMPARE(form->PlacedList.Count(), 2);
+    QVERIFY(!form->Game.Carrying);
+    QCOMPARE(form->Game.PlacedList.Count(), 2);
 }
 
 void TWindowTest::closeConfirmed_data()
@@ -369,13 +380,13 @@ void TWindowTest::closeConfirmed()
     QCOMPARE(answers->Asked.size(), 1);
     QCOMPARE(answers->Asked[0].text, QString("Do you want to quit ?"));
     QVERIFY(!form->isVisible());
-    QVERIFY(form->Closed());
-    QCOMPARE(form->Board, nullptr);
-    for (pento::TPentomino* p : form->Pentos)
+    QVERIFY(form->Game.Closed());
+    QCOMPARE(form->Game.Board, nullptr);
+    for (pento::TPentomino* p : form->Game.Pentos)
         QCOMPARE(p, nullptr);
-    QCOMPARE(form->PlacedList.Count(), 0);
-    QCOMPARE(form->Selected, nullptr);
-    QVERIFY(!form->Carrying);
+    QCOMPARE(form->Game.PlacedList.Count(), 0);
+    QCOMPARE(form->Game.Selected, nullptr);
+    QVERIFY(!form->Game.Carrying);
 
     // Whatever still reaches the window touches nothing that was released.
     const QString status = form->StatusBar->currentMessage();
@@ -400,11 +411,11 @@ void TWindowTest::closeConfirmed()
     const QImage painted = Grab(form);
     QCOMPARE(painted.pixel(19, 79), painted.pixel(5, 70));  // no board left to paint
 
-    QCOMPARE(form->Board, nullptr);
-    for (pento::TPentomino* p : form->Pentos)
+    QCOMPARE(form->Game.Board, nullptr);
+    for (pento::TPentomino* p : form->Game.Pentos)
         QCOMPARE(p, nullptr);
-    QCOMPARE(form->PlacedList.Count(), 0);
-    QVERIFY(!form->Carrying);
+    QCOMPARE(form->Game.PlacedList.Count(), 0);
+    QVERIFY(!form->Game.Carrying);
     QCOMPARE(form->StatusBar->currentMessage(), status);
 }
 

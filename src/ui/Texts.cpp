@@ -1,0 +1,50 @@
+// The window's words for the solver's facts.
+#include "ui/Texts.h"
+
+#include <QLocale>
+
+QString CountText(long long n)
+{
+    return QLocale(QLocale::English).toString(static_cast<qlonglong>(n));
+}
+
+QString NoWayToFinishText()
+{
+    return QStringLiteral("No way to finish: take a piece off");
+}
+
+QString OutOfMemoryText()
+{
+    return QStringLiteral("The solver ran out of memory");
+}
+
+QString FinishText(const solve::TFinish& f)
+{
+    switch (f.Kind) {
+    case solve::TFinish::TKind::Nothing: return {};
+    case solve::TFinish::TKind::Solved:
+        return QStringLiteral("Solved: solution %1 of %2").arg(CountText(f.Number), CountText(f.Distinct));
+    case solve::TFinish::TKind::Ways:
+        if (f.Ways == 0)
+            return NoWayToFinishText();
+        return f.Ways == 1 ? QStringLiteral("1 way to finish") : QStringLiteral("%1 ways to finish").arg(CountText(f.Ways));
+    }
+    return {};
+}
+
+QString HolesLeftText(int left)
+{
+    return QStringLiteral("Choose 4 holes: %1 left").arg(left);
+}
+
+QString SolutionCountText(int distinct)
+{
+    if (distinct == 0)
+        return QStringLiteral("No solution: move a hole");
+    return distinct == 1 ? QStringLiteral("1 solution") : QStringLiteral("%1 solutions").arg(CountText(distinct));
+}
+
+QString ParseErrorText(const solve::TParseError& error)
+{
+    return QString::fromStdString(error.Text());
+}

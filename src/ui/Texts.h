@@ -1,0 +1,21 @@
+// The window's words for what the model and the solver report as facts.
+#pragma once
+
+#include <QString>
+
+#include "solve/Advice.h"
+#include "solve/Position.h"
+
+// "12,345": a count as the player reads numbers.
+QString CountText(long long n);
+// The status bar's section for a board: "Solved: solution 12 of 65",
+// "4,040 ways to finish", "No way to finish: take a piece off" or nothing.
+QString FinishText(const solve::TFinish& finish);
+QString NoWayToFinishText();
+QString OutOfMemoryText();
+// While holes are chosen: "Choose 4 holes: 3 left"; with four holes, the
+// board's distinct solutions, "126 solutions" or "No solution: move a hole".
+QString HolesLeftText(int left);
+QString SolutionCountText(int distinct);
+// What is wrong with a pasted board, with its line and column.
+QString ParseErrorText(const solve::TParseError& error);
