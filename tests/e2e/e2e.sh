@@ -217,28 +217,28 @@ scenario_keys() {
     locate
     move_away
 
-    log "P takes piece 6: it shows at once on the middle cell (6,2)"
+    log "P takes piece 6: it shows at once with its middle on the middle square (6,2)"
     xdotool key p
-    expect key-taken "piece 6 on the middle cell" $(cells_are aqua 5,1 6,1 5,2 6,2 7,2) $(cells_empty 7,1)
-    log "Left, Left, Up move it to (4,1)"
+    expect key-taken "piece 6 in the middle" $(cells_are aqua 5,2 6,2 5,3 6,3 7,3) $(cells_empty 7,2)
+    log "Left, Left, Up move it to (4,2)"
     xdotool key Left Left Up
     expect key-moved "piece 6 moved two cells left and one up" \
-        $(cells_are aqua 3,0 4,0 3,1 4,1 5,1) $(cells_empty 6,2 7,2 5,2)
+        $(cells_are aqua 3,1 4,1 3,2 4,2 5,2) $(cells_empty 6,3 7,3 5,3)
     log "R turns it, M flips it"
     xdotool key r
-    expect key-turned "piece 6 turned a quarter turn clockwise" $(cells_are aqua 4,0 5,0 4,1 5,1 4,2) $(cells_empty 3,0 3,1)
+    expect key-turned "piece 6 turned a quarter turn clockwise" $(cells_are aqua 4,1 5,1 4,2 5,2 4,3) $(cells_empty 3,1 3,2)
     xdotool key m
-    expect key-flipped "piece 6 flipped" $(cells_are aqua 3,0 4,0 3,1 4,1 4,2) $(cells_empty 5,0 5,1)
+    expect key-flipped "piece 6 flipped" $(cells_are aqua 3,1 4,1 3,2 4,2 4,3) $(cells_empty 5,1 5,2)
     log "Return puts it down"
     xdotool key Return
     expect key-placed "piece 6 on the board, its button down, nothing carried" \
-        $(cells_are aqua 3,0 4,0 3,1 4,1 4,2) "$(button_down 6)"
+        $(cells_are aqua 3,1 4,1 3,2 4,2 4,3) "$(button_down 6)"
 
     log "Ctrl+Z takes it back, Ctrl+Y puts it down again"
     xdotool key ctrl+z
-    expect undone "piece 6 off the board, its button up" $(cells_empty 3,0 4,0 3,1 4,1 4,2) "$(button_up 6)"
+    expect undone "piece 6 off the board, its button up" $(cells_empty 3,1 4,1 3,2 4,2 4,3) "$(button_up 6)"
     xdotool key ctrl+y
-    expect redone "piece 6 on the board again, its button down" $(cells_are aqua 3,0 4,0 3,1 4,1 4,2) "$(button_down 6)"
+    expect redone "piece 6 on the board again, its button down" $(cells_are aqua 3,1 4,1 3,2 4,2 4,3) "$(button_down 6)"
 
     log "F1 opens How to play, Escape closes it"
     xdotool key F1
@@ -278,8 +278,9 @@ scenario_solved() {
     local answer number
     answer=$("$FIVORA_SOLVE" number 5x12 - <<<"$SOLUTION_5X12_BOARD") || die "fivora-solve could not number the tiling"
     number=$(sed -n 's/^solution \([0-9]*\) of 1010$/\1/p' <<<"$answer")
+    # The game writes its numbers with thousands separated.
     [ -n "$number" ] || die "fivora-solve said \"$answer\""
-    local want="Solved: solution $number of 1010"
+    local want="Solved: solution $number of 1,010"
     local end=$((SECONDS + PICTURE_WAIT)) seen=
     while :; do
         next_shot solved-text
@@ -292,7 +293,7 @@ scenario_solved() {
     check "the status bar says \"$want\"" test -n "$seen"
     # The comparison tells texts apart: the next number is not what shows.
     check "the status bar does not say solution $((number + 1))" \
-        test -z "$(finish_shows "Solved: solution $((number + 1)) of 1010" && echo yes)"
+        test -z "$(finish_shows "Solved: solution $((number + 1)) of 1,010" && echo yes)"
     [ -z "$seen" ] || log "the status bar says \"$want\""
 
     log "a piece picked up: the text goes"

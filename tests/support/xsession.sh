@@ -306,9 +306,11 @@ play_game_in_progress() {
 }
 
 # A known tiling of the 5x12 board, one piece a word: letter, orientation,
-# anchor column and row (the same as Tiling5x12 of the C++ helpers), and
-# the board it makes, in the letters fivora-solve reads.
-SOLUTION_5X12="X:0:8:2 I:0:2:0 T:0:1:2 U:2:10:0 V:0:0:4 W:0:3:3 P:0:4:2 Z:0:6:2 L:6:11:4 Y:2:7:0 N:4:5:4 F:3:10:2"
+# anchor column and row (the same as Tiling5x12 of the C++ helpers), then
+# the anchor's column and row when the piece, so turned, is pushed into the
+# board's top-left corner; and the board it makes, in the letters
+# fivora-solve reads.
+SOLUTION_5X12="X:0:8:2:1:1 I:0:2:0:2:0 T:0:1:2:1:1 U:2:10:0:1:0 V:0:0:4:0:2 W:0:3:3:1:1 P:0:4:2:1:1 Z:0:6:2:1:1 L:6:11:4:3:1 Y:2:7:0:2:0 N:4:5:4:1:1 F:3:10:2:1:1"
 SOLUTION_5X12_BOARD="IIIIIYYYYUUU
 TTTPPZZYXUFU
 VTWPPPZXXXFF
@@ -316,20 +318,21 @@ VTWWNNZZXFFL
 VVVWWNNNLLLL"
 
 # play_by_keys PLACEMENTS: puts each piece down with the keys alone: its
-# letter (it shows on the middle cell), M and R to its orientation, the
-# arrows to its anchor cell, Return. Every piece starts in orientation 0.
+# letter, M and R to its orientation, the arrows into the top-left corner
+# (the keys keep the whole piece on the board), from there to its anchor
+# cell, Return. Every piece starts in orientation 0.
 play_by_keys() {
-    local word letter o col row keys i
+    local word letter o col row corner_col corner_row keys i
     for word in $1; do
-        IFS=: read -r letter o col row <<<"$word"
+        IFS=: read -r letter o col row corner_col corner_row <<<"$word"
         keys=("${letter,,}")
         if [ "$o" -ge 4 ]; then keys+=(m); o=$((o - 4)); fi
         for ((i = 0; i < o; i++)); do keys+=(r); done
-        for ((i = 6; i < col; i++)); do keys+=(Right); done
-        for ((i = 6; i > col; i--)); do keys+=(Left); done
-        for ((i = 2; i < row; i++)); do keys+=(Down); done
-        for ((i = 2; i > row; i--)); do keys+=(Up); done
+        for ((i = 0; i < 20; i++)); do keys+=(Left); done
+        for ((i = 0; i < 8; i++)); do keys+=(Up); done
+        for ((i = corner_col; i < col; i++)); do keys+=(Right); done
+        for ((i = corner_row; i < row; i++)); do keys+=(Down); done
         keys+=(Return)
-        xdotool key --delay 20 "${keys[@]}"
+        xdotool key --delay 10 "${keys[@]}"
     done
 }
