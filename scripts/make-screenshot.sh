@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Takes the README's pictures from the real program: a game in progress, and
-# a solved board with its solution number.
-# Usage: scripts/make-screenshot.sh [PROGRAM [OUT.png [SOLVED.png]]]
+# Takes the README's pictures from the real program: a game in progress, a
+# solved board with its solution number, and the 8x8 board with its centre
+# hole half filled.
+# Usage: scripts/make-screenshot.sh [PROGRAM [OUT.png [SOLVED.png [HOLES.png]]]]
 #   PROGRAM defaults to build/release/src/ui/fivora (scripts/run builds it),
-#   OUT to docs/screenshot.png, SOLVED to docs/solved.png.
+#   OUT to docs/screenshot.png, SOLVED to docs/solved.png, HOLES to docs/board8x8.png.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/release/src/ui/fivora}
 out=${2:-$root/docs/screenshot.png}
 solved=${3:-$root/docs/solved.png}
+holes=${4:-$root/docs/board8x8.png}
 [ -x "$program" ] || { echo "no program at $program: run scripts/run first" >&2; exit 1; }
 source "$root/tests/support/xsession.sh"
 
@@ -39,3 +41,24 @@ expect solved "the board is full" $(cells_are blue 0,0 4,0) $(cells_are skyblue 
 # The status bar's section fills in once the board size's tilings are built.
 sleep 1
 shoot "$solved"
+
+stop_game
+start_game "$program"
+locate
+move_away
+# Grid > 8x8, centre hole, confirmed; five hints; the I taken and carried.
+xdotool key alt+g c
+sleep 1
+xdotool key Return
+sleep 1
+# Without a window manager the closed question leaves the keyboard nowhere.
+xdotool windowfocus --sync "$WIN"
+# The first hint waits for the board's tilings.
+for _ in 1 2 3 4 5; do xdotool key h; sleep 1; done
+xdotool key i
+sleep 0.5
+move_to 250 340
+sleep 0.2
+move_to 252 338
+expect holes "the corner still empty" $(cells_empty 7,7)
+shoot "$holes"
