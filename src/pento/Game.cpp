@@ -293,8 +293,10 @@ void TPentoGame::ChangeGrid(const TBoard& board)
     Grid = board;
     Rows = board.Rows;
     Cols = board.Cols;
+    Locked = 0;
     AllocBoard();
     history.Reset(Snapshot());
+    NoteEmpty();
 }
 
 void TPentoGame::ChooseHoles()

@@ -5,6 +5,7 @@
 
 #include "pento/Board.h"
 #include "pento/Canvas.h"
+#include "pento/GameState.h"
 #include "pento/History.h"
 #include "pento/Layout.h"
 #include "pento/PieceSet.h"
@@ -101,6 +102,23 @@ public:
     bool CanUndo() const;
     bool CanRedo() const;
     const THistory& History() const { return history; }
+
+    // The game as a value. A carried piece is given back in it: taken from
+    // the board, it is off the board in a step of its own after the
+    // current one.
+    TGameState State() const;
+    // What keeps a state from being a game; None for a good one.
+    static TStateProblem Check(const TGameState& state);
+    // Puts the game in the state; a carried piece is given back. Nothing
+    // changes, and the problem is returned, for a state that is no game.
+    TStateProblem SetState(const TGameState& state);
+    // Whether a hint or a solve has put a piece down since the board was
+    // last empty; set by whoever puts down the pieces they advise.
+    bool Helped = false;
+    // Time spent on this board since it was last empty; counted by the window.
+    std::int64_t ElapsedMs = 0;
+    // The pieces a challenge put down (bit n for piece n).
+    unsigned Locked = 0;
     // Releases the board and the pieces; later events do nothing.
     void Close();
     bool Closed() const { return closed; }
@@ -176,6 +194,8 @@ private:
     void Remember();
     // Puts exactly the recorded pieces on the board and their buttons down.
     void Restore(const TBoardRecord& board);
+    // Forgets the help and the time once the board is empty again.
+    void NoteEmpty();
 
     bool carryShown = false;
     bool closed = false;

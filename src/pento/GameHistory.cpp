@@ -21,8 +21,18 @@ TBoardRecord TPentoGame::Snapshot() const
 
 void TPentoGame::Remember()
 {
-    if (!closed && !Carrying)
+    if (!closed && !Carrying) {
         history.Add(Snapshot());
+        NoteEmpty();
+    }
+}
+
+void TPentoGame::NoteEmpty()
+{
+    if (PlacedList.Count() == 0) {
+        Helped = false;
+        ElapsedMs = 0;
+    }
 }
 
 void TPentoGame::Restore(const TBoardRecord& board)
@@ -38,6 +48,7 @@ void TPentoGame::Restore(const TBoardRecord& board)
         assert(fits);
         (void)fits;
     }
+    NoteEmpty();
     ++BoardVersion;
 }
 

@@ -13,6 +13,13 @@ void THistory::Reset(TBoardRecord first)
     current = 0;
 }
 
+void THistory::Load(std::vector<TBoardRecord> boards, int position)
+{
+    assert(!boards.empty() && position >= 0 && position < static_cast<int>(boards.size()));
+    records = std::move(boards);
+    current = position;
+}
+
 bool THistory::Add(TBoardRecord board)
 {
     assert(current >= 0);

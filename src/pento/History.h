@@ -35,6 +35,10 @@ public:
     const TBoardRecord& Current() const;
     int Count() const { return static_cast<int>(records.size()); }
     int Position() const { return current; }
+    const std::vector<TBoardRecord>& Records() const { return records; }
+    // Starts anew with these boards, the current one at position; call
+    // only with at least one board and a position among them.
+    void Load(std::vector<TBoardRecord> boards, int position);
 
 private:
     std::vector<TBoardRecord> records;
