@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "NaiveWindow.h"
@@ -23,6 +24,7 @@
 #include "support/Board.h"
 #include "support/RandomPosition.h"
 #include "ui/Dialogs.h"
+#include "ui/Settings.h"
 #include "ui/main.h"
 
 namespace {
@@ -360,6 +362,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows measured keep what they keep in a folder of their own.
+    QTemporaryDir data;
+    SetDataFolder(data.path());
     if (argc > 1 && std::strcmp(argv[1], "--stall") == 0) {
         TTimedApplication app(argc, argv);
         return Stall(app, argc, argv);

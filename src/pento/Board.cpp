@@ -99,3 +99,42 @@ std::optional<TBoard> ParseSize(std::string_view text)
 }
 
 }  // namespace pento
+
+namespace pento {
+
+std::string BoardKey(const TBoard& board)
+{
+    std::string key = SizeText(board);
+    if (board.Holes) {
+        char hex[17];
+        for (int i = 0; i < 16; ++i)
+            hex[i] = "0123456789abcdef"[(board.Holes >> (60 - 4 * i)) & 0xF];
+        hex[16] = '\0';
+        key += std::string("/") + hex;
+    }
+    return key;
+}
+
+std::optional<TBoard> ParseBoardKey(std::string_view text)
+{
+    const std::size_t slash = text.find('/');
+    std::optional<TBoard> board = ParseSize(text.substr(0, slash));
+    if (!board || slash == std::string_view::npos)
+        return board;
+    const std::string_view hex = text.substr(slash + 1);
+    if (hex.size() != 16)
+        return std::nullopt;
+    std::uint64_t holes = 0;
+    for (char c : hex) {
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0)
+            return std::nullopt;
+        holes = holes << 4 | static_cast<std::uint64_t>(digit);
+    }
+    board->Holes = holes;
+    if (!holes || !board->Shaped())
+        return std::nullopt;
+    return board;
+}
+
+}  // namespace pento

@@ -72,4 +72,11 @@ std::string SizeText(const TBoard& board);
 // Reads "RxC" with 1 <= R, C <= 20 and R * C <= 64; none for anything else.
 std::optional<TBoard> ParseSize(std::string_view text);
 
+// A text that names any board and stays the same in every version: "6x10",
+// or with holes "8x8/0000001818000000", the hole bits in 16 hex digits.
+std::string BoardKey(const TBoard& board);
+// Reads a key as BoardKey writes it; none for anything else, or for a
+// board that is not Shaped().
+std::optional<TBoard> ParseBoardKey(std::string_view text);
+
 }  // namespace pento

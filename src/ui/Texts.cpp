@@ -1,7 +1,18 @@
 // The window's words for the solver's facts.
 #include "ui/Texts.h"
 
+#include <algorithm>
+
 #include <QLocale>
+
+QString TimeText(std::int64_t ms)
+{
+    const std::int64_t seconds = std::max<std::int64_t>(ms, 0) / 1000;
+    const auto two = [](std::int64_t n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    if (seconds >= 3600)
+        return QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(two(seconds / 60 % 60), two(seconds % 60));
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(two(seconds % 60));
+}
 
 QString CountText(long long n)
 {

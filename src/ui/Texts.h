@@ -1,11 +1,15 @@
 // The window's words for what the model and the solver report as facts.
 #pragma once
 
+#include <cstdint>
+
 #include <QString>
 
 #include "solve/Advice.h"
 #include "solve/Position.h"
 
+// "0:42", "12:05", "1:02:03": a time spent on a board.
+QString TimeText(std::int64_t ms);
 // "12,345": a count as the player reads numbers.
 QString CountText(long long n);
 // The status bar's section for a board: "Solved: solution 12 of 65",

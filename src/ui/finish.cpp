@@ -27,6 +27,7 @@ void TFormPento::WaysToFinish1Click(QObject*)
 {
     tables->Retry();
     UpdateFinish();
+    SaveSettings();
 }
 
 void TFormPento::CopyBoard1Click(QObject*)
@@ -58,6 +59,7 @@ void TFormPento::PasteBoard1Click(QObject*)
         return;
     BoardChanged();
     Apply(pento::TRepaint::Invalidate);
+    SaveSettings();
 }
 
 // A carried piece is no part of the board: the advice is for the board

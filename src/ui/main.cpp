@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSettings>
 #include <QStatusTipEvent>
 
 #include "ui/ClientArea.h"
@@ -62,6 +63,9 @@ TFormPento::TFormPento(QWidget* owner) : QMainWindow(owner)
     StatusBar->setAttribute(Qt::WA_NoMousePropagation);
     StatusBar->setAutoFillBackground(true);
     StatusBar->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
+    LabelTimer = new QLabel(StatusBar);
+    LabelTimer->hide();
+    StatusBar->addPermanentWidget(LabelTimer);
     LabelFinish = new QLabel(StatusBar);
     StatusBar->addPermanentWidget(LabelFinish);
 
@@ -90,7 +94,7 @@ TFormPento::TFormPento(QWidget* owner) : QMainWindow(owner)
     // Narrower, the last piece buttons would hide behind the toolbar's
     // extension button, out of reach.
     client->setMinimumWidth(ClientWidth);
-    move(428, 161);
+    LoadSettings();
     client->setFocus();
 }
 
@@ -202,6 +206,8 @@ void TFormPento::FormCloseQuery(QObject*, bool& CanClose)
 
 void TFormPento::FormClose(QObject*)
 {
+    TickClock();
+    SaveSettings();
     tables->Cancel();
     advice.reset();
     Game.Close();
@@ -254,6 +260,7 @@ void TFormPento::Apply(TRepaint repaint, const QRect& carriedBefore)
     SyncButtons();
     Undo1->setEnabled(Game.CanUndo());
     Redo1->setEnabled(Game.CanRedo());
+    RunClock();
     if (finishVersion != Game.BoardVersion) {
         finishVersion = Game.BoardVersion;
         finishHoles = Game.HolesEditable();
@@ -370,6 +377,7 @@ void TFormPento::GridCommand(const pento::TBoard& board, bool choose)
             Game.ChangeGrid(board);
         BoardChanged();
         Apply(TRepaint::Invalidate);
+        SaveSettings();
     }
     // A checkable item toggles itself before its handler runs: put the marks back.
     CheckGridItem();

@@ -1,6 +1,9 @@
 // The main window: menu, piece toolbar, the painted board and the status bar.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include <QLabel>
@@ -16,6 +19,8 @@
 
 class QAction;
 class QMenu;
+class QSettings;
+class QTimer;
 class TCarriedLayer;
 class TDlgHowToPlay;
 class TTableBuilder;
@@ -65,6 +70,7 @@ public:
     void WaysToFinish1Click(QObject* Sender);
     void CopyBoard1Click(QObject* Sender);
     void PasteBoard1Click(QObject* Sender);
+    void ShowTimer1Click(QObject* Sender);
     void HowToPlay1Click(QObject* Sender);
     void About1Click(QObject* Sender);
 
@@ -110,6 +116,13 @@ public:
     QAction* WaysToFinish1 = nullptr;
     QAction* CopyBoard1 = nullptr;
     QAction* PasteBoard1 = nullptr;
+    QAction* ShowTimer1 = nullptr;
+    // The time on this board, in the status bar while Show timer is on.
+    QLabel* LabelTimer = nullptr;
+    // Milliseconds from any fixed moment; a test may set its own clock.
+    std::function<std::int64_t()> Clock;
+    // Brings the time on the board up to now and shows it; runs every second.
+    void TickClock();
     // The status bar's own section at its right: solved, ways to finish.
     QLabel* LabelFinish = nullptr;
     QAction* HowToPlay1 = nullptr;
@@ -118,6 +131,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -150,6 +164,12 @@ private:
     // After a change of board: the drop zone, the window's size, the marks.
     void BoardChanged();
     void SetStatus(const QString& text);
+    // The preferences, read at start and written as they change.
+    void LoadSettings();
+    void SaveSettings();
+    // Counts the time while the window is active and the board is begun
+    // and not yet full.
+    void RunClock();
     const QString& StatusFor(int index, bool manipulate);
 
     QWidget* client = nullptr;
@@ -164,6 +184,10 @@ private:
     unsigned finishVersion = 0;
     bool finishHoles = false;
     QString finishNote;
+    std::unique_ptr<QSettings> settings;
+    QTimer* clockTicks = nullptr;
+    // When the time last counted was brought up to; -1 while it does not run.
+    std::int64_t clockMark = -1;
     // The frame and the placed pieces, redrawn only when they change, so a
     // move repaints just the squares the carried piece leaves and enters.
     QPixmap boardPicture;

@@ -63,6 +63,9 @@ void TFormPento::BuildMenu()
     PasteBoard1 = item(Play1, "&Paste board", "Put the board copied as text on the board, its pieces and holes with it",
                        &TFormPento::PasteBoard1Click);
     PasteBoard1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    ShowTimer1 = item(Play1, "Show &timer", "Show the time spent on this board since it was last empty",
+                      &TFormPento::ShowTimer1Click);
+    ShowTimer1->setCheckable(true);
 
     Help1 = menu("&Help", QString());
     HowToPlay1 = item(Help1, "&How to play", "The goal, the mouse buttons, the keys and the menus", &TFormPento::HowToPlay1Click);

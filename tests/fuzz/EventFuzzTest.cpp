@@ -22,6 +22,7 @@
 #include "Invariants.h"
 #include "solve/Advice.h"
 #include "solve/Position.h"
+#include "support/FormDriver.h"
 #include "support/QtEnvironment.h"
 #include "ui/Texts.h"
 #include "ui/about.h"
@@ -48,7 +49,7 @@ unsigned long EnvNumber(const char* name, unsigned long fallback)
 // A fresh window, shown, as the application creates it.
 class TSession {
 public:
-    TSession() : form(TFormPento::CreateForm())
+    TSession() : form((support::UseFreshDataFolder(), TFormPento::CreateForm()))
     {
         form->show();
         if (!QTest::qWaitForWindowExposed(form))

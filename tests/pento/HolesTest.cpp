@@ -198,3 +198,17 @@ TEST(HolesTest, PasteThatDoesNotFitChangesNothing)
         EXPECT_EQ(CarriedAt(g), "hidden") << c.what;
     }
 }
+
+TEST(HolesTest, BoardKeysNameEveryBoard)
+{
+    for (const TBoard& b : {pento::Board6x10, pento::Board8x8Centre, pento::Board8x8NoCorners, TBoard{4, 16, 0b1111},
+                            TBoard{20, 3, 0}, pento::Rectangle(8, 8).With(7, 7, true)}) {
+        const std::string key = pento::BoardKey(b);
+        EXPECT_EQ(pento::ParseBoardKey(key), b) << key;
+    }
+    EXPECT_EQ(pento::BoardKey(pento::Board6x10), "6x10");
+    EXPECT_EQ(pento::BoardKey(pento::Board8x8Centre), "8x8/0000001818000000");
+    for (const char* bad : {"", "6x10/", "6x10/0000000000000000", "8x8/000000181800000", "8x8/00000018180000000",
+                            "8x8/000000181800000g", "8x8/000000181800000F", "3x20/1000000000000000", "9x9", "6x10 "})
+        EXPECT_EQ(pento::ParseBoardKey(bad), std::nullopt) << bad;
+}

@@ -8,8 +8,11 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <QTemporaryDir>
+
 #include "support/Board.h"
 #include "ui/ClientArea.h"
+#include "ui/Settings.h"
 
 namespace support {
 
@@ -24,8 +27,17 @@ QPoint Cell(int col, int row)
     return {p.x, p.y};
 }
 
+void UseFreshDataFolder()
+{
+    // Each window keeps what it keeps in a folder of its own, removed at exit.
+    static std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    folders.push_back(std::make_unique<QTemporaryDir>());
+    SetDataFolder(folders.back()->path());
+}
+
 TFormPento* ShowForm()
 {
+    UseFreshDataFolder();
     TFormPento* form = TFormPento::CreateForm();
     FormPento = form;
     form->show();

@@ -24,8 +24,12 @@ inline QRgb PieceRgb(int piece) { return Rgb(pento::PieceColors[piece]); }
 // Client pixel at the middle of board cell (col, row).
 QPoint Cell(int col, int row);
 
-// Creates the window as the program does, shows it and waits until it can
-// take input; null when it never could.
+// Points the data folder at a new empty temporary folder: no window of a
+// test ever reads or writes the player's own.
+void UseFreshDataFolder();
+
+// Creates the window as the program does, in a fresh data folder, shows it
+// and waits until it can take input; null when it never could.
 TFormPento* ShowForm();
 
 inline TToolButton* Button(const TFormPento* form, int piece) { return form->PieceButton(piece); }

@@ -20,6 +20,7 @@ EXIT_WAIT=30      # the sanitizers' leak check makes the exit slow
 XS_SCREEN=1280x1024x24
 SCALE=1
 LAUNCHER=()       # runs the program, e.g. under valgrind
+DATA_DIR=         # the game's data folder; empty: a fresh one for each start
 ON_DIE=           # a function that shows more when a script dies
 
 FAILURES=0
@@ -138,8 +139,10 @@ not_shown() { ! shown "$1"; }
 # depends on the machine.
 game_env() {
     mkdir -p "$XS_DIR/runtime" && chmod 700 "$XS_DIR/runtime"
+    [ -n "${GAME_DATA:-}" ] || GAME_DATA=$(mktemp -d "$XS_DIR/data.XXXXXX")
     GAME_ENV=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS
         XDG_RUNTIME_DIR="$XS_DIR/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$XS_DIR/no-session-bus"
+        FIVORA_DATA_DIR="$GAME_DATA"
         LSAN_OPTIONS="suppressions=$XS_SUPPORT/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}")
     [ "$SCALE" -eq 1 ] || GAME_ENV+=(QT_SCALE_FACTOR="$SCALE")
 }
@@ -147,6 +150,9 @@ game_env() {
 # start_game PROGRAM: runs the game on our X server at SCALE and waits for its
 # window. Sets WIN, WIN_X, WIN_Y, WIN_W, WIN_H (screen pixels).
 start_game() {
+    # What the game keeps: DATA_DIR when a script resumes a game, else nothing.
+    GAME_DATA=$DATA_DIR
+    [ -n "$GAME_DATA" ] || GAME_DATA=$(mktemp -d "$XS_DIR/data.XXXXXX")
     game_env
     "${GAME_ENV[@]}" "${LAUNCHER[@]}" "$1" >"$XS_DIR/fivora.log" 2>&1 &
     GAME_PID=$!

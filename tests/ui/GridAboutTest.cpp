@@ -113,6 +113,7 @@ void TGridAboutTest::gridConfirmed()
     QCOMPARE(Play(form, "p6/1@1,1 p1/0@8,4 b3 m300,200 M300,200"), QString());
     QCOMPARE(form->Game.Pentos[3]->Orientation, 2);
     const QSize windowSize = form->size();
+    const QPoint windowPos = form->pos();
     const QRgb red = PieceRgb(3);
     QVERIFY(CountColor(Shown(form), QRect(0, 64, 639, 261), red) > 0);
 
@@ -143,7 +144,7 @@ void TGridAboutTest::gridConfirmed()
     QCOMPARE(form->Client()->width(), std::max(639, label.right() + 1));
     QVERIFY(form->Client()->width() > 20 + cols * 40);
     QCOMPARE(form->height(), windowSize.height());
-    QCOMPARE(form->pos(), QPoint(428, 161));
+    QCOMPARE(form->pos(), windowPos);
     // The screen follows without waiting for anything else to repaint it.
     QTRY_COMPARE(CountColor(Shown(form), QRect(0, 64, 500, 261), PieceRgb(6)), 0);
     QCOMPARE(CountColor(Shown(form), QRect(0, 64, 500, 261), red), 0);

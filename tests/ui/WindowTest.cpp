@@ -8,6 +8,7 @@
 
 #include "support/FormDriver.h"
 #include "support/FormTest.h"
+#include "ui/Settings.h"
 
 using namespace support;
 
@@ -69,7 +70,8 @@ void TWindowTest::startState()
 void TWindowTest::layout()
 {
     QCOMPARE(form->windowTitle(), QString("FormPento"));
-    QCOMPARE(form->pos(), QPoint(428, 161));
+    // At (428, 161), moved onto the screen where it does not fit there.
+    QCOMPARE(form->pos(), FitOnScreen(QRect(QPoint(428, 161), form->size()), form->screen()->availableGeometry()).topLeft());
     QCOMPARE(form->Client()->size(), QSize(639, 344));
     // Client (0, 0) is the first pixel under the menu bar.
     QCOMPARE(form->Client()->mapTo(form, QPoint(0, 0)), QPoint(0, form->menuBar()->height()));
@@ -266,7 +268,7 @@ void TWindowTest::menuItem()
                                          {"CopyBoard1", form->CopyBoard1}, {"HowToPlay1", form->HowToPlay1},
                                          {"About1", form->About1}};
     // Separators count as items.
-    const QHash<QString, int> counts{{"", 4}, {"Grid1", 9}, {"Manipulate1", 3}, {"Play1", 9}, {"Help1", 2}};
+    const QHash<QString, int> counts{{"", 4}, {"Grid1", 9}, {"Manipulate1", 3}, {"Play1", 10}, {"Help1", 2}};
     QMenuBar* bar = form->menuBar();
     QCOMPARE(form->MainMenu1, bar);
     QAction* action = under.isEmpty() ? menus.value(name)->menuAction() : items.value(name);

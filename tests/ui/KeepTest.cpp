@@ -1,0 +1,163 @@
+// What the window keeps between runs and the time it counts: the
+// preferences, its place on the screen, and the timer on a clock of the test's.
+#include <QLabel>
+#include <QSettings>
+#include <QtTest>
+
+#include "support/FormDriver.h"
+#include "support/FormTest.h"
+#include "ui/Settings.h"
+#include "ui/Texts.h"
+
+using namespace support;
+
+class TKeepTest : public TFormTest {
+    Q_OBJECT
+
+private slots:
+    void fitOnScreen_data();
+    void fitOnScreen();
+    void preferencesComeBack();
+    void aPlaceOffTheScreenIsMovedOntoIt();
+    void timeText_data();
+    void timeText();
+    void theTimerCountsWhileTheWindowIsActive();
+};
+
+void TKeepTest::fitOnScreen_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("fitted");
+    QTest::newRow("fits") << QRect(428, 161, 639, 362) << QRect(0, 0, 1280, 1024) << QRect(428, 161, 639, 362);
+    QTest::newRow("1024x768: moved left") << QRect(428, 161, 639, 362) << QRect(0, 0, 1024, 768)
+                                          << QRect(385, 161, 639, 362);
+    QTest::newRow("1600x1000 at scale 2: moved left and up") << QRect(428, 161, 639, 442) << QRect(0, 0, 800, 500)
+                                                             << QRect(161, 58, 639, 442);
+    QTest::newRow("taller than the screen: shrunk") << QRect(100, 100, 639, 905) << QRect(0, 0, 1024, 768)
+                                                    << QRect(100, 0, 639, 768);
+    QTest::newRow("off to the left and above") << QRect(-2000, -50, 639, 362) << QRect(0, 30, 1024, 738)
+                                               << QRect(0, 30, 639, 362);
+    QTest::newRow("a second screen") << QRect(3000, 100, 639, 362) << QRect(1920, 0, 1024, 768)
+                                     << QRect(2305, 100, 639, 362);
+    QTest::newRow("no screen") << QRect(428, 161, 639, 362) << QRect() << QRect(428, 161, 639, 362);
+}
+
+void TKeepTest::fitOnScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QRect, fitted);
+    QCOMPARE(FitOnScreen(frame, available), fitted);
+}
+
+void TKeepTest::preferencesComeBack()
+{
+    answers->Queue(pento::IDOK);
+    form->N8x8FourHoles1->trigger();
+    form->WaysToFinish1->trigger();
+    form->ShowTimer1->trigger();
+    form->move(40, 30);
+    answers->Queue(pento::IDOK);
+    QVERIFY(form->close());
+
+    // The same data folder: a new window starts as the last one ended.
+    std::unique_ptr<TFormPento> again(TFormPento::CreateForm());
+    QCOMPARE(again->Game.Grid, pento::Board8x8FourHoles);
+    QVERIFY(again->N8x8FourHoles1->isChecked());
+    QVERIFY(again->WaysToFinish1->isChecked());
+    QVERIFY(again->ShowTimer1->isChecked());
+    QCOMPARE(again->pos(), QPoint(40, 30));
+    QCOMPARE(again->size(), form->size());
+    again->show();
+    QVERIFY(QTest::qWaitForWindowExposed(again.get()));
+    QVERIFY(again->LabelTimer->isVisible());
+    again->Game.Close();
+}
+
+void TKeepTest::aPlaceOffTheScreenIsMovedOntoIt()
+{
+    const QRect available = form->screen()->availableGeometry();
+    std::unique_ptr<QSettings> settings = OpenSettings();
+    settings->setValue("window/x", available.right() + 500);
+    settings->setValue("window/y", -300);
+    settings->setValue("window/width", 5000);
+    settings->setValue("window/height", form->height());
+    settings->sync();
+    std::unique_ptr<TFormPento> again(TFormPento::CreateForm());
+    QVERIFY(available.contains(again->geometry()));
+    QCOMPARE(again->width(), available.width());
+    QCOMPARE(again->geometry().right(), available.right());
+    QCOMPARE(again->y(), available.top());
+    again->Game.Close();
+}
+
+void TKeepTest::timeText_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing yet") << qint64(0) << "0:00";
+    QTest::newRow("under a second") << qint64(999) << "0:00";
+    QTest::newRow("seconds") << qint64(42'500) << "0:42";
+    QTest::newRow("minutes") << qint64(12 * 60'000 + 5'000) << "12:05";
+    QTest::newRow("an hour") << qint64(3'723'000) << "1:02:03";
+    QTest::newRow("a day") << qint64(25 * 3'600'000) << "25:00:00";
+    QTest::newRow("a clock gone back") << qint64(-5) << "0:00";
+}
+
+void TKeepTest::timeText()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, text);
+    QCOMPARE(TimeText(ms), text);
+}
+
+void TKeepTest::theTimerCountsWhileTheWindowIsActive()
+{
+    std::int64_t now = 1'000'000;
+    form->Clock = [&now] { return now; };
+    form->ShowTimer1->trigger();
+    QVERIFY(form->LabelTimer->isVisible());
+    form->TickClock();
+    QCOMPARE(form->LabelTimer->text(), QString("0:00"));
+    // The empty board counts nothing.
+    now += 60'000;
+    form->TickClock();
+    QCOMPARE(form->LabelTimer->text(), QString("0:00"));
+
+    QCOMPARE(Play(form, "p0/0@8,2"), QString());
+    now += 5'000;
+    form->TickClock();
+    QCOMPARE(form->LabelTimer->text(), QString("0:05"));
+
+    // Another window active: the time stands still.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    now += 10'000;
+    form->TickClock();
+    QCOMPARE(form->LabelTimer->text(), QString("0:05"));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    now += 2'000;
+    form->TickClock();
+    QCOMPARE(form->LabelTimer->text(), QString("0:07"));
+    QCOMPARE(form->Game.State().ElapsedMs, 7'000);
+
+    // Emptied, it starts again from nothing.
+    form->Restart1->trigger();
+    now += 3'000;
+    form->TickClock();
+    QCOMPARE(form->LabelTimer->text(), QString("0:00"));
+    // A full board stops it.
+    form->Undo1->trigger();
+    form->Solve1->trigger();
+    QTRY_COMPARE(form->Game.PlacedList.Count(), 12);
+    now += 3'000;
+    form->TickClock();
+    QCOMPARE(form->LabelTimer->text(), QString("0:00"));
+}
+
+QTEST_MAIN(TKeepTest)
+#include "KeepTest.moc"
