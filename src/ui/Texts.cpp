@@ -59,3 +59,20 @@ QString ParseErrorText(const solve::TParseError& error)
 {
     return QString::fromStdString(error.Text());
 }
+
+QString FoundText(int found, int distinct)
+{
+    if (distinct < 0)
+        return QStringLiteral("%1 found").arg(CountText(found));
+    return QStringLiteral("%1 of %2 found").arg(CountText(found), CountText(distinct));
+}
+
+QString BestTimeText(std::optional<std::int64_t> ms)
+{
+    return ms ? QStringLiteral("Best time: %1").arg(TimeText(*ms)) : QStringLiteral("Best time: none yet");
+}
+
+QString FindText(bool isNew, int found)
+{
+    return isNew ? QStringLiteral(", new! %1 found").arg(CountText(found)) : QStringLiteral(", found before");
+}

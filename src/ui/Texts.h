@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QString>
 
@@ -23,3 +24,10 @@ QString HolesLeftText(int left);
 QString SolutionCountText(int distinct);
 // What is wrong with a pasted board, with its line and column.
 QString ParseErrorText(const solve::TParseError& error);
+
+// "38 of 1,010 found"; "38 found" while the board's count is not known (-1).
+QString FoundText(int found, int distinct);
+// "Best time: 3:25", or "Best time: none yet".
+QString BestTimeText(std::optional<std::int64_t> ms);
+// What the section adds for a find: ", new! 38 found" or ", found before".
+QString FindText(bool isNew, int found);
