@@ -89,7 +89,7 @@ TRepaint TPentoGame::PieceButtonClick(int n)
 
 TRepaint TPentoGame::ClickButton(int n)
 {
-    if (closed || n < 0 || n >= PieceCount)
+    if (closed || n < 0 || n >= PieceCount || (Locked >> n & 1))
         return TRepaint::None;
     TPentomino* p = Pentos[n];
     // The toolbar releases a button when it is clicked.
@@ -135,6 +135,8 @@ TRepaint TPentoGame::Press(TMouseButton button, bool doubleClick, int x, int y)
         for (int i = 0; i < PlacedList.Count(); ++i) {
             TPentomino* q = PlacedList.Items(i);
             if (q->Covers(cell.Col, cell.Row)) {
+                if (IsLocked(q))
+                    return TRepaint::None;
                 TakeOff(i);
                 StartCarrying(q);
                 return TRepaint::Invalidate;
@@ -218,7 +220,7 @@ TRepaint TPentoGame::MouseMove(int x, int y)
 
 TRepaint TPentoGame::TurnSelected(void (TPentomino::*turn)())
 {
-    if (closed || !Selected)
+    if (closed || !Selected || IsLocked(Selected))
         return TRepaint::None;
     TPentomino* p = Selected;
     if (!p->Placed) {
@@ -260,7 +262,7 @@ TRepaint TPentoGame::FlipSelected()
 
 TRepaint TPentoGame::RemoveSelected()
 {
-    if (closed || !Selected || !Selected->Placed)
+    if (closed || !Selected || !Selected->Placed || IsLocked(Selected))
         return TRepaint::None;
     const TRepaint r = Remove(Selected);
     Remember();
@@ -294,9 +296,29 @@ void TPentoGame::ChangeGrid(const TBoard& board)
     Rows = board.Rows;
     Cols = board.Cols;
     Locked = 0;
+    Challenge.clear();
+    Daily.clear();
     AllocBoard();
     history.Reset(Snapshot());
     NoteEmpty();
+}
+
+bool TPentoGame::StartChallenge(const TBoard& board, const std::vector<TPlacement>& locked, const std::string& code,
+                                const std::string& daily)
+{
+    if (closed || !board.Playable() || locked.empty() || code.empty())
+        return false;
+    TGameState s;
+    s.Board = board;
+    s.Steps = {locked};
+    for (int p = 0; p < PieceCount; ++p)
+        s.Orientations[static_cast<std::size_t>(p)] = Pentos[p]->Orientation;
+    for (const TPlacement& q : locked)
+        if (q.Piece >= 0 && q.Piece < PieceCount)
+            s.Locked |= 1u << q.Piece;
+    s.Challenge = code;
+    s.Daily = daily;
+    return SetState(s) == TStateProblem::None;
 }
 
 void TPentoGame::ChooseHoles()

@@ -1,6 +1,7 @@
 // The whole state of a game and the rules of carrying and placing pieces.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "pento/Board.h"
@@ -117,8 +118,19 @@ public:
     bool Helped = false;
     // Time spent on this board since it was last empty; counted by the window.
     std::int64_t ElapsedMs = 0;
-    // The pieces a challenge put down (bit n for piece n).
+    // The pieces a challenge put down (bit n for piece n), which nothing
+    // moves: no press, button, letter, Remove, Undo or Restart.
     unsigned Locked = 0;
+    bool IsLocked(const TPentomino* p) const { return p && (Locked >> p->Index & 1); }
+    // The challenge's code and a daily one's date; empty for any other game.
+    std::string Challenge;
+    std::string Daily;
+    // Starts a challenge: the board empty, then the locked pieces put down,
+    // the first step of a new history; Restart comes back to it. False, with
+    // nothing changed, when the board is not Playable(), no piece is locked
+    // or a locked piece does not fit.
+    bool StartChallenge(const TBoard& board, const std::vector<TPlacement>& locked, const std::string& code,
+                        const std::string& daily = {});
     // Releases the board and the pieces; later events do nothing.
     void Close();
     bool Closed() const { return closed; }

@@ -78,7 +78,8 @@ bool TPentoGame::Paste(const TBoard& board, const std::vector<TPlacement>& piece
                 !trial.PlaceAt(trial.Pentos[placed.Piece], placed.Orientation, placed.Col, placed.Row))
                 return false;
     }
-    if (board == Grid && !choosingHoles) {
+    // On a challenge, a paste ends it: a new game, as on another board.
+    if (board == Grid && !choosingHoles && !Locked) {
         if (Carrying)
             StopCarrying(true);
         while (PlacedList.Count() > 0) {
@@ -132,10 +133,12 @@ TRepaint TPentoGame::Restart()
         return TRepaint::None;
     if (Carrying)
         StopCarrying(true);
-    while (PlacedList.Count() > 0) {
-        ButtonDown[PlacedList.Items(0)->Index] = false;
-        TakeOff(0);
-    }
+    // A challenge goes back to how it was given: its locked pieces stay.
+    for (int i = PlacedList.Count() - 1; i >= 0; --i)
+        if (!IsLocked(PlacedList.Items(i))) {
+            ButtonDown[PlacedList.Items(i)->Index] = false;
+            TakeOff(i);
+        }
     Remember();
     return TRepaint::Invalidate;
 }

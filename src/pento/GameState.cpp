@@ -15,6 +15,8 @@ TGameState TPentoGame::State() const
     s.Helped = Helped;
     s.Locked = Locked;
     s.ElapsedMs = ElapsedMs;
+    s.Challenge = Challenge;
+    s.Daily = Daily;
     for (int p = 0; p < PieceCount; ++p)
         s.Orientations[static_cast<std::size_t>(p)] = Pentos[p]->Orientation;
     s.Steps.clear();
@@ -49,7 +51,7 @@ TStateProblem TPentoGame::Check(const TGameState& state)
         if (o < 0 || o >= ShapeOf(p).Count)
             return TStateProblem::Orientation;
     }
-    if (state.Locked >> PieceCount)
+    if (state.Locked >> PieceCount || (state.Locked != 0) != !state.Challenge.empty())
         return TStateProblem::Locked;
     const std::vector<TPlacement>& first = state.Steps.front();
     for (const std::vector<TPlacement>& step : state.Steps) {
@@ -106,6 +108,8 @@ TStateProblem TPentoGame::SetState(const TGameState& state)
     Helped = state.Helped;
     Locked = state.Locked;
     ElapsedMs = state.ElapsedMs;
+    Challenge = state.Challenge;
+    Daily = state.Daily;
     return TStateProblem::None;
 }
 

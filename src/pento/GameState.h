@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "pento/Board.h"
@@ -29,6 +30,11 @@ struct TGameState {
     unsigned Locked = 0;
     // Time spent on this board since it was last empty, as the window counts it.
     std::int64_t ElapsedMs = 0;
+    // The code of the challenge on the board, and the date of a daily one
+    // ("YYYY-MM-DD"); both empty for any other game. The model keeps them as
+    // they come.
+    std::string Challenge;
+    std::string Daily;
 
     bool operator==(const TGameState&) const = default;
 };
