@@ -51,6 +51,10 @@ const TCounts Known[] = {
     {"8x8 four holes", pento::Board8x8FourHoles, 1504, 188},
     {"8x8 holes (2,2) (2,5) (5,2) (5,5)", Holes2255, 168, 21},
     {"8x8 2x2 hole at (1,1)", OffCentre, 1974, 987},
+    // One board two ways round: the first comes with its holes late in the
+    // order the search fills cells, so it is searched turned.
+    {"8x8 holes mirrored left to right", Holed(8, 8, {{0, 0}, {7, 0}, {3, 5}, {4, 5}}), 3342, 1671},
+    {"8x8 holes mirrored top to bottom", Holed(8, 8, {{0, 0}, {0, 7}, {5, 3}, {5, 4}}), 3342, 1671},
 };
 
 // The letters of a rows x cols board read down its columns: those of the
