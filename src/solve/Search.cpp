@@ -103,14 +103,30 @@ const TSearchIndex& IndexOf(const TGeometry& g)
 class TSearcher {
 public:
     TSearcher(const TGeometry& g, const TVisit& visit, TCancel cancel)
-        : geometry(g), index(IndexOf(g)), masks(index.Masks.data()), indices(index.Indices.data()), outside(~g.Full), visit(visit),
-          cancel(cancel)
+        : geometry(g), checkPockets(g.Board.Holes != 0), index(IndexOf(g)), masks(index.Masks.data()),
+          indices(index.Indices.data()), outside(~g.Full), visit(visit), cancel(cancel)
     {
         Pos.Board = g.Board;
     }
 
     // Fills the empty cells of occupied with the free pieces.
     void Run(TMask occupied, unsigned freePieces)
+    {
+        if (checkPockets)
+            Fill<true>(occupied, freePieces);
+        else
+            Fill<false>(occupied, freePieces);
+    }
+
+    TPosition Pos;
+    // Keep the P to orientations 0-3, so that a mirror image is not found twice.
+    bool PlainP = false;
+    TSearchEnd End = TSearchEnd::Done;
+
+private:
+    // Run, with or without looking for pockets as pieces go down.
+    template <bool Pockets>
+    void Fill(TMask occupied, unsigned freePieces)
     {
         if (!freePieces) {
             if (!visit(Pos))
@@ -128,9 +144,13 @@ public:
         // Whether the frames at each depth, with MemoLow..MemoHigh pieces
         // free, are looked up in and written to the memo.
         bool remember[PieceCount + 1] = {};
+        // Whether pockets are looked for when a frame of each depth is entered.
+        bool pockets[PieceCount + 1] = {};
         const int freeCount = std::popcount(freePieces);
-        for (int d = 1; d <= PieceCount; ++d)
+        for (int d = 1; d <= PieceCount; ++d) {
             remember[d] = freeCount - d >= MemoLow && freeCount - d <= MemoHigh;
+            pockets[d] = freeCount - d >= PocketFree;
+        }
         if (freeCount > MemoLow && memo.empty())
             memo.resize(std::size_t{1} << MemoBits);
         for (;;) {
@@ -173,8 +193,10 @@ public:
                 }
                 const TMask next = f.Occupied | placed;
                 // Near the leaves the search itself is cheaper than the check.
-                if (std::popcount(rest) >= PocketFree && ClosesPocket(next, placed, rest))
-                    continue;
+                if constexpr (Pockets) {
+                    if (pockets[top - stack + 1] && ClosesPocket(next, placed, rest))
+                        continue;
+                }
                 const bool remembered = remember[top - stack + 1];
                 if (remembered) {
                     const TMemo& m = memo[MemoSlot(next, rest)];
@@ -189,12 +211,6 @@ public:
         }
     }
 
-    TPosition Pos;
-    // Keep the P to orientations 0-3, so that a mirror image is not found twice.
-    bool PlainP = false;
-    TSearchEnd End = TSearchEnd::Done;
-
-private:
     // Different orders of the same pieces often fill the same cells, and
     // nearly every such state leads nowhere: states whose whole subtree
     // gave no completion are kept in a direct-mapped table (a newer one
@@ -307,6 +323,9 @@ private:
     }
 
     const TGeometry& geometry;
+    // Without holes the placement lists leave out nearly every pocket that
+    // can close; beside holes they close far from the lowest empty cell.
+    bool checkPockets;
     const TSearchIndex& index;
     const TMask* masks;
     const std::int16_t* indices;
