@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -197,11 +198,15 @@ std::size_t Allocated()
 
 // What one board costs once built, measured on boards no earlier row has
 // touched: its geometry (placements and their images), the search's index
-// (placement lists by cell and occupancy) and its tiling table.
-void PrintMemory(const std::vector<TNamed>& boards)
+// (placement lists by cell and occupancy; with the geometry and index of the
+// board turned, for a board searched turned) and its tiling table. Returns
+// how long each took to build, all three, in milliseconds.
+std::map<TBoard, double> PrintMemory(const std::vector<TNamed>& boards)
 {
+    std::map<TBoard, double> firstBuild;
     std::printf("memory of a board once built (KiB): geometry + search index + table = total\n");
     for (const TNamed& b : boards) {
+        const auto begin = TClock::now();
         const std::size_t start = Allocated();
         benchmark::DoNotOptimize(&Geometry(b.Board));
         const std::size_t geometry = Allocated();
@@ -210,10 +215,12 @@ void PrintMemory(const std::vector<TNamed>& boards)
         const std::size_t index = Allocated();
         benchmark::DoNotOptimize(&Table(b.Board));
         const std::size_t table = Allocated();
+        firstBuild[b.Board] = Microseconds(TClock::now() - begin) / 1000;
         const auto kib = [](std::size_t bytes) { return Fixed(static_cast<double>(bytes) / 1024, 0); };
         std::printf("  %-30s %s + %s + %s = %s\n", b.Name.c_str(), kib(geometry - start).c_str(), kib(index - geometry).c_str(),
                     kib(table - index).c_str(), kib(table - start).c_str());
     }
+    return firstBuild;
 }
 
 // All tilings of a board, counted by the fast solver and by the reference.
@@ -272,16 +279,20 @@ int PrintTable(int positionsPerBoard, int fastRuns, bool smoke)
     const TBoard distinctBoard = smoke ? pento::Board3x20 : pento::Board6x10;
 
     // First, while no board is built: 6 x 10 and an 8 x 8 board of four holes seen nowhere else.
+    std::map<TBoard, double> firstBuild;
     if (!smoke) {
         std::mt19937 rng(7);
         const TBoard fresh = support::RandomHoles(8, 8, 4, rng);
-        PrintMemory({{"6x10", pento::Board6x10}, {"8x8 " + HolesText(fresh), fresh}});
+        firstBuild = PrintMemory({{"6x10", pento::Board6x10}, {"8x8 " + HolesText(fresh), fresh}});
     }
     std::printf("%-44s %16s %16s %9s\n", "measure", "fast", "reference", "ratio");
     // The shared tables as the game builds them, once per process
     // (placement lists included), then a table built again.
     for (const TNamed& b : named) {
-        const double first = Best(1, [&] { benchmark::DoNotOptimize(&Table(b.Board)); }) / 1000;
+        const auto measured = firstBuild.find(b.Board);
+        const double first = measured != firstBuild.end()
+                                 ? measured->second
+                                 : Best(1, [&] { benchmark::DoNotOptimize(&Table(b.Board)); }) / 1000;
         const double again = Best(3, [&] { benchmark::DoNotOptimize(TTilingTable::Build(b.Board)); }) / 1000;
         Row(("table build " + b.Name + " (ms), first/again").c_str(), Fixed(first, 1) + "/" + Fixed(again, 1), "", "");
     }
