@@ -190,10 +190,11 @@ std::string HolesText(const TBoard& b)
     return text;
 }
 
-// Bytes the allocator hands out now.
+// Bytes the allocator hands out now, from its heap and in blocks of their own.
 std::size_t Allocated()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
 }
 
 // What one board costs once built, measured on boards no earlier row has

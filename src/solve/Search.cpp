@@ -286,7 +286,7 @@ private:
         return false;
     }
     static constexpr int PocketSteps = 8;
-    static constexpr int PocketFree = 5;
+    static constexpr int PocketFree = 4;
 
     bool FitsOnePiece(TMask region, unsigned freePieces) const
     {

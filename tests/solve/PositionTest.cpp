@@ -72,7 +72,7 @@ TEST(PositionTest, ReadsWhatItWritesInEitherCaseAndLineEnd)
     ASSERT_TRUE(p.Position);
     EXPECT_EQ(*p.Position, EmptyPosition(pento::Board6x10));
 
-    // Holes are part of the board the text gives.
+    // The holes come with the text: they make its board.
     const TParsed holed = ParsePosition(8, 8, Partial8x8);
     ASSERT_TRUE(holed.Position) << holed.Error.Text();
     EXPECT_EQ(holed.Position->Board, pento::Board8x8Centre);
