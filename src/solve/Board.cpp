@@ -121,6 +121,23 @@ TGeometry::TGeometry(const TBoard& board)
     }
 }
 
+TBoard ImageOfBoard(const TBoard& board, TSymmetry symmetry)
+{
+    const bool turns = symmetry == TSymmetry::QuarterTurn || symmetry == TSymmetry::ThreeQuarterTurn ||
+                       symmetry == TSymmetry::Transpose || symmetry == TSymmetry::AntiTranspose;
+    if (!board.Shaped() || (turns && board.Rows != board.Cols))
+        return board;
+    TBoard image = pento::Rectangle(board.Rows, board.Cols);
+    for (int r = 0; r < board.Rows; ++r)
+        for (int c = 0; c < board.Cols; ++c)
+            if (board.Hole(c, r)) {
+                int ic = c, ir = r;
+                ImageOfCell(symmetry, board.Rows, board.Cols, ic, ir);
+                image = image.With(ic, ir, true);
+            }
+    return image;
+}
+
 TMask TGeometry::Image(TMask mask, TSymmetry symmetry) const
 {
     TMask image = 0;

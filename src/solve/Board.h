@@ -36,6 +36,19 @@ constexpr bool Mirrors(TSymmetry s)
     return s >= TSymmetry::MirrorLeftRight;
 }
 
+// The symmetry that undoes this one.
+constexpr TSymmetry Inverse(TSymmetry s)
+{
+    return s == TSymmetry::QuarterTurn ? TSymmetry::ThreeQuarterTurn
+           : s == TSymmetry::ThreeQuarterTurn ? TSymmetry::QuarterTurn
+                                              : s;
+}
+
+// The board turned or mirrored by a symmetry of its rectangle: the same
+// size, its holes moved. Quarter turns and diagonal mirrors of a board that
+// is not square give the board as it is.
+TBoard ImageOfBoard(const TBoard& board, TSymmetry symmetry);
+
 // One way to put a piece down: how a player puts it there, and its cells.
 struct TPlaced : pento::TPlacement {
     TMask Mask = 0;

@@ -103,8 +103,8 @@ const TSearchIndex& IndexOf(const TGeometry& g)
 class TSearcher {
 public:
     TSearcher(const TGeometry& g, const TVisit& visit, TCancel cancel)
-        : index(IndexOf(g)), masks(index.Masks.data()), indices(index.Indices.data()), outside(~g.Full), visit(visit),
-          cancel(cancel)
+        : geometry(g), checkPockets(g.Board.Holes != 0), index(IndexOf(g)), masks(index.Masks.data()),
+          indices(index.Indices.data()), outside(~g.Full), visit(visit), cancel(cancel)
     {
         Pos.Board = g.Board;
     }
@@ -112,11 +112,29 @@ public:
     // Fills the empty cells of occupied with the free pieces.
     void Run(TMask occupied, unsigned freePieces)
     {
+        if (checkPockets)
+            Fill<true>(occupied, freePieces);
+        else
+            Fill<false>(occupied, freePieces);
+    }
+
+    TPosition Pos;
+    // Keep the P to orientations 0-3, so that a mirror image is not found twice.
+    bool PlainP = false;
+    TSearchEnd End = TSearchEnd::Done;
+
+private:
+    // Run, with or without looking for pockets as pieces go down.
+    template <bool Pockets>
+    void Fill(TMask occupied, unsigned freePieces)
+    {
         if (!freePieces) {
             if (!visit(Pos))
                 End = TSearchEnd::Stopped;
             return;
         }
+        if (Hopeless(occupied | outside, freePieces))
+            return;
         // One frame per piece put down: an explicit stack is cheaper than
         // recursion on this path, which runs over a million times a search.
         TFrame stack[PieceCount];
@@ -126,9 +144,13 @@ public:
         // Whether the frames at each depth, with MemoLow..MemoHigh pieces
         // free, are looked up in and written to the memo.
         bool remember[PieceCount + 1] = {};
+        // Whether pockets are looked for when a frame of each depth is entered.
+        bool pockets[PieceCount + 1] = {};
         const int freeCount = std::popcount(freePieces);
-        for (int d = 1; d <= PieceCount; ++d)
+        for (int d = 1; d <= PieceCount; ++d) {
             remember[d] = freeCount - d >= MemoLow && freeCount - d <= MemoHigh;
+            pockets[d] = freeCount - d >= PocketFree;
+        }
         if (freeCount > MemoLow && memo.empty())
             memo.resize(std::size_t{1} << MemoBits);
         for (;;) {
@@ -170,6 +192,11 @@ public:
                     return;
                 }
                 const TMask next = f.Occupied | placed;
+                // Near the leaves the search itself is cheaper than the check.
+                if constexpr (Pockets) {
+                    if (pockets[top - stack + 1] && ClosesPocket(next, placed, rest))
+                        continue;
+                }
                 const bool remembered = remember[top - stack + 1];
                 if (remembered) {
                     const TMemo& m = memo[MemoSlot(next, rest)];
@@ -184,12 +211,6 @@ public:
         }
     }
 
-    TPosition Pos;
-    // Keep the P to orientations 0-3, so that a mirror image is not found twice.
-    bool PlainP = false;
-    TSearchEnd End = TSearchEnd::Done;
-
-private:
     // Different orders of the same pieces often fill the same cells, and
     // nearly every such state leads nowhere: states whose whole subtree
     // gave no completion are kept in a direct-mapped table (a newer one
@@ -236,6 +257,75 @@ private:
         f.At = f.End = nullptr;
     }
 
+    // Whether a closed region of empty cells beside the piece just put
+    // down cannot be filled: its size is no multiple of 5, or it has five
+    // cells and no free piece has that shape. Most such regions are a few
+    // cells in a corner or beside a hole; a region still growing after
+    // PocketSteps steps is left to the search.
+    bool ClosesPocket(TMask occupied, TMask placed, unsigned freePieces) const
+    {
+        const TMask empty = ~occupied;
+        TMask seeds = geometry.Neighbours(placed) & empty;
+        while (seeds) {
+            TMask region = seeds & (~seeds + 1);
+            for (int step = 0; step < PocketSteps; ++step) {
+                const TMask grown = (region | geometry.Neighbours(region)) & empty;
+                if (grown != region) {
+                    region = grown;
+                    continue;
+                }
+                const int size = std::popcount(region);
+                if (size % 5 != 0)
+                    return true;
+                if (size == 5 && !FitsOnePiece(region, freePieces))
+                    return true;
+                break;
+            }
+            seeds &= ~region;
+        }
+        return false;
+    }
+    static constexpr int PocketSteps = 8;
+    static constexpr int PocketFree = 4;
+
+    bool FitsOnePiece(TMask region, unsigned freePieces) const
+    {
+        for (unsigned p = freePieces; p; p &= p - 1)
+            if (geometry.Find(std::countr_zero(p), region) >= 0)
+                return true;
+        return false;
+    }
+
+    // Before a search: whether some empty region's size is no multiple of
+    // 5, or some empty cell lies in no placement of a free piece that fits.
+    // A board whose holes shut off a corner has no tiling, and this says so
+    // at once instead of at the end of every search.
+    bool Hopeless(TMask occupied, unsigned freePieces) const
+    {
+        const TMask empty = ~occupied;
+        for (TMask left = empty; left;) {
+            TMask region = left & (~left + 1);
+            for (;;) {
+                const TMask grown = (region | geometry.Neighbours(region)) & empty;
+                if (grown == region)
+                    break;
+                region = grown;
+            }
+            if (std::popcount(region) % 5 != 0)
+                return true;
+            left &= ~region;
+        }
+        TMask covered = 0;
+        for (const TPlaced& q : geometry.Placements)
+            if ((freePieces >> q.Piece & 1) && !(q.Mask & occupied))
+                covered |= q.Mask;
+        return (empty & ~covered) != 0;
+    }
+
+    const TGeometry& geometry;
+    // Without holes the placement lists leave out nearly every pocket that
+    // can close; beside holes they close far from the lowest empty cell.
+    bool checkPockets;
     const TSearchIndex& index;
     const TMask* masks;
     const std::int16_t* indices;
@@ -245,26 +335,8 @@ private:
     unsigned nodes = 0;
 };
 
-}  // namespace
-
-TSearchEnd SearchCompletions(const TPosition& position, const TVisit& visit, TCancel cancel)
+TSearchEnd SearchDistinctAsIs(const TBoard& board, const TVisit& visit, TCancel cancel)
 {
-    if (!position.Valid())
-        return TSearchEnd::Done;
-    TSearcher s(Geometry(position.Board), visit, cancel);
-    s.Pos = position;
-    unsigned freePieces = 0;
-    for (int p = 0; p < PieceCount; ++p)
-        if (!position.Placed(p))
-            freePieces |= 1u << p;
-    s.Run(position.Occupied(), freePieces);
-    return s.End;
-}
-
-TSearchEnd SearchDistinct(const TBoard& board, const TVisit& visit, TCancel cancel)
-{
-    if (!board.Playable())
-        return TSearchEnd::Done;
     const TGeometry& g = Geometry(board);
     const int symmetries = static_cast<int>(g.Symmetries.size());
     // The symmetries that map the X's placement onto itself; the tilings
@@ -306,6 +378,78 @@ TSearchEnd SearchDistinct(const TBoard& board, const TVisit& visit, TCancel canc
             return s.End;
     }
     return TSearchEnd::Done;
+}
+
+// The search fills the cells in one fixed order, and a hole it meets late
+// costs far more than one met early: the corners cut off beside it are
+// found only when the search gets there, after every way to fill the cells
+// before. Of the board's images under the symmetries of its rectangle, the
+// one whose holes come earliest (least sum of squared places in that order,
+// as TGeometry::Bit numbers cells) is searched. The same image for any board
+// with no holes or holes its symmetries keep: the board itself.
+TSymmetry SearchedImage(const TBoard& board)
+{
+    const bool square = board.Rows == board.Cols;
+    TSymmetry best = TSymmetry::Identity;
+    long bestScore = -1;
+    for (int k = 0; k < SymmetryKinds; ++k) {
+        const auto s = static_cast<TSymmetry>(k);
+        const TBoard image = ImageOfBoard(board, s);
+        if (k > 0 && image == board)
+            continue;
+        if (!square && (s == TSymmetry::QuarterTurn || s == TSymmetry::ThreeQuarterTurn || s == TSymmetry::Transpose ||
+                        s == TSymmetry::AntiTranspose))
+            continue;
+        long score = 0;
+        for (int r = 0; r < image.Rows; ++r)
+            for (int c = 0; c < image.Cols; ++c)
+                if (image.Hole(c, r)) {
+                    const long place = image.Rows <= image.Cols ? c * image.Rows + r : r * image.Cols + c;
+                    score += place * place;
+                }
+        if (bestScore < 0 || score < bestScore) {
+            best = s;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+TSearchEnd SearchCompletions(const TPosition& position, const TVisit& visit, TCancel cancel)
+{
+    if (!position.Valid())
+        return TSearchEnd::Done;
+    TSearcher s(Geometry(position.Board), visit, cancel);
+    s.Pos = position;
+    unsigned freePieces = 0;
+    for (int p = 0; p < PieceCount; ++p)
+        if (!position.Placed(p))
+            freePieces |= 1u << p;
+    s.Run(position.Occupied(), freePieces);
+    return s.End;
+}
+
+TSearchEnd SearchDistinct(const TBoard& board, const TVisit& visit, TCancel cancel)
+{
+    if (!board.Playable())
+        return TSearchEnd::Done;
+    const TSymmetry turn = SearchedImage(board);
+    if (turn == TSymmetry::Identity)
+        return SearchDistinctAsIs(board, visit, cancel);
+    // Each tiling of the image, turned back, is a tiling of the board, and
+    // the images of a solution's tilings are that solution's tilings.
+    const TGeometry& g = Geometry(board);
+    const TGeometry& searched = Geometry(ImageOfBoard(board, turn));
+    const TSymmetry back = Inverse(turn);
+    TPosition tiling = EmptyPosition(board);
+    return SearchDistinctAsIs(searched.Board, [&](const TPosition& t) {
+        for (int p = 0; p < PieceCount; ++p)
+            tiling.Placement[static_cast<std::size_t>(p)] =
+                static_cast<std::int16_t>(g.Find(p, searched.Image(t.PlacementOf(p).Mask, back)));
+        return visit(tiling);
+    }, cancel);
 }
 
 }  // namespace solve

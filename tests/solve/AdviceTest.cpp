@@ -10,23 +10,21 @@ using namespace solve;
 
 namespace {
 
-TPosition Parse(TBoardSize size, const std::string& text)
+TPosition Parse(const std::string& text)
 {
-    const TParsed parsed = ParsePosition(size, text);
+    const TParsed parsed = ParseBoardText(text);
     EXPECT_TRUE(parsed.Position) << parsed.Error.Text();
-    return parsed.Position ? *parsed.Position : EmptyPosition(size);
+    return parsed.Position ? *parsed.Position : EmptyPosition(pento::Board6x10);
 }
 
 // Puts the advised pieces on the position, as the game does.
-TPosition With(TPosition position, const std::vector<pento::TPlacedPiece>& pieces)
+TPosition With(TPosition position, const std::vector<pento::TPlacement>& pieces)
 {
-    const TGeometry& g = Geometry(position.Size);
-    for (const pento::TPlacedPiece& p : pieces)
-        for (int i = 0; i < static_cast<int>(g.Placements.size()); ++i) {
-            const TPlacement& q = g.Placements[static_cast<std::size_t>(i)];
-            if (q.Piece == p.Index && q.Orientation == p.Orientation && q.Col == p.Col && q.Row == p.Row)
-                position.Placement[static_cast<std::size_t>(p.Index)] = static_cast<std::int16_t>(i);
-        }
+    const TGeometry& g = Geometry(position.Board);
+    for (const pento::TPlacement& p : pieces)
+        for (int i = 0; i < static_cast<int>(g.Placements.size()); ++i)
+            if (static_cast<const pento::TPlacement&>(g.Placements[static_cast<std::size_t>(i)]) == p)
+                position.Placement[static_cast<std::size_t>(p.Piece)] = static_cast<std::int16_t>(i);
     return position;
 }
 
@@ -40,10 +38,10 @@ const std::string Dead5x12 = ".X..........\n"
 
 TEST(AdviceTest, HintIsTheFirstCompletionsPieceOnTheFirstEmptyCell)
 {
-    for (TBoardSize size : AllBoardSizes) {
-        SCOPED_TRACE(SizeName(size));
-        const TTilingTable& table = Table(size);
-        TPosition position = EmptyPosition(size);
+    for (const pento::TNamedBoard& named : pento::NamedBoards) {
+        SCOPED_TRACE(named.Name);
+        const TTilingTable& table = Table(named.Board);
+        TPosition position = EmptyPosition(named.Board);
         for (int placed = 0; placed < 12; ++placed) {
             const auto hint = Advise(table, position, TAdvice::Hint);
             ASSERT_TRUE(hint);
@@ -53,8 +51,9 @@ TEST(AdviceTest, HintIsTheFirstCompletionsPieceOnTheFirstEmptyCell)
             // The piece covers the first empty cell row by row, where the
             // first completion has it; the completion stays the first.
             const TPosition first = *FirstCompletion(table, position);
-            EXPECT_EQ(next.Placement[static_cast<std::size_t>(hint->front().Index)],
-                      first.Placement[static_cast<std::size_t>(hint->front().Index)]);
+            EXPECT_EQ(next.Placement[static_cast<std::size_t>(hint->front().Piece)],
+                      first.Placement[static_cast<std::size_t>(hint->front().Piece)]);
+            // The first empty square row by row, holes skipped.
             const std::string before = Letters(position), after = Letters(next);
             EXPECT_NE(after[before.find('.')], '.');
             EXPECT_EQ(*FirstCompletion(table, next), first);
@@ -69,62 +68,68 @@ TEST(AdviceTest, HintIsTheFirstCompletionsPieceOnTheFirstEmptyCell)
 
 TEST(AdviceTest, SolvePutsDownEveryFreePieceOfTheFirstCompletion)
 {
-    const TTilingTable& table = Table(TBoardSize::B6x10);
-    const TPosition position = Parse(TBoardSize::B6x10, "IIIII.....\n"
-                                                        "..........\n"
-                                                        "..........\n"
-                                                        "..........\n"
-                                                        "..........\n"
-                                                        "..........\n");
-    const auto pieces = Advise(table, position, TAdvice::Solve);
-    ASSERT_TRUE(pieces);
-    EXPECT_EQ(pieces->size(), 11u);
-    EXPECT_EQ(With(position, *pieces), *FirstCompletion(table, position));
+    for (const std::string& text : {std::string("IIIII.....\n"
+                                                "..........\n"
+                                                "..........\n"
+                                                "..........\n"
+                                                "..........\n"
+                                                "..........\n"),
+                                    std::string("........\n"
+                                                "........\n"
+                                                "........\n"
+                                                "...##..I\n"
+                                                "...##..I\n"
+                                                ".......I\n"
+                                                ".......I\n"
+                                                ".......I\n")}) {
+        const TPosition position = Parse(text);
+        const TTilingTable& table = Table(position.Board);
+        const auto pieces = Advise(table, position, TAdvice::Solve);
+        ASSERT_TRUE(pieces) << text;
+        EXPECT_EQ(pieces->size(), 11u);
+        EXPECT_EQ(With(position, *pieces), *FirstCompletion(table, position));
+    }
 }
 
 TEST(AdviceTest, ADeadPositionHasNoAdvice)
 {
-    const TTilingTable& table = Table(TBoardSize::B5x12);
-    const TPosition dead = Parse(TBoardSize::B5x12, Dead5x12);
+    const TTilingTable& table = Table(pento::Board5x12);
+    const TPosition dead = Parse(Dead5x12);
     EXPECT_FALSE(Advise(table, dead, TAdvice::Hint));
     EXPECT_FALSE(Advise(table, dead, TAdvice::Solve));
 }
 
-TEST(AdviceTest, FinishTexts)
+TEST(AdviceTest, FinishFacts)
 {
-    const TTilingTable& t5 = Table(TBoardSize::B5x12);
-    const TTilingTable& t6 = Table(TBoardSize::B6x10);
+    using TKind = TFinish::TKind;
+    const TTilingTable& t5 = Table(pento::Board5x12);
+    const TTilingTable& t6 = Table(pento::Board6x10);
+    const TTilingTable& t8 = Table(pento::Board8x8Centre);
     const TPosition solved = t6.Solution(17);
+    const TPosition solved8 = t8.Solution(65);
     TPosition oneLeft = t5.Tiling(0);
     oneLeft.Placement[3] = -1;
     const struct {
-        const char* what;
-        const TTilingTable& table;
-        TPosition position;
-        bool ways;
-        std::string text;
+        const char* What;
+        const TTilingTable& Table;
+        TPosition Position;
+        bool Ways;
+        TFinish Finish;
     } cases[] = {
-        {"empty board, ways hidden", t6, EmptyPosition(TBoardSize::B6x10), false, ""},
-        {"empty board", t6, EmptyPosition(TBoardSize::B6x10), true, "9,356 ways to finish"},
-        {"empty 5 x 12", t5, EmptyPosition(TBoardSize::B5x12), true, "4,040 ways to finish"},
-        {"one piece missing", t5, oneLeft, true, "1 ways to finish"},
-        {"dead", t5, Parse(TBoardSize::B5x12, Dead5x12), true, "No way to finish: take a piece off"},
-        {"dead, ways hidden", t5, Parse(TBoardSize::B5x12, Dead5x12), false, ""},
-        {"solved, ways hidden", t6, solved, false, "Solved: solution 17 of 2339"},
-        {"solved, ways shown", t6, solved, true, "Solved: solution 17 of 2339"},
-        {"solved, turned half a turn", t6, Image(solved, TSymmetry::HalfTurn), false, "Solved: solution 17 of 2339"},
+        {"empty board, ways hidden", t6, EmptyPosition(pento::Board6x10), false, {}},
+        {"empty board", t6, EmptyPosition(pento::Board6x10), true, {TKind::Ways, 0, 0, 9356}},
+        {"empty 5 x 12", t5, EmptyPosition(pento::Board5x12), true, {TKind::Ways, 0, 0, 4040}},
+        {"empty 8 x 8 with the hole in the middle", t8, EmptyPosition(pento::Board8x8Centre), true, {TKind::Ways, 0, 0, 520}},
+        {"one piece missing", t5, oneLeft, true, {TKind::Ways, 0, 0, 1}},
+        {"dead", t5, Parse(Dead5x12), true, {TKind::Ways, 0, 0, 0}},
+        {"dead, ways hidden", t5, Parse(Dead5x12), false, {}},
+        {"solved, ways hidden", t6, solved, false, {TKind::Solved, 17, 2339, 0}},
+        {"solved, ways shown", t6, solved, true, {TKind::Solved, 17, 2339, 0}},
+        {"solved, turned half a turn", t6, Image(solved, 1), false, {TKind::Solved, 17, 2339, 0}},
+        {"8 x 8 solved, turned a quarter turn", t8, Image(solved8, 1), false, {TKind::Solved, 65, 65, 0}},
+        {"8 x 8 solved, mirrored on the other diagonal", t8, Image(solved8, 7), true, {TKind::Solved, 65, 65, 0}},
+        {"solved on another board", t5, solved, true, {TKind::Ways, 0, 0, 0}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FinishText(c.table, c.position, c.ways), c.text) << c.what;
-}
-
-TEST(AdviceTest, ThousandsAreSeparatedByCommas)
-{
-    const struct {
-        long long n;
-        const char* text;
-    } cases[] = {{0, "0"},         {7, "7"},           {999, "999"},         {1000, "1,000"},
-                 {9356, "9,356"}, {100000, "100,000"}, {1234567, "1,234,567"}, {-4040, "-4,040"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(WithThousands(c.n), c.text);
+        EXPECT_EQ(Finish(c.Table, c.Position, c.Ways), c.Finish) << c.What;
 }

@@ -1,4 +1,4 @@
-// The fast solver against the Dancing Links reference on seeded random positions.
+// The fast solver against the Dancing Links reference on seeded random boards and positions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +19,7 @@ namespace {
 std::vector<std::string> ReferenceCompletions(const TPosition& pos)
 {
     std::vector<std::string> all;
-    dlx::Completions(RowsOf(pos.Size), ColsOf(pos.Size), Letters(pos), [&all](const std::string& letters) {
+    dlx::Completions(pos.Board.Rows, pos.Board.Cols, Letters(pos), [&all](const std::string& letters) {
         all.push_back(letters);
         return true;
     });
@@ -32,26 +32,103 @@ void ExpectKeeps(const TPosition& completion, const TPosition& pos)
 {
     ASSERT_TRUE(completion.Valid());
     ASSERT_TRUE(completion.Complete());
-    EXPECT_EQ(completion.Occupied(), Geometry(pos.Size).Full);
+    EXPECT_EQ(completion.Occupied(), Geometry(pos.Board).Full);
     for (int p = 0; p < PieceCount; ++p)
         if (pos.Placed(p)) {
             EXPECT_EQ(completion.Placement[static_cast<std::size_t>(p)], pos.Placement[static_cast<std::size_t>(p)]);
         }
 }
 
+TBoard Holed(int rows, int cols, std::initializer_list<std::pair<int, int>> holes)
+{
+    TBoard b = pento::Rectangle(rows, cols);
+    for (const auto& [col, row] : holes)
+        b = b.With(col, row, true);
+    return b;
+}
+
+// A board of rows x cols with `holes` random holes that has a tiling.
+TBoard RandomTileableBoard(int rows, int cols, int holes, std::mt19937& rng)
+{
+    for (;;) {
+        const TBoard b = support::RandomHoles(rows, cols, holes, rng);
+        if (Table(b).TilingCount() > 0)
+            return b;
+    }
+}
+
+std::string Describe(const TBoard& b)
+{
+    std::string text = pento::SizeText(b) + " holes";
+    for (int r = 0; r < b.Rows; ++r)
+        for (int c = 0; c < b.Cols; ++c)
+            if (b.Hole(c, r))
+                text += " (" + std::to_string(c) + "," + std::to_string(r) + ")";
+    return text;
+}
+
 }  // namespace
+
+// Whole boards: every tiling in the table is one the reference finds and the
+// other way round, and the table's solutions are the reference's canonical
+// forms. Seeded boards of each shape that holes allow, and 7 x 9 boards
+// whose holes keep two or four symmetries.
+TEST(ReferenceTest, BoardsWithHolesHaveTheReferencesTilingsAndSolutions)
+{
+    std::mt19937 rng(20261217);
+    std::vector<TBoard> boards;
+    for (int i = 0; i < 3; ++i)
+        boards.push_back(RandomTileableBoard(8, 8, 4, rng));
+    for (int i = 0; i < 3; ++i)
+        boards.push_back(RandomTileableBoard(4, 16, 4, rng));
+    boards.push_back(RandomTileableBoard(16, 4, 4, rng));
+    boards.push_back(RandomTileableBoard(7, 9, 3, rng));
+    boards.push_back(Holed(7, 9, {{0, 3}, {4, 3}, {8, 3}}));
+    boards.push_back(Holed(9, 7, {{3, 0}, {3, 4}, {3, 8}}));
+    boards.push_back(Holed(7, 9, {{4, 0}, {0, 6}, {8, 6}}));
+    for (const TBoard& board : boards) {
+        SCOPED_TRACE(Describe(board));
+        const std::vector<std::string> expected = ReferenceCompletions(EmptyPosition(board));
+        const TTilingTable& table = Table(board);
+        std::vector<std::string> tilings;
+        for (int i = 0; i < table.TilingCount(); ++i)
+            tilings.push_back(Letters(table.Tiling(i)));
+        EXPECT_EQ(tilings, expected);
+
+        std::set<std::string> canonical;
+        for (const std::string& t : expected)
+            canonical.insert(dlx::Canonical(board.Rows, board.Cols, t));
+        std::vector<std::string> solutions;
+        for (int n = 1; n <= table.DistinctCount(); ++n)
+            solutions.push_back(Letters(table.Solution(n)));
+        EXPECT_EQ(solutions, std::vector<std::string>(canonical.begin(), canonical.end()));
+        EXPECT_EQ(static_cast<std::size_t>(table.TilingCount()),
+                  canonical.size() * dlx::Images(board.Rows, board.Cols, dlx::EmptyLetters(board)).size());
+    }
+}
 
 // Half the positions are drawn as a player puts pieces down, which mostly
 // leaves no completion; the other half keep 2 to 11 pieces of a tiling.
 TEST(ReferenceTest, TableAndSearchAgreeWithDancingLinksOnRandomPositions)
 {
     std::mt19937 rng(20261216);
+    std::vector<TBoard> boards;
+    for (const pento::TNamedBoard& n : pento::NamedBoards)
+        boards.push_back(n.Board);
+    boards.push_back(pento::Rectangle(10, 6));
+    boards.push_back(pento::Rectangle(12, 5));
+    boards.push_back(RandomTileableBoard(8, 8, 4, rng));
+    boards.push_back(RandomTileableBoard(8, 8, 4, rng));
+    boards.push_back(RandomTileableBoard(4, 16, 4, rng));
+    boards.push_back(RandomTileableBoard(7, 9, 3, rng));
+    boards.push_back(Holed(7, 9, {{0, 3}, {4, 3}, {8, 3}}));
     int withCompletions = 0;
-    for (int round = 0; round < 300; ++round) {
-        const TBoardSize size = AllBoardSizes[static_cast<std::size_t>(round % BoardSizeCount)];
-        TPosition pos = support::RandomReachablePosition(size, rng);
+    const int rounds = 20 * static_cast<int>(boards.size());
+    for (int round = 0; round < rounds; ++round) {
+        const TBoard& board = boards[static_cast<std::size_t>(round) % boards.size()];
+        TPosition pos = support::RandomReachablePosition(board, rng);
         if (round % 2) {
-            const TTilingTable& table = Table(size);
+            const TTilingTable& table = Table(board);
             pos = table.Tiling(std::uniform_int_distribution<int>(0, table.TilingCount() - 1)(rng));
             std::vector<int> pieces(PieceCount);
             std::iota(pieces.begin(), pieces.end(), 0);
@@ -90,38 +167,53 @@ TEST(ReferenceTest, TableAndSearchAgreeWithDancingLinksOnRandomPositions)
         EXPECT_EQ(fromSearch, expected);
     }
     // The drawn positions must exercise both answers.
-    EXPECT_GE(withCompletions, 150);
-    EXPECT_LT(withCompletions, 280);
+    EXPECT_GE(withCompletions, rounds / 2);
+    EXPECT_LT(withCompletions, rounds * 9 / 10);
 }
 
 TEST(ReferenceTest, CountCapStopsEarly)
 {
     std::mt19937 rng(7);
-    for (int round = 0; round < 50; ++round) {
-        const TPosition pos = support::RandomReachablePosition(TBoardSize::B6x10, rng);
-        const std::int64_t all = CountCompletions(pos);
-        for (std::int64_t cap : {std::int64_t{0}, std::int64_t{1}, std::int64_t{2}, all, all + 1})
-            EXPECT_EQ(CountCompletions(pos, cap), std::min(all, std::max<std::int64_t>(cap, 0))) << "cap " << cap;
+    for (const TBoard& board : {pento::Board6x10, pento::Board8x8NoCorners}) {
+        for (int round = 0; round < 25; ++round) {
+            const TPosition pos = support::RandomReachablePosition(board, rng);
+            const std::int64_t all = CountCompletions(pos);
+            for (std::int64_t cap : {std::int64_t{0}, std::int64_t{1}, std::int64_t{2}, all, all + 1})
+                EXPECT_EQ(CountCompletions(pos, cap), std::min(all, std::max<std::int64_t>(cap, 0))) << "cap " << cap;
+        }
     }
 }
 
-TEST(ReferenceTest, DistinctSolutionsOfTheShortBoardsMatchTheReference)
+// The reference's own distinct search, which keeps the X's centre to the
+// first square of each set its board's symmetries map onto each other.
+TEST(ReferenceTest, DistinctSolutionsMatchTheReference)
 {
-    for (TBoardSize size : {TBoardSize::B3x20, TBoardSize::B4x15}) {
+    for (const TBoard& board : {pento::Board3x20, pento::Board4x15, pento::Board8x8Centre,
+                                Holed(8, 8, {{2, 2}, {2, 5}, {5, 2}, {5, 5}})}) {
         std::set<std::string> expected;
-        dlx::DistinctSolutions(RowsOf(size), ColsOf(size), [&](const std::string& letters) {
+        dlx::DistinctSolutions(board, [&](const std::string& letters) {
             expected.insert(letters);
             return true;
         });
-        const TTilingTable& table = Table(size);
+        const TTilingTable& table = Table(board);
         std::set<std::string> got;
         for (int n = 1; n <= table.DistinctCount(); ++n)
             got.insert(Letters(table.Solution(n)));
-        EXPECT_EQ(got, expected) << SizeName(size);
+        EXPECT_EQ(got, expected) << pento::SizeText(board);
+
+        // The fast search visits one tiling of each.
+        std::set<std::string> searched;
+        SearchDistinct(board, [&](const TPosition& t) {
+            EXPECT_TRUE(searched.insert(Letters(CanonicalTiling(t))).second);
+            return true;
+        });
+        EXPECT_EQ(searched, expected) << pento::SizeText(board);
     }
-    // Without the X cut the reference finds every tiling and keeps one in four.
+    // Without the X cut the reference finds every tiling and keeps one of each solution.
     std::set<std::string> plain;
-    EXPECT_EQ(dlx::DistinctSolutions(3, 20, [&](const std::string& letters) { return plain.insert(letters), true; }, false), 2);
-    EXPECT_EQ(plain, (std::set<std::string>{Letters(Table(TBoardSize::B3x20).Solution(1)),
-                                            Letters(Table(TBoardSize::B3x20).Solution(2))}));
+    EXPECT_EQ(dlx::DistinctSolutions(pento::Board3x20, [&](const std::string& letters) { return plain.insert(letters), true; },
+                                     false),
+              2);
+    EXPECT_EQ(plain, (std::set<std::string>{Letters(Table(pento::Board3x20).Solution(1)),
+                                            Letters(Table(pento::Board3x20).Solution(2))}));
 }

@@ -119,9 +119,12 @@ struct TPiecePlacement {
     std::vector<int> Cells;  // row * cols + col, ascending
 };
 
-// Every distinct set of cells each piece can cover, from the model's orientations.
-std::vector<TPiecePlacement> AllPlacements(int rows, int cols)
+// Every distinct set of open squares each piece can cover, from the model's orientations.
+std::vector<TPiecePlacement> AllPlacements(int rows, int cols, const std::string& letters)
 {
+    const auto open = [&](int r, int c) {
+        return c >= 0 && c < cols && r >= 0 && r < rows && letters[static_cast<std::size_t>(r * cols + c)] != '#';
+    };
     std::vector<TPiecePlacement> all;
     for (int p = 0; p < Pieces; ++p) {
         const std::unique_ptr<pento::TPentomino> piece(pento::NewPiece(p));
@@ -129,10 +132,12 @@ std::vector<TPiecePlacement> AllPlacements(int rows, int cols)
         for (int o = 0; o < piece->OrientationCount; ++o)
             for (int r = 0; r < rows; ++r)
                 for (int c = 0; c < cols; ++c) {
+                    if (!open(r, c))
+                        continue;
                     std::vector<int> cells{r * cols + c};
                     for (int i = 0; i < 4; ++i) {
                         const int cc = c + piece->Dx[o][i], rr = r + piece->Dy[o][i];
-                        if (cc < 0 || cc >= cols || rr < 0 || rr >= rows)
+                        if (!open(rr, cc))
                             break;
                         cells.push_back(rr * cols + cc);
                     }
@@ -146,19 +151,27 @@ std::vector<TPiecePlacement> AllPlacements(int rows, int cols)
     return all;
 }
 
-// Rows of the exact cover: one column per piece, then one per cell.
-std::int64_t Tile(int rows, int cols, const std::vector<TPiecePlacement>& placements,
-                  const std::function<bool(const std::string&)>& visit)
+// Rows of the exact cover: one column per piece, then one per open square.
+std::int64_t Tile(const std::string& board, const std::vector<TPiecePlacement>& placements, const TVisitLetters& visit)
 {
-    TExactCover cover(Pieces + rows * cols);
+    std::vector<int> column(board.size(), -1);
+    int columns = Pieces;
+    for (std::size_t cell = 0; cell < board.size(); ++cell)
+        if (board[cell] != '#')
+            column[cell] = columns++;
+    TExactCover cover(columns);
     for (const TPiecePlacement& q : placements) {
-        std::vector<int> columns{q.Piece};
+        std::vector<int> row{q.Piece};
         for (int cell : q.Cells)
-            columns.push_back(Pieces + cell);
-        cover.AddRow(columns);
+            row.push_back(column[static_cast<std::size_t>(cell)]);
+        cover.AddRow(row);
     }
+    std::string holes(board.size(), '.');
+    for (std::size_t cell = 0; cell < board.size(); ++cell)
+        if (board[cell] == '#')
+            holes[cell] = '#';
     return cover.Solve([&](const std::vector<int>& chosen) {
-        std::string letters(static_cast<std::size_t>(rows * cols), '.');
+        std::string letters = holes;
         for (int row : chosen)
             for (int cell : placements[static_cast<std::size_t>(row)].Cells)
                 letters[static_cast<std::size_t>(cell)] = pento::PieceTable[placements[static_cast<std::size_t>(row)].Piece].Letter;
@@ -166,38 +179,86 @@ std::int64_t Tile(int rows, int cols, const std::vector<TPiecePlacement>& placem
     });
 }
 
-std::string Turned(int rows, int cols, const std::string& letters, bool flipCols, bool flipRows)
+// A map of a rectangle onto itself: the diagonal mirror (squares only),
+// then the mirrors across the middle lines.
+struct TMap {
+    bool Transpose, FlipRows, FlipCols;
+};
+
+int MapCell(const TMap& m, int rows, int cols, int cell)
 {
-    std::string image(letters.size(), '.');
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            image[static_cast<std::size_t>((flipRows ? rows - 1 - r : r) * cols + (flipCols ? cols - 1 - c : c))] =
-                letters[static_cast<std::size_t>(r * cols + c)];
+    int r = cell / cols, c = cell % cols;
+    if (m.Transpose)
+        std::swap(r, c);
+    if (m.FlipRows)
+        r = rows - 1 - r;
+    if (m.FlipCols)
+        c = cols - 1 - c;
+    return r * cols + c;
+}
+
+std::string Mapped(const TMap& m, int rows, int cols, const std::string& letters)
+{
+    std::string image(letters.size(), '?');
+    for (int cell = 0; cell < rows * cols; ++cell)
+        image[static_cast<std::size_t>(MapCell(m, rows, cols, cell))] = letters[static_cast<std::size_t>(cell)];
     return image;
 }
 
-std::vector<std::string> Images(int rows, int cols, const std::string& letters)
+// The maps of the board that keep its holes, the identity first.
+std::vector<TMap> BoardMaps(int rows, int cols, const std::string& letters)
 {
-    return {letters, Turned(rows, cols, letters, true, true), Turned(rows, cols, letters, true, false),
-            Turned(rows, cols, letters, false, true)};
+    std::string holes(letters.size(), '.');
+    for (std::size_t cell = 0; cell < letters.size(); ++cell)
+        if (letters[cell] == '#')
+            holes[cell] = '#';
+    std::vector<TMap> maps;
+    for (int k = 0; k < (rows == cols ? 8 : 4); ++k) {
+        const TMap m{k >= 4, (k & 1) != 0, (k & 2) != 0};
+        if (Mapped(m, rows, cols, holes) == holes)
+            maps.push_back(m);
+    }
+    return maps;
 }
 
-// The X's centre is the cell of the X with all four neighbours in the X.
-bool XInQuarter(int rows, int cols, const std::string& letters)
+// The X's centre is its square with all four neighbours in the X; -1 without an X.
+int XCentre(int rows, int cols, const std::string& letters)
 {
+    const auto x = [&](int r, int c) { return letters[static_cast<std::size_t>(r * cols + c)] == 'X'; };
     for (int r = 1; r + 1 < rows; ++r)
         for (int c = 1; c + 1 < cols; ++c)
-            if (letters[static_cast<std::size_t>(r * cols + c)] == 'X' &&
-                letters[static_cast<std::size_t>(r * cols + c - 1)] == 'X' &&
-                letters[static_cast<std::size_t>(r * cols + c + 1)] == 'X')
-                return 2 * c <= cols - 1 && 2 * r <= rows - 1;
-    return false;
+            if (x(r, c) && x(r - 1, c) && x(r + 1, c) && x(r, c - 1) && x(r, c + 1))
+                return r * cols + c;
+    return -1;
+}
+
+// Whether the square comes first among its images under the maps.
+bool FirstOfOrbit(const std::vector<TMap>& maps, int rows, int cols, int cell)
+{
+    return std::all_of(maps.begin(), maps.end(), [&](const TMap& m) { return MapCell(m, rows, cols, cell) >= cell; });
 }
 
 }  // namespace
 
-std::int64_t Completions(int rows, int cols, const std::string& given,
-                         const std::function<bool(const std::string& letters)>& visit)
+std::string EmptyLetters(const pento::TBoard& board)
+{
+    std::string letters(static_cast<std::size_t>(board.Rows * board.Cols), '.');
+    for (int r = 0; r < board.Rows; ++r)
+        for (int c = 0; c < board.Cols; ++c)
+            if (board.Hole(c, r))
+                letters[static_cast<std::size_t>(r * board.Cols + c)] = '#';
+    return letters;
+}
+
+std::vector<std::string> Images(int rows, int cols, const std::string& letters)
+{
+    std::vector<std::string> images;
+    for (const TMap& m : BoardMaps(rows, cols, letters))
+        images.push_back(Mapped(m, rows, cols, letters));
+    return images;
+}
+
+std::int64_t Completions(int rows, int cols, const std::string& given, const TVisitLetters& visit)
 {
     if (rows <= 0 || cols <= 0 || given.size() != static_cast<std::size_t>(rows * cols))
         return 0;
@@ -209,7 +270,7 @@ std::int64_t Completions(int rows, int cols, const std::string& given,
     }
     std::vector<TPiecePlacement> usable;
     bool placedFound[Pieces] = {};
-    for (TPiecePlacement& q : AllPlacements(rows, cols)) {
+    for (TPiecePlacement& q : AllPlacements(rows, cols, given)) {
         if (!givenCells[q.Piece].empty()) {
             if (q.Cells == givenCells[q.Piece]) {
                 placedFound[q.Piece] = true;
@@ -225,24 +286,24 @@ std::int64_t Completions(int rows, int cols, const std::string& given,
     for (int p = 0; p < Pieces; ++p)
         if (!givenCells[p].empty() && !placedFound[p])
             return 0;
-    return Tile(rows, cols, usable, visit);
+    return Tile(given, usable, visit);
 }
 
-std::int64_t DistinctSolutions(int rows, int cols, const std::function<bool(const std::string& letters)>& visit,
-                               bool xCut)
+std::int64_t DistinctSolutions(const pento::TBoard& board, const TVisitLetters& visit, bool xCut)
 {
-    // Of the images found, only the one with the smallest letters is kept.
-    std::vector<TPiecePlacement> placements = AllPlacements(rows, cols);
+    const int rows = board.Rows, cols = board.Cols;
+    const std::string empty = EmptyLetters(board);
+    const std::vector<TMap> maps = BoardMaps(rows, cols, empty);
+    std::vector<TPiecePlacement> placements = AllPlacements(rows, cols, empty);
+    // Sorted, the X's middle square is its third.
     std::erase_if(placements, [&](const TPiecePlacement& q) {
-        if (!xCut || q.Piece != 0)
-            return false;
-        const int centre = q.Cells[2];
-        return 2 * (centre % cols) > cols - 1 || 2 * (centre / cols) > rows - 1;
+        return xCut && q.Piece == 0 && !FirstOfOrbit(maps, rows, cols, q.Cells[2]);
     });
+    // Of the images that pass the cut, only the one with the smallest letters is kept.
     std::int64_t n = 0;
-    Tile(rows, cols, placements, [&](const std::string& letters) {
+    Tile(empty, placements, [&](const std::string& letters) {
         for (const std::string& image : Images(rows, cols, letters))
-            if (image < letters && (!xCut || XInQuarter(rows, cols, image)))
+            if (image < letters && (!xCut || FirstOfOrbit(maps, rows, cols, XCentre(rows, cols, image))))
                 return true;
         ++n;
         return visit(Canonical(rows, cols, letters));

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "pento/Board.h"
+
 namespace dlx {
 
 // Exact cover by Knuth's Algorithm X on doubly linked lists: choose the
@@ -37,26 +39,33 @@ private:
     const std::function<bool(const std::vector<int>&)>* visit = nullptr;
 };
 
-// Tilings of a rows x cols board of 60 cells. Boards are written as the
-// letters of their cells, rows top to bottom, each row left to right:
-// '.' for an empty cell, an upper-case shape letter for a piece's cell.
+// Tilings of a rows x cols board. Boards are written as the letters of their
+// squares, rows top to bottom, each row left to right: '#' for a hole, '.'
+// for an empty square, an upper-case shape letter for a piece's square.
+using TVisitLetters = std::function<bool(const std::string& letters)>;
+
+// The letters of the board with no piece on it.
+std::string EmptyLetters(const pento::TBoard& board);
+
+// The images of letters under the board's own symmetries, the letters
+// themselves first: of the maps of its rectangle onto itself (eight for a
+// square, four otherwise), those that map its holes onto its holes.
+std::vector<std::string> Images(int rows, int cols, const std::string& letters);
 
 // Every tiling of the whole board that keeps the pieces of `given`, which
-// must be rows * cols characters; a piece given with cells that are not
-// one of its placements has none. Calls visit with each until it returns
-// false; returns the number visited.
-std::int64_t Completions(int rows, int cols, const std::string& given,
-                         const std::function<bool(const std::string& letters)>& visit);
+// must be rows * cols characters; its holes are those of the board. A piece
+// given with cells that are not one of its placements has none. Calls visit
+// with each until it returns false; returns the number visited.
+std::int64_t Completions(int rows, int cols, const std::string& given, const TVisitLetters& visit);
 
-// One tiling of each distinct solution (a tiling and its images under the
-// board's half turn and two mirrors are one), the one whose letters are
-// smallest in byte order. With xCut the X is kept to one quarter of the
-// board, which finds each solution once or twice; without it every tiling
-// is found and three in four are dropped.
-std::int64_t DistinctSolutions(int rows, int cols, const std::function<bool(const std::string& letters)>& visit,
-                               bool xCut = true);
+// One tiling of each distinct solution of the board (a tiling and its
+// images are one), in canonical form. With xCut the X's centre is kept to
+// the first square of each set of squares the symmetries map onto each
+// other, which finds each solution once or a few times; without it every
+// tiling is found and all but one of each solution's images dropped.
+std::int64_t DistinctSolutions(const pento::TBoard& board, const TVisitLetters& visit, bool xCut = true);
 
-// The smallest in byte order of the letters and their three images.
+// The smallest in byte order of the letters and their images.
 std::string Canonical(int rows, int cols, const std::string& letters);
 
 }  // namespace dlx

@@ -1,7 +1,9 @@
-// Seeded random positions a player can reach: pieces put down one by one where they fit.
+// Seeded random boards and positions a player can reach: holes drawn among the squares, pieces put down one by one where they fit.
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -9,13 +11,29 @@
 
 namespace support {
 
+// A rows x cols board with `holes` holes, each square drawn uniformly among
+// those still open.
+inline pento::TBoard RandomHoles(int rows, int cols, int holes, std::mt19937& rng)
+{
+    pento::TBoard board = pento::Rectangle(rows, cols);
+    std::vector<int> squares(static_cast<std::size_t>(board.Rows * board.Cols));
+    for (std::size_t i = 0; i < squares.size(); ++i)
+        squares[i] = static_cast<int>(i);
+    std::shuffle(squares.begin(), squares.end(), rng);
+    for (int i = 0; i < holes && i < static_cast<int>(squares.size()); ++i) {
+        const int square = squares[static_cast<std::size_t>(i)];
+        board = board.With(square % board.Cols, square / board.Cols, true);
+    }
+    return board;
+}
+
 // Puts down 1 to 11 pieces (the number drawn first, uniformly), each a free
 // piece drawn at random, at a placement drawn among those that fit; stops
 // early when no free piece fits anywhere.
-inline solve::TPosition RandomReachablePosition(const pento::TBoard& size, std::mt19937& rng)
+inline solve::TPosition RandomReachablePosition(const pento::TBoard& board, std::mt19937& rng)
 {
-    const solve::TGeometry& g = solve::Geometry(size);
-    solve::TPosition pos = solve::EmptyPosition(size);
+    const solve::TGeometry& g = solve::Geometry(board);
+    solve::TPosition pos = solve::EmptyPosition(board);
     solve::TMask occupied = 0;
     const int target = std::uniform_int_distribution<int>(1, 11)(rng);
     std::vector<int> fits;
@@ -45,13 +63,23 @@ inline solve::TPosition RandomReachablePosition(const pento::TBoard& size, std::
     return pos;
 }
 
-// The benchmarks' positions of a size: count of them, from a seed of the size's own.
-inline std::vector<solve::TPosition> RandomPositions(const pento::TBoard& size, int count)
+// A seed of the board's own; the four rectangles keep the seeds they always had.
+inline unsigned SeedOf(const pento::TBoard& board)
 {
-    std::mt19937 rng(1000 + static_cast<unsigned>(size.Rows * 31 + size.Cols));
+    for (std::size_t i = 0; i < std::size(pento::NamedBoards); ++i)
+        if (pento::NamedBoards[i].Board == board)
+            return 1000 + static_cast<unsigned>(i);
+    const std::uint64_t mix = (board.Holes ^ (board.Holes >> 29)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<unsigned>(mix >> 32) ^ static_cast<unsigned>(board.Rows * 64 + board.Cols);
+}
+
+// The benchmarks' positions of a board: count of them, from the board's seed.
+inline std::vector<solve::TPosition> RandomPositions(const pento::TBoard& board, int count)
+{
+    std::mt19937 rng(SeedOf(board));
     std::vector<solve::TPosition> positions;
     for (int i = 0; i < count; ++i)
-        positions.push_back(RandomReachablePosition(size, rng));
+        positions.push_back(RandomReachablePosition(board, rng));
     return positions;
 }
 
