@@ -98,7 +98,10 @@ start_x() {
     # -displayfd picks a free display number, so parallel runs never meet,
     # and is written once the server takes connections.
     rm -f "$XS_DIR/display"
-    Xvfb -displayfd 3 -screen 0 "$XS_SCREEN" -nolisten tcp 3>"$XS_DIR/display" >"$XS_DIR/xvfb.log" 2>&1 &
+    # Xvfb's default is to start afresh when its last client leaves, and a
+    # connection that opens just then is dropped: a script's own short-lived
+    # xdotool calls would then make the game's start a matter of luck.
+    Xvfb -displayfd 3 -screen 0 "$XS_SCREEN" -nolisten tcp -noreset 3>"$XS_DIR/display" >"$XS_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     if ! poll "$WAIT" x_ready || ! grep -q '^[0-9]' "$XS_DIR/display"; then
         cat "$XS_DIR/xvfb.log"
