@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QIcon>
@@ -53,9 +55,25 @@ const char* QtOption(int argc, char** argv, const char* name)
     return nullptr;
 }
 
+// xcb_connect hands back a connection object even when it fails, and it
+// must be freed all the same.
+struct XcbDisconnect {
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
+using XcbConnection = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
+
+// What the display check found: the problem to tell the player (empty when
+// there is none) and the X connection it opened, if any. The connection is
+// kept until Qt has its own: an X server that resets when its last client
+// leaves (Xvfb's default) drops a connection that opens as it resets.
+struct DisplayCheck {
+    std::string problem;
+    XcbConnection connection;
+};
+
 // Qt aborts with a message meant for developers when it finds no display:
-// tell the player what is wrong instead. Empty when the display opens.
-std::string DisplayProblem(int argc, char** argv)
+// tell the player what is wrong instead.
+DisplayCheck CheckDisplay(int argc, char** argv)
 {
     const char* option = QtOption(argc, argv, "platform");
     const char* platform = option ? option : std::getenv("QT_QPA_PLATFORM");
@@ -67,27 +85,29 @@ std::string DisplayProblem(int argc, char** argv)
     if (!Set(x)) {
         if (!Set(platform) && Set(wayland))
             return {};
-        return "no display to show the game on (DISPLAY is not set)";
+        return {"no display to show the game on (DISPLAY is not set)", nullptr};
     }
     // Qt would choose the Wayland display itself.
     if (!Set(platform) && Set(wayland))
         return {};
-    xcb_connection_t* connection = xcb_connect(x, nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    return failed ? std::string("cannot open display ") + x : std::string();
+    XcbConnection connection(xcb_connect(x, nullptr));
+    if (xcb_connection_has_error(connection.get()) != 0)
+        return {std::string("cannot open display ") + x, nullptr};
+    return {{}, std::move(connection)};
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string problem = DisplayProblem(argc, argv);
-    if (!problem.empty()) {
-        std::fprintf(stderr, "fivora: %s\n", problem.c_str());
+    DisplayCheck display = CheckDisplay(argc, argv);
+    if (!display.problem.empty()) {
+        std::fprintf(stderr, "fivora: %s\n", display.problem.c_str());
         return 1;
     }
     TApplication app(argc, argv);
+    // Qt's own connection is open now.
+    display.connection.reset();
     QApplication::setApplicationName("Fivora");
     QApplication::setApplicationVersion(FivoraVersion);
     QApplication::setOrganizationName("Fivora");
