@@ -1,10 +1,12 @@
 // Program entry: the application object, the main window and the message loop.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include <QApplication>
@@ -62,6 +64,20 @@ struct XcbDisconnect {
 };
 using XcbConnection = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
 
+// A server that resets as the connection opens refuses or drops it for a
+// moment (Xvfb's reset takes a tenth of a second), so a refusal is tried
+// again before the display counts as one that does not answer.
+XcbConnection ConnectX(const char* display)
+{
+    constexpr int attempts = 4;
+    for (int attempt = 1;; ++attempt) {
+        XcbConnection connection(xcb_connect(display, nullptr));
+        if (xcb_connection_has_error(connection.get()) != XCB_CONN_ERROR || attempt == attempts)
+            return connection;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50 * attempt));
+    }
+}
+
 // What the display check found: the problem to tell the player (empty when
 // there is none) and the X connection it opened, if any. The connection is
 // kept until Qt has its own: an X server that resets when its last client
@@ -90,7 +106,7 @@ DisplayCheck CheckDisplay(int argc, char** argv)
     // Qt would choose the Wayland display itself.
     if (!Set(platform) && Set(wayland))
         return {};
-    XcbConnection connection(xcb_connect(x, nullptr));
+    XcbConnection connection = ConnectX(x);
     if (xcb_connection_has_error(connection.get()) != 0)
         return {std::string("cannot open display ") + x, nullptr};
     return {{}, std::move(connection)};

@@ -407,7 +407,7 @@ scenario_memcheck() {
 
 VALGRIND_ERROR=99    # valgrind's exit status when it found an error; the game has no such status
 SUPPRESSIONS=$HERE/valgrind.supp
-OUR_FRAMES='TFormPento|pento::|TDlgAbout|TToolButton|TToolBar|TClientArea|TQtCanvas|TApplication|ShowException|ShowOutOfMemory|CheckDisplay'
+OUR_FRAMES='TFormPento|pento::|TDlgAbout|TToolButton|TToolBar|TClientArea|TQtCanvas|TApplication|ShowException|ShowOutOfMemory|CheckDisplay|ConnectX'
 
 # The suppressions may only ever hide the toolkit's allocations: each entry
 # has a comment, names no frame of ours, and no wildcard can stand for one of
