@@ -18,6 +18,7 @@ WAIT=15           # seconds for a window to come or go
 PICTURE_WAIT=5    # seconds for the screen to show what is expected
 EXIT_WAIT=30      # the sanitizers' leak check makes the exit slow
 XS_SCREEN=1280x1024x24
+XS_RESET=no       # yes: the server starts afresh whenever its last client leaves
 SCALE=1
 LAUNCHER=()       # runs the program, e.g. under valgrind
 ON_DIE=           # a function that shows more when a script dies
@@ -101,7 +102,9 @@ start_x() {
     # Xvfb's default is to start afresh when its last client leaves, and a
     # connection that opens just then is dropped: a script's own short-lived
     # xdotool calls would then make the game's start a matter of luck.
-    Xvfb -displayfd 3 -screen 0 "$XS_SCREEN" -nolisten tcp -noreset 3>"$XS_DIR/display" >"$XS_DIR/xvfb.log" 2>&1 &
+    local reset=(-noreset)
+    [ "$XS_RESET" != yes ] || reset=()
+    Xvfb -displayfd 3 -screen 0 "$XS_SCREEN" -nolisten tcp "${reset[@]}" 3>"$XS_DIR/display" >"$XS_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     if ! poll "$WAIT" x_ready || ! grep -q '^[0-9]' "$XS_DIR/display"; then
         cat "$XS_DIR/xvfb.log"
