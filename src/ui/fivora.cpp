@@ -1,9 +1,13 @@
 // Program entry: the application object, the main window and the message loop.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include <QApplication>
 #include <QIcon>
@@ -53,9 +57,39 @@ const char* QtOption(int argc, char** argv, const char* name)
     return nullptr;
 }
 
+// xcb_connect hands back a connection object even when it fails, and it
+// must be freed all the same.
+struct XcbDisconnect {
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
+using XcbConnection = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
+
+// A server that resets as the connection opens refuses or drops it for a
+// moment (Xvfb's reset takes a tenth of a second), so a refusal is tried
+// again before the display counts as one that does not answer.
+XcbConnection ConnectX(const char* display)
+{
+    constexpr int attempts = 4;
+    for (int attempt = 1;; ++attempt) {
+        XcbConnection connection(xcb_connect(display, nullptr));
+        if (xcb_connection_has_error(connection.get()) != XCB_CONN_ERROR || attempt == attempts)
+            return connection;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50 * attempt));
+    }
+}
+
+// What the display check found: the problem to tell the player (empty when
+// there is none) and the X connection it opened, if any. The connection is
+// kept until Qt has its own: an X server that resets when its last client
+// leaves (Xvfb's default) drops a connection that opens as it resets.
+struct DisplayCheck {
+    std::string problem;
+    XcbConnection connection;
+};
+
 // Qt aborts with a message meant for developers when it finds no display:
-// tell the player what is wrong instead. Empty when the display opens.
-std::string DisplayProblem(int argc, char** argv)
+// tell the player what is wrong instead.
+DisplayCheck CheckDisplay(int argc, char** argv)
 {
     const char* option = QtOption(argc, argv, "platform");
     const char* platform = option ? option : std::getenv("QT_QPA_PLATFORM");
@@ -67,27 +101,29 @@ std::string DisplayProblem(int argc, char** argv)
     if (!Set(x)) {
         if (!Set(platform) && Set(wayland))
             return {};
-        return "no display to show the game on (DISPLAY is not set)";
+        return {"no display to show the game on (DISPLAY is not set)", nullptr};
     }
     // Qt would choose the Wayland display itself.
     if (!Set(platform) && Set(wayland))
         return {};
-    xcb_connection_t* connection = xcb_connect(x, nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    return failed ? std::string("cannot open display ") + x : std::string();
+    XcbConnection connection = ConnectX(x);
+    if (xcb_connection_has_error(connection.get()) != 0)
+        return {std::string("cannot open display ") + x, nullptr};
+    return {{}, std::move(connection)};
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string problem = DisplayProblem(argc, argv);
-    if (!problem.empty()) {
-        std::fprintf(stderr, "fivora: %s\n", problem.c_str());
+    DisplayCheck display = CheckDisplay(argc, argv);
+    if (!display.problem.empty()) {
+        std::fprintf(stderr, "fivora: %s\n", display.problem.c_str());
         return 1;
     }
     TApplication app(argc, argv);
+    // Qt's own connection is open now.
+    display.connection.reset();
     QApplication::setApplicationName("Fivora");
     QApplication::setApplicationVersion(FivoraVersion);
     QApplication::setOrganizationName("Fivora");

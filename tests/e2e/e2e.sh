@@ -3,7 +3,8 @@
 # checks what the screen shows pixel by pixel.
 #
 # usage: e2e.sh SCENARIO FIVORA WM_DELETE SHOTS_DIR
-#   SCENARIO   startup_close | play | grid_about | keys | solved | memcheck | display
+#   SCENARIO   startup_close | play | grid_about | keys | solved | memcheck | display |
+#              restarts
 #   FIVORA     the built program (for memcheck, one built without sanitizers)
 #   WM_DELETE  the helper that sends WM_DELETE_WINDOW to a window
 #   SHOTS_DIR  where the screenshots and the program's output are kept
@@ -334,6 +335,45 @@ scenario_display() {
     log "an unreachable or unset display is reported in one line"
 }
 
+# An X server that starts afresh whenever its last client leaves (Xvfb's
+# default) refuses or drops a connection that opens as it does: the game,
+# killed and started again at once, must come up every time. Each look for
+# its window is a connection that comes and goes, as the harness's own
+# looks are, so the server resets again and again around the game's start;
+# a look that held its connection (search --sync) would keep it from
+# resetting at all.
+RESTARTS=30
+game_window_or_end() {
+    stopped || xdotool search --onlyvisible --all --pid "$GAME_PID" --name '^FormPento$' >/dev/null 2>&1
+}
+
+scenario_restarts() {
+    local i out why shown=0
+    game_env
+    for ((i = 1; i <= RESTARTS; i++)); do
+        out=$XS_DIR/start-$i.log
+        "${GAME_ENV[@]}" "$FIVORA" >"$out" 2>&1 </dev/null &
+        GAME_PID=$!
+        why=
+        if ! poll "$WAIT" game_window_or_end; then
+            why="its window did not show within $WAIT s"
+        elif stopped; then
+            why="it ended before its window showed"
+        fi
+        # A kill, as a crash would: the server resets once the game is gone.
+        kill -KILL "$GAME_PID" 2>/dev/null
+        wait "$GAME_PID" 2>/dev/null
+        GAME_PID=
+        ! grep -q 'could not connect' "$out" || why="${why:+$why; }Qt could not connect"
+        if [ -n "$why" ]; then
+            check "start $i: $why; it said: $(head -c 300 "$out")" false
+        else
+            shown=$((shown + 1))
+        fi
+    done
+    log "the window showed on $shown of $RESTARTS starts"
+}
+
 scenario_memcheck() {
     check_suppressions
     # Under valgrind each step takes seconds instead of milliseconds, far more
@@ -408,7 +448,7 @@ scenario_memcheck() {
 
 VALGRIND_ERROR=99    # valgrind's exit status when it found an error; the game has no such status
 SUPPRESSIONS=$HERE/valgrind.supp
-OUR_FRAMES='TFormPento|pento::|TDlgAbout|TToolButton|TToolBar|TClientArea|TQtCanvas|TApplication|ShowException|ShowOutOfMemory|HaveDisplay'
+OUR_FRAMES='TFormPento|pento::|TDlgAbout|TToolButton|TToolBar|TClientArea|TQtCanvas|TApplication|ShowException|ShowOutOfMemory|CheckDisplay|ConnectX'
 
 # The suppressions may only ever hide the toolkit's allocations: each entry
 # has a comment, names no frame of ours, and no wildcard can stand for one of
@@ -462,6 +502,8 @@ for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || die "$tool is not installed"
 done
 rm -rf "$SHOTS"
+# Only this scenario meets a server that resets.
+[ "$SCENARIO" != restarts ] || XS_RESET=yes
 if [ "$SCENARIO" = display ]; then
     XS_DIR=$SHOTS
     mkdir -p "$XS_DIR"
@@ -476,6 +518,7 @@ memcheck) scenario_memcheck ;;
 display) scenario_display ;;
 keys) scenario_keys ;;
 solved) scenario_solved ;;
+restarts) scenario_restarts ;;
 *) die "unknown scenario $SCENARIO" ;;
 esac
 finish

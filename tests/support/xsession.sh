@@ -18,6 +18,7 @@ WAIT=15           # seconds for a window to come or go
 PICTURE_WAIT=5    # seconds for the screen to show what is expected
 EXIT_WAIT=30      # the sanitizers' leak check makes the exit slow
 XS_SCREEN=1280x1024x24
+XS_RESET=no       # yes: the server starts afresh whenever its last client leaves
 SCALE=1
 LAUNCHER=()       # runs the program, e.g. under valgrind
 DATA_DIR=         # the game's data folder; empty: a fresh one for each start
@@ -99,7 +100,12 @@ start_x() {
     # -displayfd picks a free display number, so parallel runs never meet,
     # and is written once the server takes connections.
     rm -f "$XS_DIR/display"
-    Xvfb -displayfd 3 -screen 0 "$XS_SCREEN" -nolisten tcp 3>"$XS_DIR/display" >"$XS_DIR/xvfb.log" 2>&1 &
+    # Xvfb's default is to start afresh when its last client leaves, and a
+    # connection that opens just then is dropped: a script's own short-lived
+    # xdotool calls would then make the game's start a matter of luck.
+    local reset=(-noreset)
+    [ "$XS_RESET" != yes ] || reset=()
+    Xvfb -displayfd 3 -screen 0 "$XS_SCREEN" -nolisten tcp "${reset[@]}" 3>"$XS_DIR/display" >"$XS_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     if ! poll "$WAIT" x_ready || ! grep -q '^[0-9]' "$XS_DIR/display"; then
         cat "$XS_DIR/xvfb.log"
