@@ -4,7 +4,7 @@
 #
 # usage: e2e.sh SCENARIO FIVORA WM_DELETE SHOTS_DIR
 #   SCENARIO   startup_close | play | grid_about | keys | solved | memcheck | display |
-#              restarts
+#              restarts | display_dies
 #   FIVORA     the built program (for memcheck, one built without sanitizers)
 #   WM_DELETE  the helper that sends WM_DELETE_WINDOW to a window
 #   SHOTS_DIR  where the screenshots and the program's output are kept
@@ -374,6 +374,35 @@ scenario_restarts() {
     log "the window showed on $shown of $RESTARTS starts"
 }
 
+# The display goes while a board's tilings are being built: Qt ends the
+# game with status 1, and nothing the build uses is freed under it.
+scenario_display_dies() {
+    start_game "$FIVORA"
+    locate
+    log "Grid > 8x8, no corners, then Play > Solve: its tilings are being built"
+    xdotool key alt+g n
+    poll "$WAIT" shown '^Configuration$' || die "the grid question did not show"
+    xdotool key Return
+    poll "$WAIT" not_shown '^Configuration$' || die "the grid question did not close"
+    xdotool windowfocus --sync "$WIN" || die "cannot give the window the keyboard focus"
+    xdotool key alt+p s
+    sleep 0.1
+    log "the X server killed"
+    kill -KILL "$XVFB_PID"
+    wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=
+    poll "$EXIT_WAIT" stopped || die "the game did not end without its display"
+    local status=0
+    wait "$GAME_PID" || status=$?
+    GAME_PID=
+    check "the game ended with status 1 (got $status)" [ "$status" -eq 1 ]
+    local crash
+    crash=$(grep -E 'AddressSanitizer|LeakSanitizer|runtime error|Segmentation|terminate called|Aborted|core dumped' \
+        "$XS_DIR/fivora.log")
+    check "nothing crashed on the way out:"$'\n'"$crash" test -z "$crash"
+    log "it said: $(tr '\n' ' ' <"$XS_DIR/fivora.log" | head -c 300)"
+}
+
 scenario_memcheck() {
     check_suppressions
     # Under valgrind each step takes seconds instead of milliseconds, far more
@@ -519,6 +548,7 @@ display) scenario_display ;;
 keys) scenario_keys ;;
 solved) scenario_solved ;;
 restarts) scenario_restarts ;;
+display_dies) scenario_display_dies ;;
 *) die "unknown scenario $SCENARIO" ;;
 esac
 finish
