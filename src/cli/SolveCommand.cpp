@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 
+#include "solve/Challenge.h"
 #include "solve/Solver.h"
 
 namespace cli {
@@ -25,13 +26,17 @@ constexpr const char* Usage =
     "  list SIZE [POSITION]    every completion; for a board with no piece, every\n"
     "                          distinct solution in canonical form, by number\n"
     "  number SIZE POSITION    the solution number of a complete board\n"
+    "  challenge CODE          the position of a challenge, such as 6x10-hard-48213:\n"
+    "                          its locked pieces, '.' for the squares to fill\n"
+    "  daily YYYY-MM-DD        the code of that day's challenge, then its position\n"
     "\n"
     "SIZE is ROWSxCOLS, each 1 to 20 and at most 64 squares in all, such as 6x10\n"
     "or 8x8. POSITION is a file, or - for standard input, of ROWS lines of COLS\n"
     "characters: '.' for an empty square, '#' for a hole, a shape letter (X I T U\n"
     "V W P Z L Y N F, either case) for a square of that piece; at most 4 KiB.\n"
     "The board must have 60 open squares. Without POSITION the board is empty\n"
-    "and has no holes.\n"
+    "and has no holes. A first line holding a challenge code, as daily prints\n"
+    "it, is skipped.\n"
     "\n"
     "Exit status: 0 done, 1 no completion (first), 2 bad input, 3 the answer\n"
     "could not be written.\n";
@@ -68,6 +73,48 @@ TRead ReadFile(const std::string& name, std::string& text)
 void PrintBoard(std::ostream& out, int number, const solve::TPosition& board)
 {
     out << "# " << number << '\n' << solve::PositionText(board);
+}
+
+const char* CodeProblemText(solve::TCodeProblem problem)
+{
+    switch (problem) {
+    case solve::TCodeProblem::None: break;
+    case solve::TCodeProblem::Form: return "expected BOARD-LEVEL-SEED, such as 6x10-hard-48213";
+    case solve::TCodeProblem::Board: return "no board of 60 open squares";
+    case solve::TCodeProblem::Level: return "the level is easy, medium, hard or expert";
+    case solve::TCodeProblem::Seed: return "the seed is a number from 0 to 99999";
+    }
+    return "";
+}
+
+// challenge CODE: the position of a challenge; daily DATE: the code of the
+// day's challenge, then its position.
+int RunChallenge(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const bool daily = args[0] == "daily";
+    if (args.size() != 2)
+        return Error(err, daily ? "daily needs one date, YYYY-MM-DD" : "challenge needs one code, such as 6x10-hard-48213");
+    std::optional<solve::TChallengeKey> key;
+    if (daily) {
+        const std::optional<solve::TDate> date = solve::ParseDate(args[1]);
+        if (!date)
+            return Error(err, "'" + args[1] + "' is no date (YYYY-MM-DD)");
+        key = solve::DailyChallenge(date->Year, date->Month, date->Day);
+    } else {
+        const solve::TParsedCode parsed = solve::ParseChallengeCode(args[1]);
+        if (!parsed.Key)
+            return Error(err, "'" + args[1] + "' is no challenge code: " + CodeProblemText(parsed.Problem));
+        key = parsed.Key;
+    }
+    const std::optional<solve::TChallenge> challenge = solve::MakeChallenge(solve::Table(key->Board), *key);
+    if (!challenge) {
+        err << "no challenge: the board has no solution\n";
+        return ExitNoCompletion;
+    }
+    if (daily)
+        out << solve::ChallengeCode(*key) << '\n';
+    out << solve::PositionText(challenge->Position());
+    return Flushed(out) ? ExitOk : CannotWrite(err);
 }
 
 }  // namespace
@@ -114,10 +161,12 @@ int RunSolve(const std::vector<std::string>& args, const TReader& standardInput,
         return Flushed(out) ? ExitOk : CannotWrite(err);
     }
     if (args.empty())
-        return Error(err, "missing command (count, first, list or number); see --help");
+        return Error(err, "missing command (count, first, list, number, challenge or daily); see --help");
     const std::string& command = args[0];
+    if (command == "challenge" || command == "daily")
+        return RunChallenge(args, out, err);
     if (command != "count" && command != "first" && command != "list" && command != "number")
-        return Error(err, "unknown command '" + command + "' (count, first, list or number)");
+        return Error(err, "unknown command '" + command + "' (count, first, list, number, challenge or daily)");
     if (args.size() < 2)
         return Error(err, "missing board size (ROWSxCOLS, such as 6x10 or 8x8)");
     const std::optional<pento::TBoard> size = pento::ParseSize(args[1]);
@@ -125,7 +174,7 @@ int RunSolve(const std::vector<std::string>& args, const TReader& standardInput,
         return Error(err, "unknown board size '" + args[1] + "' (ROWSxCOLS, each 1 to 20, at most 64 squares)");
     if (size->Rows * size->Cols < pento::OpenSquares)
         return Error(err, "board size '" + args[1] + "' has " + std::to_string(size->Rows * size->Cols) +
-                              " squares, fewer than 60");
+                              (size->Rows * size->Cols == 1 ? " square" : " squares") + ", fewer than 60");
     if (args.size() > 3)
         return Error(err, "too many arguments");
     if (command == "number" && args.size() < 3)

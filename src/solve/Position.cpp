@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pento/Game.h"
+#include "solve/Challenge.h"
 
 namespace solve {
 
@@ -246,10 +247,15 @@ TParsed ParsePosition(int rows, int cols, std::string_view text)
     int firstCell[PieceCount];  // row-major, to say where a bad piece starts
     std::fill(std::begin(firstCell), std::end(firstCell), -1);
 
-    const std::vector<std::string_view> lines = SplitLines(text, rows + 1);
+    std::vector<std::string_view> lines = SplitLines(text, rows + 2);
+    // A challenge's code heading its position, as fivora-solve daily writes it.
+    const int skipped = !lines.empty() && ParseChallengeCode(lines.front()).Key ? 1 : 0;
+    lines.erase(lines.begin(), lines.begin() + skipped);
+    if (static_cast<int>(lines.size()) > rows + 1)
+        lines.resize(static_cast<std::size_t>(rows + 1));
     for (int line = 1; line <= static_cast<int>(lines.size()); ++line) {
         TParseError e;
-        e.Line = line;
+        e.Line = line + skipped;
         e.Expected = line > rows ? rows : cols;
         if (line > rows) {
             e.Problem = TParseProblem::TooManyLines;
@@ -321,7 +327,7 @@ TParsed ParsePosition(int rows, int cols, std::string_view text)
         e.Letter = pento::PieceTable[badPiece].Letter;
         e.Count = std::popcount(masks[badPiece]);
         e.Problem = e.Count == 5 ? TParseProblem::PieceShape : TParseProblem::PieceCells;
-        e.Line = firstCell[badPiece] / cols + 1;
+        e.Line = firstCell[badPiece] / cols + 1 + skipped;
         e.Column = firstCell[badPiece] % cols + 1;
         return Fail(e);
     }
@@ -335,7 +341,11 @@ TParsed ParseBoardText(std::string_view text)
         e.Problem = TParseProblem::TooLong;
         return Fail(e);
     }
-    const std::vector<std::string_view> lines = SplitLines(text, pento::MaxSide + 1);
+    std::vector<std::string_view> lines = SplitLines(text, pento::MaxSide + 2);
+    if (!lines.empty() && ParseChallengeCode(lines.front()).Key)
+        lines.erase(lines.begin());
+    if (lines.size() > pento::MaxSide + 1)
+        lines.resize(pento::MaxSide + 1);
     if (lines.empty()) {
         e.Problem = TParseProblem::Empty;
         return Fail(e);

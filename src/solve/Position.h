@@ -98,8 +98,9 @@ struct TParsed {
 };
 
 // Reads Rows lines of Cols characters: '#' for a hole, '.' for an empty
-// square or a shape letter in either case. A line may end in "\r\n"; the
-// last line may lack its end. Anything else, a letter whose cells are not
+// square or a shape letter in either case, after a first line holding a
+// challenge code, if there is one. A line may end in "\r\n"; the last line
+// may lack its end. Anything else, a letter whose cells are not
 // exactly one placement of its piece, and holes that do not leave 60 open
 // squares are errors.
 TParsed ParsePosition(int rows, int cols, std::string_view text);
