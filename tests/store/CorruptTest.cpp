@@ -315,6 +315,31 @@ TEST(StoreUnwritableTest, AFullDiskAtTheStartGivesCannotWriteAndLeavesNoFile)
     EXPECT_EQ(QDir(f.Path).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+// The file is moved aside, but there is no room for a new one: nothing
+// can be written, and the player is still told where the file went.
+TEST(StoreUnwritableTest, AFullDiskAfterAFileIsSetAsideStillSaysWhereItWent)
+{
+    TFolder f;
+    ASSERT_TRUE(QDir().mkpath(f.Path));
+    const QByteArray garbage(6000, 'g');
+    ASSERT_TRUE(support::WriteBytes(f.Db, garbage));
+    store::TOpened opened;
+    {
+        TFileSizeLimit limit(0);
+        ASSERT_TRUE(limit.ok);
+        TStore db(f.Path);
+        opened = db.Open();
+        EXPECT_FALSE(db.SaveGame(TGameState{}));
+    }
+    EXPECT_EQ(opened.Result, TOpenResult::CannotWrite);
+    EXPECT_TRUE(support::IsBrokenName(f.Path, opened.KeptAs)) << opened.KeptAs.toStdString();
+    EXPECT_EQ(FileBytes(opened.KeptAs), garbage);
+    EXPECT_FALSE(QFileInfo::exists(f.Db));
+    // With room again, the next run makes its database.
+    TStore next(f.Path);
+    EXPECT_EQ(next.Open().Result, TOpenResult::Created);
+}
+
 // The disk fills during play: the save that needs more room fails, later
 // ones fail at once, and the game saved before is still there, whole.
 TEST(StoreUnwritableTest, ADiskThatFillsDuringPlayKeepsTheLastSavedGame)

@@ -1,10 +1,14 @@
 // The store in one process: games saved and loaded back exactly, the record, challenges, settings, and the probe.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <set>
 #include <string>
 
 #include "pento/Game.h"
@@ -197,7 +201,7 @@ TEST(StoreGameTest, AStateThatIsNoGameIsNotSaved)
     EXPECT_EQ(db.LoadGame().Game, good);
 }
 
-TEST(StoreGameTest, ABoardWithoutAStoreSavesNothingAndLoadsNothing)
+TEST(StoreGameTest, AStoreNotOpenedSavesNothingAndReadsNothing)
 {
     QTemporaryDir dir;
     TStore db(DataFolder(dir));
@@ -233,6 +237,30 @@ TEST(StoreOpenTest, ADatabaseIsCreatedOnceAndReadyAfter)
         EXPECT_TRUE(f == QLatin1String("fivora.db") || f == QLatin1String("fivora.db-wal") ||
                     f == QLatin1String("fivora.db-shm"))
             << f.toStdString();
+}
+
+// A database made by an Open that was killed is left under a name of its
+// own; a later Open removes it once it is an hour old, and only then.
+TEST(StoreOpenTest, LeftoversOfAKilledOpenAreRemovedOnceOld)
+{
+    QTemporaryDir dir;
+    const QString folder = DataFolder(dir);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString old = QDir(folder).filePath(QStringLiteral("fivora.db.new-123-abc"));
+    const QString recent = QDir(folder).filePath(QStringLiteral("fivora.db.new-456-def"));
+    const QString other = QDir(folder).filePath(QStringLiteral("notes.new-1"));
+    for (const QString& f : {old, recent, other})
+        ASSERT_TRUE(support::WriteBytes(f, "partial"));
+    for (const QString& f : {old, other}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+    }
+    TStore db(folder);
+    ASSERT_EQ(db.Open().Result, TOpenResult::Created);
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_TRUE(QFileInfo::exists(recent));
+    EXPECT_TRUE(QFileInfo::exists(other));
 }
 
 TEST(StoreRecordTest, CompletionsGiveNewAndFoundAndTheFirstFindOfEachNumber)

@@ -45,7 +45,10 @@ void TScriptedGame::TurnPiece()
 {
     for (int p = 0; p < pento::PieceCount; ++p)
         if (!game.Pentos[p]->Placed) {
-            Act(game, "b" + std::to_string(p) + (Draw(2) ? " R@0,0" : " M@0,0") + " k:esc");
+            // Appended one by one: GCC 12 misreads "b" + std::to_string(p) (-Wrestrict).
+            std::string script = "b";
+            script.append(std::to_string(p)).append(Draw(2) ? " R@0,0" : " M@0,0").append(" k:esc");
+            Act(game, script);
             return;
         }
 }
