@@ -90,7 +90,7 @@ TEST(StoreProcessTest, AProcessKilledAtAnyMomentLeavesTheLastOrTheNextState)
     const QString folder = dir.filePath(QStringLiteral("data"));
     std::mt19937 rng(20240611);
     std::optional<TGameState> before;
-    int killedAfterSaves = 0, killedEarly = 0, caughtInProgress = 0;
+    int killedAfterSaves = 0, killedEarly = 0, killedLate = 0, caughtInProgress = 0;
     for (int round = 0; round < Rounds; ++round) {
         const unsigned seed = 5000 + static_cast<unsigned>(round);
         QProcess child;
@@ -98,9 +98,13 @@ TEST(StoreProcessTest, AProcessKilledAtAnyMomentLeavesTheLastOrTheNextState)
                                                   QStringLiteral("100000")});
         ASSERT_TRUE(child.waitForStarted());
         // Either, one time in six, some time from the start (the open, the
-        // first saves), or once the child has said "saved J"; then up to 3 ms more.
-        const bool early = std::uniform_int_distribution<int>(0, 5)(rng) == 0;
-        const int wait = std::uniform_int_distribution<int>(0, 80)(rng);
+        // first saves), or once the child has said "saved J"; then up to 3 ms
+        // more. One time in six J is large enough that SQLite's checkpoints
+        // (one in some 600 saves here) have run and may be running.
+        const int kind = std::uniform_int_distribution<int>(0, 5)(rng);
+        const bool early = kind == 0;
+        const int wait = kind == 1 ? std::uniform_int_distribution<int>(600, 2000)(rng)
+                                   : std::uniform_int_distribution<int>(0, 80)(rng);
         int said = 0;
         QString line;
         if (early) {
@@ -111,6 +115,7 @@ TEST(StoreProcessTest, AProcessKilledAtAnyMomentLeavesTheLastOrTheNextState)
                 if (line.startsWith(QLatin1String("saved ")))
                     said = line.mid(6).toInt();
             ++killedAfterSaves;
+            killedLate += said >= 600;
         }
         QThread::usleep(std::uniform_int_distribution<unsigned>(0, 3000)(rng));
         child.kill();
@@ -146,6 +151,7 @@ TEST(StoreProcessTest, AProcessKilledAtAnyMomentLeavesTheLastOrTheNextState)
     // The moments were spread: some kills came early, most after saves.
     EXPECT_GT(killedEarly, 0);
     EXPECT_GT(killedAfterSaves, Rounds / 2);
-    std::printf("kills: %d early, %d after saves; %d found the save in progress committed\n", killedEarly,
-                killedAfterSaves, caughtInProgress);
+    EXPECT_GT(killedLate, 0);
+    std::printf("kills: %d early, %d after saves (%d after 600 or more); %d found the save in progress committed\n",
+                killedEarly, killedAfterSaves, killedLate, caughtInProgress);
 }
