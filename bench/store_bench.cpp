@@ -86,15 +86,16 @@ void BM_LoadGame(benchmark::State& state)
     state.SetLabel(std::to_string(played.Last.Steps.size()) + " steps");
 }
 
+// A completion recorded on a board of which the record holds range(0)
+// completions already (each iteration adds one more).
 void BM_RecordSolved(benchmark::State& state)
 {
     QTemporaryDir dir(FolderTemplate());
     store::TStore db(dir.filePath(QStringLiteral("data")));
     db.Open();
     int number = 0;
-    // Solutions found before: the record of the board is read on each.
     for (int i = 0; i < state.range(0); ++i)
-        db.RecordSolved({pento::Board6x10, ++number, QDateTime::currentDateTimeUtc(), 1000, false});
+        db.RecordSolved({pento::Board6x10, ++number % 2339 + 1, QDateTime::currentDateTimeUtc(), 1000, false});
     for (auto _ : state)
         if (!db.RecordSolved({pento::Board6x10, ++number % 2339 + 1, QDateTime::currentDateTimeUtc(), 1000, false}))
             state.SkipWithError("a record failed");
@@ -102,7 +103,7 @@ void BM_RecordSolved(benchmark::State& state)
 
 BENCHMARK(BM_SaveStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RecordSolved)->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordSolved)->Arg(0)->Arg(5000)->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 double At(const std::vector<double>& sorted, double q)
 {

@@ -38,7 +38,8 @@ const char* const Schema[] = {
     // Every completion, by board key; at is milliseconds since 1970 UTC.
     "CREATE TABLE solved (id INTEGER PRIMARY KEY, board TEXT NOT NULL, number INTEGER NOT NULL,"
     " at INTEGER NOT NULL, ms INTEGER NOT NULL, helped INTEGER NOT NULL) STRICT",
-    "CREATE INDEX solved_by_board ON solved (board, number)",
+    // Covers what tells a completion from a bad row, so that counting reads no table row.
+    "CREATE INDEX solved_by_board ON solved (board, number, ms, helped)",
     // Every challenge completed; daily is the day, YYYY-MM-DD, of a daily one.
     "CREATE TABLE challenge (id INTEGER PRIMARY KEY, code TEXT NOT NULL, at INTEGER NOT NULL,"
     " ms INTEGER NOT NULL, helped INTEGER NOT NULL, daily TEXT) STRICT",

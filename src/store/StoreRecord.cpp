@@ -1,5 +1,4 @@
 // The player's record — completed boards and challenges — and the settings.
-#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -8,6 +7,10 @@
 namespace store {
 
 namespace {
+
+// A row of the record that is a completion, as SQL (the tables' types see
+// to the rest), pasted into the queries that count; FindOf is the same rule.
+#define FIVORA_COMPLETION "number BETWEEN 1 AND 2147483647 AND ms >= 0 AND helped IN (0, 1)"
 
 // A row of number, at, ms, helped; none for a row that is no completion.
 std::optional<TFind> FindOf(const QSqlQuery& row)
@@ -59,15 +62,30 @@ std::optional<TRecorded> TStore::RecordSolved(const TSolve& solve)
     TStoreData& d = *data;
     if (!solve.Board.Shaped() || solve.Number < 1 || !solve.At.isValid() || solve.Ms < 0 || !d.Begin())
         return std::nullopt;
-    const std::optional<std::vector<TFind>> before = ReadFinds(d, solve.Board);
-    const bool ok = before && d.Run("INSERT INTO solved (board, number, at, ms, helped) VALUES (?, ?, ?, ?, ?)",
-                                    {BoardKey(solve.Board), solve.Number, solve.At.toMSecsSinceEpoch(),
-                                     static_cast<qint64>(solve.Ms), solve.Helped ? 1 : 0});
+    // Counted by SQLite on the board's index: a player's record of a board
+    // may hold thousands of completions.
+    const QString key = BoardKey(solve.Board);
+    TRecorded recorded;
+    bool ok = false;
+    if (QSqlQuery* seen = d.Run(
+            "SELECT EXISTS (SELECT 1 FROM solved WHERE board = ? AND number = ? AND " FIVORA_COMPLETION ")",
+            {key, solve.Number})) {
+        ok = seen->next();
+        recorded.New = ok && seen->value(0).toLongLong() == 0;
+        seen->finish();
+    }
+    ok = ok && d.Run("INSERT INTO solved (board, number, at, ms, helped) VALUES (?, ?, ?, ?, ?)",
+                     {key, solve.Number, solve.At.toMSecsSinceEpoch(), static_cast<qint64>(solve.Ms),
+                      solve.Helped ? 1 : 0});
+    QSqlQuery* found =
+        ok ? d.Run("SELECT count(DISTINCT number) FROM solved WHERE board = ? AND " FIVORA_COMPLETION, {key}) : nullptr;
+    ok = found && found->next();
+    if (found) {
+        recorded.Found = ok ? static_cast<int>(found->value(0).toLongLong()) : 0;
+        found->finish();
+    }
     if (!d.End(ok))
         return std::nullopt;
-    TRecorded recorded;
-    recorded.New = std::none_of(before->begin(), before->end(), [&](const TFind& f) { return f.Number == solve.Number; });
-    recorded.Found = static_cast<int>(before->size()) + (recorded.New ? 1 : 0);
     return recorded;
 }
 
@@ -166,5 +184,7 @@ bool TStore::SetSetting(const QString& key, const QString& value)
     return d.End(d.Run("INSERT OR REPLACE INTO setting (key, value) VALUES (?, ?)", {text(key), text(value)}) !=
                  nullptr);
 }
+
+#undef FIVORA_COMPLETION
 
 }  // namespace store
