@@ -38,6 +38,8 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 check "Depends names libqt6widgets6" grep -q 'libqt6widgets6' <<<"$depends"
+# Qt loads the SQLite driver as a plugin, which no binary links: named by hand.
+check "Depends names libqt6sql6-sqlite" grep -qE '(^|, )libqt6sql6-sqlite($|[ ,])' <<<"$depends"
 check "Depends names no sanitizer runtime" test -z "$(grep -o 'libasan[^,]*\|libubsan[^,]*' <<<"$depends")"
 
 root=$work/root

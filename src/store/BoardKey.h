@@ -1,0 +1,21 @@
+// Boards as stable text, the key the record and the saved game keep a board under.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+#include "pento/Board.h"
+
+namespace store {
+
+// "6x10" for a rectangle, "8x8/0000001818000000" for a board with holes:
+// rows x columns, then the holes as 16 lower-case hex digits (bit
+// row * Cols + col). Only Shaped() boards have a key.
+QString BoardKey(const pento::TBoard& board);
+// The board of a key exactly as BoardKey writes it; none for any other
+// text, so that one board never has two keys.
+std::optional<pento::TBoard> ParseBoardKey(QStringView key);
+
+}  // namespace store

@@ -1,0 +1,126 @@
+// The other process of the store's tests: plays a game saving every step, records solutions, or reads a folder it cannot write.
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <grp.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "store/Store.h"
+#include "support/ScriptedGame.h"
+
+namespace {
+
+const char* ResultName(store::TOpenResult r)
+{
+    switch (r) {
+    case store::TOpenResult::Ready: return "Ready";
+    case store::TOpenResult::Created: return "Created";
+    case store::TOpenResult::SetAside: return "SetAside";
+    case store::TOpenResult::CannotWrite: return "CannotWrite";
+    }
+    return "?";
+}
+
+// Each line goes out at once: the parent reads them while this runs, and
+// may kill it at any moment.
+void Say(const std::string& line)
+{
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// play FOLDER SEED STEPS: the scripted game of the seed on 6x10, a short
+// history for frequent cuts; "saved K" once SaveGame of the K-th state returned true.
+int Play(const QString& folder, unsigned seed, int steps)
+{
+    store::TStore db(folder);
+    Say(std::string("open ") + ResultName(db.Open().Result));
+    support::TScriptedGame game(pento::Board6x10, seed, 40);
+    for (int k = 1; k <= steps; ++k) {
+        if (!db.SaveGame(game.Next()))
+            return Say("save failed at " + std::to_string(k)), 1;
+        Say("saved " + std::to_string(k));
+    }
+    return 0;
+}
+
+// record FOLDER COUNT: solutions COUNT down to 1 of 6x10 (the parent goes
+// up, so that they meet), "new N" for each the record did not have; fails
+// if any could not be written.
+int Record(const QString& folder, int count)
+{
+    store::TStore db(folder);
+    Say(std::string("open ") + ResultName(db.Open().Result));
+    for (int n = count; n >= 1; --n) {
+        const auto recorded = db.RecordSolved({pento::Board6x10, n, QDateTime::currentDateTimeUtc(), 100000 + n, false});
+        if (!recorded)
+            return Say("record failed at " + std::to_string(n)), 1;
+        if (recorded->New)
+            Say("new " + std::to_string(n));
+        // SQLite's busy wait backs off: a writer that never pauses would
+        // keep the other out until it is done.
+        usleep(1000);
+    }
+    return 0;
+}
+
+// read-only FOLDER: what a player who cannot write the folder gets. Run
+// by root, it becomes nobody first, for whom permission bits count.
+int ReadOnly(const QString& folder)
+{
+    store::TStore db(folder);
+    const store::TOpened opened = db.Open();
+    Say(std::string("open ") + ResultName(opened.Result) + (opened.KeptAs.isEmpty() ? "" : " kept"));
+    const store::TLoaded loaded = db.LoadGame();
+    if (loaded.Game)
+        Say("game " + std::to_string(loaded.Game->Step) + " " + std::to_string(loaded.Game->Steps.size()) +
+            (loaded.Dropped ? " dropped" : ""));
+    else
+        Say(loaded.Dropped ? "game dropped" : "game none");
+    const pento::TGameState empty;
+    Say(std::string("save ") + (db.SaveGame(empty) ? "true" : "false"));
+    Say(std::string("finds ") + std::to_string(db.Finds(pento::Board6x10).size()));
+    Say(std::string("record ") +
+        (db.RecordSolved({pento::Board6x10, 7, QDateTime::currentDateTimeUtc(), 1, false}) ? "written" : "none"));
+    return 0;
+}
+
+bool DropRoot()
+{
+    if (geteuid() != 0)
+        return true;
+    const gid_t nobodyGroup = 65534;
+    const uid_t nobody = 65534;
+    if (setgroups(0, nullptr) != 0 || setgid(nobodyGroup) != 0 || setuid(nobody) != 0)
+        return false;
+    // The leak checker looks at the process from a thread of its own, which
+    // a process that changed its user may no longer allow.
+    prctl(PR_SET_DUMPABLE, 1);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "read-only") == 0 && !DropRoot()) {
+        std::fputs("store_child: cannot become nobody\n", stderr);
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    const QString folder = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (argc == 5 && std::strcmp(argv[1], "play") == 0)
+        return Play(folder, static_cast<unsigned>(std::atoi(argv[3])), std::atoi(argv[4]));
+    if (argc == 4 && std::strcmp(argv[1], "record") == 0)
+        return Record(folder, std::atoi(argv[3]));
+    if (argc == 3 && std::strcmp(argv[1], "read-only") == 0)
+        return ReadOnly(folder);
+    std::fputs("usage: store_child play FOLDER SEED STEPS | record FOLDER COUNT | read-only FOLDER\n", stderr);
+    return 2;
+}

@@ -1,0 +1,11 @@
+// The store's tests run with a QCoreApplication, through which Qt loads its SQLite driver.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
