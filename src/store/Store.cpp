@@ -33,7 +33,9 @@ const char* const Schema[] = {
     // numbered from 0. steps is their count, so that a missing row shows.
     "CREATE TABLE game (id INTEGER PRIMARY KEY CHECK (id = 1), board TEXT NOT NULL, choosing INTEGER NOT NULL,"
     " step INTEGER NOT NULL, steps INTEGER NOT NULL, orientations TEXT NOT NULL, helped INTEGER NOT NULL,"
-    " locked INTEGER NOT NULL, elapsed_ms INTEGER NOT NULL, saved_at INTEGER NOT NULL) STRICT",
+    " locked INTEGER NOT NULL, elapsed_ms INTEGER NOT NULL, saved_at INTEGER NOT NULL,"
+    // The challenge on the board, and the day of a daily one; empty for any other game.
+    " challenge TEXT NOT NULL, daily TEXT NOT NULL) STRICT",
     "CREATE TABLE step (number INTEGER PRIMARY KEY, pieces TEXT NOT NULL) STRICT",
     // Every completion, by board key; at is milliseconds since 1970 UTC.
     "CREATE TABLE solved (id INTEGER PRIMARY KEY, board TEXT NOT NULL, number INTEGER NOT NULL,"
@@ -143,7 +145,10 @@ bool MakeWritable(TStoreData& d)
     const std::optional<QVariant> mode = d.Value(QStringLiteral("PRAGMA journal_mode = WAL"));
     if (!mode || mode->toString() != QLatin1String("wal"))
         return false;
-    if (!d.Value(QStringLiteral("PRAGMA synchronous = NORMAL")) || !d.Value(QStringLiteral("BEGIN IMMEDIATE")))
+    // No checkpoint, with its wait for the disk, runs inside a save: the
+    // log goes into the file when the last connection to it closes.
+    if (!d.Value(QStringLiteral("PRAGMA synchronous = NORMAL")) || !d.Value(QStringLiteral("PRAGMA wal_autocheckpoint = 0")) ||
+        !d.Value(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
     d.Value(QStringLiteral("ROLLBACK"));
     return true;

@@ -41,13 +41,25 @@ bool InRange(const std::optional<qint64>& v, qint64 low, qint64 high)
     return v && *v >= low && *v <= high;
 }
 
+// Short printable text, as codes and dates are.
+bool PlainText(const std::optional<QString>& text)
+{
+    if (!text || text->size() > 64)
+        return false;
+    for (const QChar c : *text)
+        if (c.unicode() < 0x21 || c.unicode() > 0x7E)
+            return false;
+    return true;
+}
+
 // The game's rows as a state, inside the caller's transaction; none on an
 // SQL error.
 std::optional<TRead> ReadRows(TStoreData& d)
 {
     TRead read;
     QSqlQuery* game = d.Run(
-        "SELECT board, choosing, step, steps, orientations, helped, locked, elapsed_ms FROM game WHERE id = 1");
+        "SELECT board, choosing, step, steps, orientations, helped, locked, elapsed_ms, challenge, daily FROM game"
+        " WHERE id = 1");
     if (!game)
         return std::nullopt;
     if (!game->next()) {
@@ -57,21 +69,22 @@ std::optional<TRead> ReadRows(TStoreData& d)
             return std::nullopt;
         return read;
     }
-    QVariant v[8];
-    for (int i = 0; i < 8; ++i)
+    QVariant v[10];
+    for (int i = 0; i < 10; ++i)
         v[i] = game->value(i);
     game->finish();
     read.Found = TFound::Garbage;
     TGameState& s = read.State;
     const std::optional<QString> boardKey = Text(v[0]);
-    const std::optional<pento::TBoard> board = boardKey ? ParseBoardKey(*boardKey) : std::nullopt;
+    const std::optional<pento::TBoard> board = boardKey ? store::ParseBoardKey(*boardKey) : std::nullopt;
     const std::optional<qint64> choosing = Integer(v[1]), step = Integer(v[2]), steps = Integer(v[3]),
                                 helped = Integer(v[5]), locked = Integer(v[6]), elapsed = Integer(v[7]);
     const std::optional<QString> orientationsText = Text(v[4]);
     const auto orientations = orientationsText ? ParseOrientations(*orientationsText) : std::nullopt;
+    const std::optional<QString> challenge = Text(v[8]), daily = Text(v[9]);
     if (!board || !InRange(choosing, 0, 1) || !InRange(steps, 1, MaxSteps) || !InRange(step, 0, *steps - 1) ||
         !orientations || !InRange(helped, 0, 1) || !InRange(locked, 0, (1 << pento::PieceCount) - 1) ||
-        !InRange(elapsed, 0, std::numeric_limits<qint64>::max()))
+        !InRange(elapsed, 0, std::numeric_limits<qint64>::max()) || !PlainText(challenge) || !PlainText(daily))
         return read;
     s.Board = *board;
     s.ChoosingHoles = *choosing != 0;
@@ -80,6 +93,8 @@ std::optional<TRead> ReadRows(TStoreData& d)
     s.Helped = *helped != 0;
     s.Locked = static_cast<unsigned>(*locked);
     s.ElapsedMs = *elapsed;
+    s.Challenge = challenge->toStdString();
+    s.Daily = daily->toStdString();
     s.Steps.clear();
     QSqlQuery* rows = d.Run("SELECT number, pieces FROM step ORDER BY number");
     if (!rows)
@@ -166,6 +181,8 @@ void Remember(TStoreData& d, const TGameState& state, bool whole)
     w.Helped = state.Helped;
     w.Locked = state.Locked;
     w.ElapsedMs = state.ElapsedMs;
+    w.Challenge = state.Challenge;
+    w.Daily = state.Daily;
 }
 
 }  // namespace
@@ -224,10 +241,11 @@ bool TStore::SaveGame(const TGameState& state)
     if (ok && old && count < old->Steps.size())
         ok = d.Run("DELETE FROM step WHERE number >= ?", {static_cast<qint64>(count)}) != nullptr;
     ok = ok && d.Run("INSERT OR REPLACE INTO game (id, board, choosing, step, steps, orientations, helped, locked,"
-                     " elapsed_ms, saved_at) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     {BoardKey(state.Board), state.ChoosingHoles ? 1 : 0, state.Step, static_cast<qint64>(count),
+                     " elapsed_ms, saved_at, challenge, daily) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     {store::BoardKey(state.Board), state.ChoosingHoles ? 1 : 0, state.Step, static_cast<qint64>(count),
                       OrientationsText(state.Orientations), state.Helped ? 1 : 0, static_cast<qint64>(state.Locked),
-                      static_cast<qint64>(state.ElapsedMs), QDateTime::currentMSecsSinceEpoch()});
+                      static_cast<qint64>(state.ElapsedMs), QDateTime::currentMSecsSinceEpoch(),
+                      QString::fromStdString(state.Challenge), QString::fromStdString(state.Daily)});
     if (!d.End(ok)) {
         d.Written.reset();
         return false;

@@ -28,7 +28,7 @@ std::optional<TFind> FindOf(const QSqlQuery& row)
 std::optional<std::vector<TFind>> ReadFinds(TStoreData& d, const pento::TBoard& board)
 {
     QSqlQuery* rows =
-        d.Run("SELECT number, at, ms, helped FROM solved WHERE board = ? ORDER BY number, at, id", {BoardKey(board)});
+        d.Run("SELECT number, at, ms, helped FROM solved WHERE board = ? ORDER BY number, at, id", {store::BoardKey(board)});
     if (!rows)
         return std::nullopt;
     std::vector<TFind> finds;
@@ -64,7 +64,7 @@ std::optional<TRecorded> TStore::RecordSolved(const TSolve& solve)
         return std::nullopt;
     // Counted by SQLite on the board's index: a player's record of a board
     // may hold thousands of completions.
-    const QString key = BoardKey(solve.Board);
+    const QString key = store::BoardKey(solve.Board);
     TRecorded recorded;
     bool ok = false;
     if (QSqlQuery* seen = d.Run(
@@ -103,7 +103,7 @@ std::optional<TFind> TStore::BestTime(const pento::TBoard& board) const
         return std::nullopt;
     QSqlQuery* rows = d.Run("SELECT number, at, ms, helped FROM solved WHERE board = ? AND helped = 0"
                             " ORDER BY ms, at, id",
-                            {BoardKey(board)});
+                            {store::BoardKey(board)});
     if (!rows)
         return std::nullopt;
     std::optional<TFind> best;

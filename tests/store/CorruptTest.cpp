@@ -208,6 +208,8 @@ TEST(StoreCorruptTest, AGameThatIsNoGameIsDroppedAndTheRecordKept)
         {"garbage text in a step", {QStringLiteral("UPDATE step SET pieces = 'zz top' WHERE number = 0")}},
         {"a locked set beyond the pieces", {QStringLiteral("UPDATE game SET locked = 4096")}},
         {"a negative time", {QStringLiteral("UPDATE game SET elapsed_ms = -1")}},
+        {"a challenge code with a line end", {QStringLiteral("UPDATE game SET challenge = 'x' || char(10) || 'y'")}},
+        {"a challenge without locked pieces", {QStringLiteral("UPDATE game SET challenge = '6x10-easy-1'")}},
     };
     for (const auto& c : cases) {
         TFolder f;

@@ -86,7 +86,9 @@ std::vector<std::pair<std::string, TGameState>> StatesOfEveryKind()
     locked.Helped = true;
     locked.ElapsedMs = 123'456'789'012;
     locked.Orientations = {0, 1, 2, 3, 3, 2, 7, 6, 5, 4, 3, 7};
-    states.emplace_back("locked pieces, help and a long time", locked);
+    locked.Challenge = "6x10-hard-48213";
+    locked.Daily = "2026-12-18";
+    states.emplace_back("a daily challenge: locked pieces, help and a long time", locked);
     TGameState fresh;
     states.emplace_back("a fresh game", fresh);
     return states;

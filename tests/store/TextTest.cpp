@@ -33,8 +33,8 @@ TEST(BoardKeyTest, EveryKindOfBoardHasOneKeyThatReadsBack)
         {pento::Rectangle(3, 3).With(0, 0, true), "3x3/0000000000000001"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(BoardKey(c.board), QLatin1String(c.key)) << c.key;
-        EXPECT_EQ(ParseBoardKey(QString::fromLatin1(c.key)), c.board) << c.key;
+        EXPECT_EQ(store::BoardKey(c.board), QLatin1String(c.key)) << c.key;
+        EXPECT_EQ(store::ParseBoardKey(QString::fromLatin1(c.key)), c.board) << c.key;
     }
 }
 
@@ -62,7 +62,7 @@ TEST(BoardKeyTest, TextThatIsNotAKeyAsWrittenIsRefused)
         u"8x8/000000181800000g",
     };
     for (const char16_t* text : refused)
-        EXPECT_FALSE(ParseBoardKey(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
+        EXPECT_FALSE(store::ParseBoardKey(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
 }
 
 TEST(GameTextTest, StepsAndOrientationsReadBackAsWritten)
