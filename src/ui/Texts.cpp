@@ -76,3 +76,13 @@ QString FindText(bool isNew, int found)
 {
     return isNew ? QStringLiteral(", new! %1 found").arg(CountText(found)) : QStringLiteral(", found before");
 }
+
+QString UnreadableText(const QString& keptAs)
+{
+    return QStringLiteral("The saved game could not be read; the file is kept as %1").arg(keptAs);
+}
+
+QString CannotSaveText(const QString& folder)
+{
+    return QStringLiteral("Progress cannot be saved: %1 cannot be written").arg(folder);
+}

@@ -31,3 +31,7 @@ QString FoundText(int found, int distinct);
 QString BestTimeText(std::optional<std::int64_t> ms);
 // What the section adds for a find: ", new! 38 found" or ", found before".
 QString FindText(bool isNew, int found);
+// The store's words: a file that could not be read and was kept aside, a
+// folder where nothing can be saved.
+QString UnreadableText(const QString& keptAs);
+QString CannotSaveText(const QString& folder);

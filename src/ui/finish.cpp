@@ -6,7 +6,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 
+#include <QDateTime>
+
 #include "solve/Position.h"
+#include "store/Store.h"
 #include "ui/Dialogs.h"
 #include "ui/TableBuilder.h"
 #include "ui/Texts.h"
@@ -98,6 +101,10 @@ void TFormPento::RunAdvice()
         UpdateFinish();
         return;
     }
+    if (!pieces->empty())
+        Game.Helped = true;
+    // A board the last hint fills is the player's find; one Solve fills is not.
+    putDownStep = kind == solve::TAdvice::Hint;
     Apply(Game.PutDown(*pieces));
 }
 
@@ -136,5 +143,15 @@ void TFormPento::UpdateFinish()
                                                                                  : std::nullopt;
     const solve::TTilingTable* table = position ? tables->Table(position->Board) : nullptr;
     // Without the table yet, the section fills in when it is ready.
-    LabelFinish->setText(table ? FinishText(solve::Finish(*table, *position, ways)) : QString());
+    const solve::TFinish finish = table ? solve::Finish(*table, *position, ways) : solve::TFinish{};
+    if (finish.Kind == solve::TFinish::TKind::Solved && findPending) {
+        findPending = false;
+        TickClock();
+        const std::optional<store::TRecorded> recorded =
+            Store ? Store->RecordSolved({Game.Grid, finish.Number, QDateTime::currentDateTimeUtc(), Game.ElapsedMs, Game.Helped})
+                  : std::nullopt;
+        findNote = recorded ? FindText(recorded->New, recorded->Found) : QString();
+        UpdateSolutions();
+    }
+    LabelFinish->setText(FinishText(finish) + (finish.Kind == solve::TFinish::TKind::Solved ? findNote : QString()));
 }

@@ -13,14 +13,17 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSettings>
+#include <QShowEvent>
 #include <QStatusTipEvent>
 
 #include "ui/ClientArea.h"
 #include "ui/Dialogs.h"
 #include "ui/QtCanvas.h"
 #include "ui/TableBuilder.h"
+#include "store/Store.h"
 #include "ui/about.h"
 #include "ui/howtoplay.h"
+#include "ui/solutions.h"
 
 using pento::TMouseButton;
 using pento::TRepaint;
@@ -73,6 +76,7 @@ TFormPento::TFormPento(QWidget* owner) : QMainWindow(owner)
     connect(tables, &TTableBuilder::Ready, this, [this] {
         RunAdvice();
         UpdateFinish();
+        UpdateSolutions();
     });
 
     LabelDropzone = new QLabel("Drop zone", client);
@@ -208,6 +212,7 @@ void TFormPento::FormClose(QObject*)
 {
     TickClock();
     SaveSettings();
+    SaveGame(true);
     tables->Cancel();
     advice.reset();
     Game.Close();
@@ -265,6 +270,8 @@ void TFormPento::Apply(TRepaint repaint, const QRect& carriedBefore)
         finishVersion = Game.BoardVersion;
         finishHoles = Game.HolesEditable();
         finishNote.clear();
+        findNote.clear();
+        findPending = putDownStep && Game.PlacedList.Count() == pento::PieceCount;
         // A new board is worth another try at a table that ran out of memory.
         tables->Retry();
         UpdateFinish();
@@ -273,6 +280,8 @@ void TFormPento::Apply(TRepaint repaint, const QRect& carriedBefore)
         finishHoles = Game.HolesEditable();
         UpdateFinish();
     }
+    putDownStep = false;
+    SaveGame();
 }
 
 void TFormPento::SyncButtons()
@@ -336,6 +345,7 @@ void TFormPento::ToolButtonMouseMove(QObject* Sender)
 void TFormPento::FormMouseDown(QObject*, TMouseButton Button, bool DoubleClick, int X, int Y)
 {
     const QRect before = CarriedRect();
+    putDownStep = true;
     Apply(Game.MouseDown(Button, DoubleClick, X, Y), before);
 }
 
@@ -350,6 +360,7 @@ void TFormPento::FormMouseMove(QObject*, int X, int Y)
 void TFormPento::FormKeyDown(QObject*, int Key, pento::TShiftState Shift)
 {
     const QRect before = CarriedRect();
+    putDownStep = true;
     Apply(Game.KeyDown(Key, Shift), before);
 }
 
@@ -388,6 +399,7 @@ void TFormPento::BoardChanged()
     PlaceDropZone();
     FitBoard();
     CheckGridItem();
+    UpdateSolutions();
 }
 
 void TFormPento::CheckGridItem()

@@ -17,8 +17,13 @@
 #include "solve/Advice.h"
 #include "ui/ToolButton.h"
 
+namespace store {
+class TStore;
+}
+
 class QAction;
 class QMenu;
+class TDlgSolutions;
 class QSettings;
 class QTimer;
 class TCarriedLayer;
@@ -71,6 +76,7 @@ public:
     void CopyBoard1Click(QObject* Sender);
     void PasteBoard1Click(QObject* Sender);
     void ShowTimer1Click(QObject* Sender);
+    void Solutions1Click(QObject* Sender);
     void HowToPlay1Click(QObject* Sender);
     void About1Click(QObject* Sender);
 
@@ -117,6 +123,15 @@ public:
     QAction* CopyBoard1 = nullptr;
     QAction* PasteBoard1 = nullptr;
     QAction* ShowTimer1 = nullptr;
+    QAction* Solutions1 = nullptr;
+    // The non-modal window of the solutions found, made the first time it is asked for.
+    TDlgSolutions* DlgSolutions = nullptr;
+    // What the game keeps: opened once the window has shown, null before
+    // and when the data folder cannot be opened at all.
+    std::unique_ptr<store::TStore> Store;
+    // Opens the store and puts the saved game on the board, saying once
+    // what could not be read or cannot be written.
+    void OpenStore();
     // The time on this board, in the status bar while Show timer is on.
     QLabel* LabelTimer = nullptr;
     // Milliseconds from any fixed moment; a test may set its own clock.
@@ -131,6 +146,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -170,6 +186,13 @@ private:
     // Counts the time while the window is active and the board is begun
     // and not yet full.
     void RunClock();
+    // Writes the game to the store when a step has changed it (or always).
+    void SaveGame(bool always = false);
+    // Puts solution `number` of the board on it, as one step.
+    void PutSolution(int number);
+    void UpdateSolutions();
+    // Says a word about the store in the status bar.
+    void Notice(const QString& text);
     const QString& StatusFor(int index, bool manipulate);
 
     QWidget* client = nullptr;
@@ -185,6 +208,16 @@ private:
     bool finishHoles = false;
     QString finishNote;
     std::unique_ptr<QSettings> settings;
+    // The game as last written, in a few numbers cheap to compare.
+    std::vector<int> savedMark;
+    bool storeOpened = false;
+    bool cannotSaveSaid = false;
+    // The step being handled puts a piece down (a find if it fills the
+    // board); a find waiting for the board's table; what the section adds
+    // for the find on the board now.
+    bool putDownStep = false;
+    bool findPending = false;
+    QString findNote;
     QTimer* clockTicks = nullptr;
     // When the time last counted was brought up to; -1 while it does not run.
     std::int64_t clockMark = -1;

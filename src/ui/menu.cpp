@@ -66,6 +66,9 @@ void TFormPento::BuildMenu()
     ShowTimer1 = item(Play1, "Show &timer", "Show the time spent on this board since it was last empty",
                       &TFormPento::ShowTimer1Click);
     ShowTimer1->setCheckable(true);
+    Solutions1 = item(Play1, "Solutions &found", "The solutions of this board you have found, each to put on the board",
+                      &TFormPento::Solutions1Click);
+    Solutions1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
     Help1 = menu("&Help", QString());
     HowToPlay1 = item(Help1, "&How to play", "The goal, the mouse buttons, the keys and the menus", &TFormPento::HowToPlay1Click);

@@ -281,7 +281,7 @@ scenario_solved() {
     number=$(sed -n 's/^solution \([0-9]*\) of 1010$/\1/p' <<<"$answer")
     # The game writes its numbers with thousands separated.
     [ -n "$number" ] || die "fivora-solve said \"$answer\""
-    local want="Solved: solution $number of 1,010"
+    local want="Solved: solution $number of 1,010, new! 1 found"
     local end=$((SECONDS + PICTURE_WAIT)) seen=
     while :; do
         next_shot solved-text
@@ -294,7 +294,7 @@ scenario_solved() {
     check "the status bar says \"$want\"" test -n "$seen"
     # The comparison tells texts apart: the next number is not what shows.
     check "the status bar does not say solution $((number + 1))" \
-        test -z "$(finish_shows "Solved: solution $((number + 1)) of 1,010" && echo yes)"
+        test -z "$(finish_shows "Solved: solution $((number + 1)) of 1,010, new! 1 found" && echo yes)"
     [ -z "$seen" ] || log "the status bar says \"$want\""
 
     log "a piece picked up: the text goes"

@@ -62,7 +62,8 @@ void TFinishTest::solvedAfterAGameByTheMouse()
         QCOMPARE(Play(form, QString("p%1/%2@%3,%4").arg(p.piece).arg(p.orientation).arg(p.col).arg(p.row)), QString());
     }
     QVERIFY(SolvedText(form).contains(" of 1,010"));
-    QTRY_COMPARE(Finish(form), SolvedText(form));
+    // The player's first find of the board.
+    QTRY_COMPARE(Finish(form), SolvedText(form) + ", new! 1 found");
     QVERIFY(answers->Asked.isEmpty());
 }
 
@@ -74,7 +75,7 @@ void TFinishTest::solvedAfterAGameByTheKeys()
         PlaceByKeys(form, p.piece, p.orientation, p.col, p.row);
     QCOMPARE(Picture(form), QString(Tiling3x20.picture));
     QVERIFY(SolvedText(form).contains(" of 2"));
-    QTRY_COMPARE(Finish(form), SolvedText(form));
+    QTRY_COMPARE(Finish(form), SolvedText(form) + ", new! 1 found");
 }
 
 void TFinishTest::solvedBySolveAndGoneWhenAPieceComesOff()
@@ -94,7 +95,9 @@ void TFinishTest::solvedBySolveAndGoneWhenAPieceComesOff()
     QCOMPARE(Finish(form), QString());
     Press(form, Qt::LeftButton, Cell(form->Game.Current->Col, form->Game.Current->Row));
     QCOMPARE(form->Game.PlacedList.Count(), 12);
-    QCOMPARE(Finish(form), SolvedText(form));
+    // Put back by the player: a find, one the solver helped with.
+    QCOMPARE(Finish(form), SolvedText(form) + ", new! 1 found");
+    QVERIFY(form->Game.Helped);
 }
 
 void TFinishTest::hintPutsDownOnePieceThatKeepsTheBoardFinishable()
@@ -126,7 +129,9 @@ void TFinishTest::hintPutsDownOnePieceThatKeepsTheBoardFinishable()
                     first = r * form->Game.Cols + c;
         QCOMPARE(form->Game.Board[first / form->Game.Cols][first % form->Game.Cols], added);
     }
-    QTRY_COMPARE(Finish(form), SolvedText(form));
+    // The last hint's board is a find, helped.
+    QTRY_COMPARE(Finish(form), SolvedText(form) + ", new! 1 found");
+    QVERIFY(form->Game.Helped);
 }
 
 void TFinishTest::hintAndSolveOnADeadBoardChangeNothing_data()

@@ -240,6 +240,10 @@ void TWindowTest::menuItem_data()
                                 << "Copy the board as text, as fivora-solve reads it" << false;
     QTest::newRow("PasteBoard1") << "PasteBoard1" << "Play1" << 8 << "&Paste board"
                                  << "Put the board copied as text on the board, its pieces and holes with it" << false;
+    QTest::newRow("ShowTimer1") << "ShowTimer1" << "Play1" << 9 << "Show &timer"
+                                << "Show the time spent on this board since it was last empty" << false;
+    QTest::newRow("Solutions1") << "Solutions1" << "Play1" << 10 << "Solutions &found"
+                                << "The solutions of this board you have found, each to put on the board" << false;
     QTest::newRow("Help1") << "Help1" << "" << 3 << "&Help" << "" << false;
     QTest::newRow("HowToPlay1") << "HowToPlay1" << "Help1" << 0 << "&How to play"
                                 << "The goal, the mouse buttons, the keys and the menus" << false;
@@ -261,6 +265,7 @@ void TWindowTest::menuItem()
                                          {"N6x101", form->N6x101}, {"N8x8Centre1", form->N8x8Centre1},
                                          {"N8x8NoCorners1", form->N8x8NoCorners1}, {"N8x8FourHoles1", form->N8x8FourHoles1},
                                          {"N8x8Holes1", form->N8x8Holes1}, {"PasteBoard1", form->PasteBoard1},
+                                         {"ShowTimer1", form->ShowTimer1}, {"Solutions1", form->Solutions1},
                                          {"Rotate1", form->Rotate1}, {"Flip1", form->Flip1},
                                          {"Remove1", form->Remove1}, {"Undo1", form->Undo1}, {"Redo1", form->Redo1},
                                          {"Restart1", form->Restart1}, {"Hint1", form->Hint1},
@@ -268,7 +273,7 @@ void TWindowTest::menuItem()
                                          {"CopyBoard1", form->CopyBoard1}, {"HowToPlay1", form->HowToPlay1},
                                          {"About1", form->About1}};
     // Separators count as items.
-    const QHash<QString, int> counts{{"", 4}, {"Grid1", 9}, {"Manipulate1", 3}, {"Play1", 10}, {"Help1", 2}};
+    const QHash<QString, int> counts{{"", 4}, {"Grid1", 9}, {"Manipulate1", 3}, {"Play1", 11}, {"Help1", 2}};
     QMenuBar* bar = form->menuBar();
     QCOMPARE(form->MainMenu1, bar);
     QAction* action = under.isEmpty() ? menus.value(name)->menuAction() : items.value(name);

@@ -1,0 +1,194 @@
+// What the window keeps in the store: the game resumed after a quit, the
+// finds and their words, the window of the solutions found, and a clear
+// word when the store cannot be read or written.
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "solve/Solver.h"
+#include "store/Store.h"
+#include "support/Board.h"
+#include "support/FormDriver.h"
+#include "support/FormTest.h"
+#include "ui/Settings.h"
+#include "ui/solutions.h"
+
+using namespace support;
+
+namespace {
+
+QString Finish(const TFormPento* form) { return form->LabelFinish->text(); }
+
+// A new window on the same data folder, shown and with its store opened.
+std::unique_ptr<TFormPento> Reopen()
+{
+    std::unique_ptr<TFormPento> again(TFormPento::CreateForm());
+    again->show();
+    if (!QTest::qWaitForWindowExposed(again.get()))
+        return nullptr;
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    return again;
+}
+
+void PlayTiling(TFormPento* form, const TTiling& t)
+{
+    for (const TPlacement& p : t.pieces)
+        QCOMPARE(Play(form, QString("p%1/%2@%3,%4").arg(p.piece).arg(p.orientation).arg(p.col).arg(p.row)), QString());
+}
+
+}  // namespace
+
+class TRecordTest : public TFormTest {
+    Q_OBJECT
+
+private slots:
+    void theGameComesBackAfterAQuit();
+    void findsAreNewOnceThenFoundBefore();
+    void solutionsFoundWindow();
+    void anUnreadableFileIsKeptAside();
+    void aFolderThatCannotBeWrittenStillPlays();
+};
+
+void TRecordTest::theGameComesBackAfterAQuit()
+{
+    QTRY_VERIFY(form->Store);
+    QCOMPARE(Play(form, "p0/0@8,2 p1/0@2,0 p6/1@4,2"), QString());
+    form->Undo1->trigger();
+    // A piece lifted from the board and carried, another turned in the toolbar.
+    QCOMPARE(Play(form, "L@2,0 m@5,3"), QString());
+    const QString board = Picture(form);
+    answers->Queue(pento::IDOK);
+    QVERIFY(form->close());
+
+    std::unique_ptr<TFormPento> again = Reopen();
+    QVERIFY(again);
+    QTRY_VERIFY(again->Store);
+    // The carried I is back in the toolbar; Undo puts it back on the board.
+    QCOMPARE(Picture(again.get()), board);
+    QVERIFY(!again->Game.Carrying);
+    QCOMPARE(Down(again.get()), QString("0"));
+    again->Undo1->trigger();
+    QCOMPARE(Down(again.get()), QString("0 1"));
+    // Taking the I was a step after the Undo: the P's step is gone.
+    again->Redo1->trigger();
+    QCOMPARE(Down(again.get()), QString("0"));
+    QVERIFY(!again->Redo1->isEnabled());
+    QTRY_COMPARE(ShownPicture(again.get()), Picture(again.get()));
+}
+
+void TRecordTest::findsAreNewOnceThenFoundBefore()
+{
+    QTRY_VERIFY(form->Store);
+    PlayTiling(form, Tiling5x12);
+    QTRY_VERIFY(Finish(form).endsWith(", new! 1 found"));
+    // The same tiling again: the same solution.
+    form->Restart1->trigger();
+    PlayTiling(form, Tiling5x12);
+    QTRY_VERIFY(Finish(form).endsWith(", found before"));
+    const auto finds = form->Store->Finds(pento::Board5x12);
+    QCOMPARE(finds.size(), std::size_t{1});
+    QVERIFY(!finds.front().Helped);
+    // Solve fills the board: no find.
+    form->Restart1->trigger();
+    form->Solve1->trigger();
+    QTRY_COMPARE(form->Game.PlacedList.Count(), 12);
+    QVERIFY(!Finish(form).contains("found"));
+    QCOMPARE(form->Store->Finds(pento::Board5x12).size(), std::size_t{1});
+}
+
+void TRecordTest::solutionsFoundWindow()
+{
+    QTRY_VERIFY(form->Store);
+    const QDateTime at = QDateTime::currentDateTimeUtc();
+    for (int number : {700, 3, 42})
+        QVERIFY(form->Store->RecordSolved({pento::Board5x12, number, at, 200'000 + number * 1000, false}));
+    QVERIFY(form->Store->RecordSolved({pento::Board5x12, 9, at, 1000, true}));
+    QVERIFY(form->Store->RecordSolved({pento::Board6x10, 5, at, 1000, false}));
+    Key(form, Qt::Key_L, Qt::ControlModifier);
+    TDlgSolutions* dialog = form->DlgSolutions;
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(!dialog->isModal());
+    QTRY_COMPARE(dialog->Summary->text(), QString("4 of 1,010 found"));
+    // The fastest without help.
+    QCOMPARE(dialog->Best->text(), QString("Best time: 3:23"));
+    QCOMPARE(dialog->Model->rowCount(), 4);
+    QStringList shown;
+    for (int row = 0; row < 4; ++row)
+        shown << dialog->Model->index(row).data().toString();
+    QCOMPARE(shown, QStringList({"3", "9", "42", "700"}));
+
+    // Double-clicked: that solution on the board, as one step.
+    QCOMPARE(Play(form, "p0/0@8,2"), QString());
+    const QString before = Picture(form);
+    QListView* list = dialog->List;
+    const QRect second = list->visualRect(dialog->Model->index(2));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(form->Game.PlacedList.Count(), 12);
+    const auto position = solve::PositionFromGame(form->Game);
+    QVERIFY(position);
+    QCOMPARE(solve::SolutionNumber(*position), 42);
+    form->Undo1->trigger();
+    QCOMPARE(Picture(form), before);
+    // Return on the selected one does the same.
+    list->setCurrentIndex(dialog->Model->index(0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(solve::PositionFromGame(form->Game));
+    QCOMPARE(solve::SolutionNumber(*solve::PositionFromGame(form->Game)), 3);
+
+    // Another board shows its own finds.
+    answers->Queue(pento::IDOK);
+    form->N6x101->trigger();
+    QTRY_COMPARE(dialog->Summary->text(), QString("1 of 2,339 found"));
+    QCOMPARE(dialog->Best->text(), QString("Best time: 0:01"));
+    answers->Queue(pento::IDOK);
+    form->N3x201->trigger();
+    QTRY_COMPARE(dialog->Summary->text(), QString("0 of 2 found"));
+    QCOMPARE(dialog->Best->text(), QString("Best time: none yet"));
+}
+
+void TRecordTest::anUnreadableFileIsKeptAside()
+{
+    const QString folder = DataFolder();
+    delete form;
+    form = nullptr;
+    QFile file(folder + "/fivora.db");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(5000, 'x'));
+    file.close();
+    std::unique_ptr<TFormPento> again = Reopen();
+    QVERIFY(again);
+    QTRY_VERIFY(again->Store);
+    QVERIFY(again->StatusBar->currentMessage().startsWith("The saved game could not be read; the file is kept as fivora.db.broken-"));
+    QCOMPARE(Picture(again.get()), QString("............\n").repeated(5));
+    // The game goes on and is saved in a new file.
+    QCOMPARE(Play(again.get(), "p0/0@8,2"), QString());
+    QVERIFY(again->Store->Writable());
+    store::TStore other(folder);
+    other.Open();
+    QVERIFY(other.LoadGame().Game);
+}
+
+void TRecordTest::aFolderThatCannotBeWrittenStillPlays()
+{
+    // A folder under a plain file: no one, root included, writes there.
+    QTemporaryDir parent;
+    QFile plain(parent.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    SetDataFolder(parent.filePath("plain/fivora"));
+    std::unique_ptr<TFormPento> again = Reopen();
+    QVERIFY(again);
+    QTRY_VERIFY(again->Store);
+    QTRY_VERIFY(again->StatusBar->currentMessage().startsWith("Progress cannot be saved: "));
+    QCOMPARE(Play(again.get(), "p0/0@8,2 p1/0@2,0"), QString());
+    QCOMPARE(Down(again.get()), QString("0 1"));
+    again->Undo1->trigger();
+    QCOMPARE(Down(again.get()), QString("0"));
+}
+
+QTEST_MAIN(TRecordTest)
+#include "RecordTest.moc"
