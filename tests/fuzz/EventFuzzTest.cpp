@@ -24,6 +24,8 @@
 #include "solve/Position.h"
 #include "support/FormDriver.h"
 #include "support/QtEnvironment.h"
+#include "store/Store.h"
+#include "ui/Settings.h"
 #include "ui/Texts.h"
 #include "ui/about.h"
 #include "ui/main.h"
@@ -96,12 +98,42 @@ public:
         if (pasted)
             if (auto v = CheckPaste(e, *pasted, asksFirst))
                 return v;
+        if (auto v = CheckSaved())
+            return v;
         return CheckEvent(e, unchanged ? &before : nullptr);
     }
 
     TFormPento* form;
 
 private:
+    // What the store holds is the game, read back as the next start reads it.
+    std::optional<TViolation> CheckSaved()
+    {
+        if (!form->Store || form->Game.Closed() || !form->Store->Writable())
+            return std::nullopt;
+        if (!reader) {
+            reader = std::make_unique<store::TStore>(DataFolder());
+            reader->Open();
+        }
+        pento::TGameState now = form->Game.State();
+        if (lastChecked && *lastChecked == now)
+            return std::nullopt;
+        const store::TLoaded saved = reader->LoadGame();
+        lastChecked = now;
+        if (!saved.Game)
+            return TViolation{"saved", "no game is saved"};
+        pento::TGameState game = *saved.Game;
+        // The time goes on between steps; it is written with them.
+        game.ElapsedMs = now.ElapsedMs = 0;
+        if (!(game == now))
+            return TViolation{"saved", "the saved game is not the game: saved step " + std::to_string(game.Step) + " of " +
+                                           std::to_string(game.Steps.size()) + ", the game's " + std::to_string(now.Step) +
+                                           " of " + std::to_string(now.Steps.size())};
+        return std::nullopt;
+    }
+    std::unique_ptr<store::TStore> reader;
+    std::optional<pento::TGameState> lastChecked;
+
     std::optional<TViolation> CheckPaste(const TEvent& e, const solve::TParsed& pasted, bool asked) const
     {
         const std::vector<QString> want = asked ? std::vector<QString>{"Replace the board ?"} : std::vector<QString>{};
@@ -376,6 +408,9 @@ std::vector<TEvent> LateEvents()
         add(TKind::Grid, item, pento::IDOK);
     for (int text = 0; text < PasteTexts; ++text)
         add(TKind::Paste, text, pento::IDOK);
+    add(TKind::ShowTimer);
+    for (int how = 0; how < 4; ++how)
+        add(TKind::Solutions, 0, how);
     for (int key : {int(Qt::Key_P), int(Qt::Key_Left), int(Qt::Key_R), int(Qt::Key_Return)})
         add(TKind::Key, key, 0);
     for (int how : {0, 1}) {

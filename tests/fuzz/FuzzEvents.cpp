@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
@@ -19,6 +20,7 @@
 #include "solve/Position.h"
 #include "solve/Table.h"
 #include "ui/about.h"
+#include "ui/solutions.h"
 #include "ui/howtoplay.h"
 #include "ui/main.h"
 
@@ -268,6 +270,12 @@ std::string Describe(const TEvent& e)
     case TKind::Paste:
         return std::string(e.mods ? "Ctrl+V" : "Play > Paste board") + " of text " + std::to_string(e.a) +
                ", answered " + (e.b == pento::IDOK ? "OK" : "Cancel");
+    case TKind::ShowTimer: return "Play > Show timer";
+    case TKind::Solutions:
+        return e.b == 0   ? "Ctrl+L"
+               : e.b == 1 ? "close Solutions found"
+                          : (e.b == 2 ? "double-click" : "Return on") + std::string(" row ") + std::to_string(e.a) +
+                                " of Solutions found";
     }
     return "?";
 }
@@ -374,7 +382,13 @@ TEvent Generate(std::mt19937& rng, const TFormPento& form)
     } else if (r < 9978) {
         e.kind = TKind::CopyBoard;
         e.b = static_cast<int>(Pick(rng, 2));
-    } else if (r < 9988) {
+    } else if (r < 9981) {
+        e.kind = TKind::ShowTimer;
+    } else if (r < 9984) {
+        e.kind = TKind::Solutions;
+        e.a = static_cast<int>(Pick(rng, 4));
+        e.b = static_cast<int>(Pick(rng, 4));
+    } else if (r < 9990) {
         e.kind = TKind::Paste;
         e.a = static_cast<int>(Pick(rng, PasteTexts));
         e.b = Chance(rng, 70) ? pento::IDOK : pento::IDCANCEL;
@@ -539,6 +553,24 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
             SendShortcut(form, Qt::Key_V, Qt::ControlModifier);
         else
             form.PasteBoard1->trigger();
+        break;
+    case TKind::ShowTimer: form.ShowTimer1->trigger(); break;
+    case TKind::Solutions:
+        if (e.b == 0) {
+            SendShortcut(form, Qt::Key_L, Qt::ControlModifier);
+        } else if (form.DlgSolutions && form.DlgSolutions->isVisible()) {
+            QListView* list = form.DlgSolutions->List;
+            const QModelIndex row = form.DlgSolutions->Model->index(e.a);
+            if (e.b == 1) {
+                form.DlgSolutions->close();
+            } else if (row.isValid() && e.b == 2) {
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+            } else if (row.isValid()) {
+                list->setCurrentIndex(row);
+                QTest::keyClick(list, Qt::Key_Return);
+            }
+        }
+        form.activateWindow();
         break;
     case TKind::OtherWidget: {
         QWidget* targets[3] = {form.LabelDropzone, form.StatusBar, form.ToolBar};

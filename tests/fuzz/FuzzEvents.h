@@ -44,6 +44,8 @@ enum class TKind : std::uint8_t {
     WaysToFinish,
     CopyBoard,    // b: 0 the menu item, 1 Ctrl+C
     Paste,        // a: the text (PasteText); b: the answer, when asked; mods: 0 the menu item, 1 Ctrl+V
+    ShowTimer,
+    Solutions,    // b: 0 Ctrl+L, 1 close the window, 2 double-click its a-th row, 3 Return on it
 };
 
 struct TEvent {
