@@ -13,8 +13,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSettings>
-#include <QShowEvent>
 #include <QStatusTipEvent>
+#include <QTimer>
 
 #include "ui/ClientArea.h"
 #include "ui/Dialogs.h"
@@ -187,6 +187,12 @@ void TFormPento::FormPaint(QPainter& painter, const QRect& dirty)
 {
     if (Game.Closed())
         return;
+    // After the first paint: the window shows at once, the saved game an
+    // instant later.
+    if (!storeOpened && !storeQueued) {
+        storeQueued = true;
+        QTimer::singleShot(0, this, [this] { OpenStore(); });
+    }
     UpdateBoardPicture();
     const QRect where(QPoint(Game.Layout.OriginX - 1, Game.Layout.OriginY - 1), boardPicture.deviceIndependentSize().toSize());
     const QRect part = where.intersected(dirty);

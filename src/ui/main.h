@@ -146,7 +146,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -211,6 +210,7 @@ private:
     // The game as last written, in a few numbers cheap to compare.
     std::vector<int> savedMark;
     bool storeOpened = false;
+    bool storeQueued = false;
     bool cannotSaveSaid = false;
     // The step being handled puts a piece down (a find if it fills the
     // board); a find waiting for the board's table; what the section adds

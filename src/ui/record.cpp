@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QShowEvent>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "store/Store.h"
 #include "ui/Settings.h"
@@ -13,15 +11,6 @@
 #include "ui/Texts.h"
 #include "ui/main.h"
 #include "ui/solutions.h"
-
-void TFormPento::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    // After the first paint: the window shows at once, the saved game an
-    // instant later.
-    if (!storeOpened && !event->spontaneous())
-        QTimer::singleShot(0, this, [this] { OpenStore(); });
-}
 
 void TFormPento::Notice(const QString& text)
 {
