@@ -238,7 +238,7 @@ std::optional<TChallengeKey> DailyChallenge(int year, int month, int day)
     // 1970-01-01 was a Thursday.
     const long long days = DaysFromCivil(year, month, day);
     const int weekday = static_cast<int>(((days % 7) + 7 + 3) % 7);
-    char text[16];
+    char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
     TChallengeKey key;
     key.Board = week[weekday].Board;

@@ -40,8 +40,11 @@ std::string ButtonsDown(const pento::TPentoGame& game)
 {
     std::string s;
     for (int n = 0; n < pento::PieceCount; ++n)
-        if (game.ButtonDown[n])
-            s += (s.empty() ? "" : " ") + std::to_string(n);
+        if (game.ButtonDown[n]) {
+            if (!s.empty())
+                s += ' ';
+            s += std::to_string(n);
+        }
     return s;
 }
 
