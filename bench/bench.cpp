@@ -15,7 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDateTime>
+#include <QListView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -25,7 +28,9 @@
 #include "support/RandomPosition.h"
 #include "ui/Dialogs.h"
 #include "ui/Settings.h"
+#include "store/Store.h"
 #include "ui/main.h"
+#include "ui/solutions.h"
 
 namespace {
 
@@ -356,6 +361,64 @@ int Stall(TTimedApplication& app, int argc, char** argv)
     return 0;
 }
 
+// The window of solutions found with solutions of a board in the record:
+//   --solutions [BOARD [COUNT [SHOT.png]]]
+//       6x10 and every solution by default, or COUNT of them spread over the
+//       numbers: the time from Ctrl+L to the list's first paint, and the
+//       longest event while the list scrolls from top to bottom; SHOT.png
+//       gets a picture of the window as it opened.
+int Solutions(TTimedApplication& app, int argc, char** argv)
+{
+    const pento::TBoard board = pento::NamedBoard(argc > 2 ? argv[2] : "6x10").value_or(pento::Board6x10);
+    SetMessageBoxAnswerer([](const QString&, const QString&, unsigned) { return pento::IDOK; });
+    std::unique_ptr<TFormPento> f(TFormPento::CreateForm());
+    WaitForFirstPaint(f.get(), f->Client());
+    RunInLoop(f.get(), [] {}, [&] { return f->Store != nullptr; });
+    if (board != f->Game.Grid)
+        RunInLoop(f.get(), [&] { f->Game.ChangeGrid(board); });
+    const solve::TTilingTable& table = solve::Table(board);
+    const QDateTime at = QDateTime::currentDateTimeUtc();
+    const int count = argc > 3 ? std::clamp(std::atoi(argv[3]), 1, table.DistinctCount()) : table.DistinctCount();
+    for (int i = 0; i < count; ++i)
+        f->Store->RecordSolved({board, 1 + static_cast<int>(static_cast<long long>(i) * table.DistinctCount() / count), at,
+                                150'000 + 977 * i, false});
+
+    // Any list's first paint: the window is made by the command itself.
+    struct TWatch : QObject {
+        bool painted = false;
+        bool eventFilter(QObject* receiver, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && receiver->parent() && qobject_cast<QListView*>(receiver->parent()))
+                painted = true;
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    QElapsedTimer clock;
+    clock.start();
+    RunInLoop(f.get(), [&] { f->Solutions1->trigger(); }, [&] { return watch.painted; });
+    const double open = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    qApp->removeEventFilter(&watch);
+    QListView* list = f->DlgSolutions->List;
+    const int rows = f->DlgSolutions->Model->rowCount();
+    if (argc > 4 && !f->DlgSolutions->grab().save(QString::fromLocal8Bit(argv[4])))
+        return 1;
+
+    app.Longest = 0;
+    QScrollBar* bar = list->verticalScrollBar();
+    int steps = 0;
+    while (bar->value() < bar->maximum()) {
+        // A wheel's worth at a time, as a player scrolls.
+        RunInLoop(f.get(), [&] { bar->setValue(bar->value() + 120); });
+        ++steps;
+    }
+    std::printf("%s: %d solutions found; Solutions found open to the first paint %.1f ms; "
+                "scrolled top to bottom in %d steps, longest event %.2f ms (%s)\n",
+                pento::NameOf(board), rows, open, steps, app.Longest, EventName(app.LongestType));
+    std::printf("solutions_open_ms %.1f\nsolutions_scroll_ms %.2f\n", open, app.Longest);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -368,6 +431,10 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "--stall") == 0) {
         TTimedApplication app(argc, argv);
         return Stall(app, argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--solutions") == 0) {
+        TTimedApplication app(argc, argv);
+        return Solutions(app, argc, argv);
     }
     QApplication app(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--count") == 0)

@@ -5,6 +5,8 @@
 # Usage: scripts/make-screenshot.sh [PROGRAM [OUT.png [SOLVED.png [HOLES.png]]]]
 #   PROGRAM defaults to build/release/src/ui/fivora (scripts/run builds it),
 #   OUT to docs/screenshot.png, SOLVED to docs/solved.png, HOLES to docs/board8x8.png.
+# With the benchmarks built beside PROGRAM (scripts/bench builds them), it
+# also draws the window of solutions found, 38 of them, as docs/solutions.png.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/release/src/ui/fivora}
@@ -62,3 +64,10 @@ sleep 0.2
 move_to 252 338
 expect holes "the corner still empty" $(cells_empty 7,7)
 shoot "$holes"
+
+bench=$(dirname "$program")/../../bench/fivora_bench
+if [ -x "$bench" ]; then
+    QT_QPA_PLATFORM=offscreen "$bench" --solutions 6x10 38 "$work/solutions.png" >/dev/null 2>&1 || die "no picture of the solutions found"
+    convert "$work/solutions.png" -strip "$root/docs/solutions.png"
+    echo "wrote $root/docs/solutions.png"
+fi
