@@ -14,6 +14,7 @@
 #include <xcb/xcb.h>
 
 #include "ui/Dialogs.h"
+#include "ui/Settings.h"
 #include "ui/Version.h"
 #include "ui/main.h"
 
@@ -124,6 +125,24 @@ int main(int argc, char** argv)
     TApplication app(argc, argv);
     // Qt's own connection is open now.
     display.connection.reset();
+    // Qt has taken its own options out of the command line; ours are left.
+    const QStringList args = QApplication::arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        QString folder;
+        if (args[i] == "--data-dir")
+            folder = i + 1 < args.size() ? args[++i] : QString();
+        else if (args[i].startsWith("--data-dir="))
+            folder = args[i].mid(static_cast<qsizetype>(std::strlen("--data-dir=")));
+        else {
+            std::fprintf(stderr, "fivora: unknown option '%s' (usage: fivora [--data-dir FOLDER])\n", qPrintable(args[i]));
+            return 2;
+        }
+        if (folder.isEmpty()) {
+            std::fprintf(stderr, "fivora: --data-dir needs a folder\n");
+            return 2;
+        }
+        SetDataFolder(folder);
+    }
     QApplication::setApplicationName("Fivora");
     QApplication::setApplicationVersion(FivoraVersion);
     QApplication::setOrganizationName("Fivora");
