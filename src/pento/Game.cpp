@@ -364,6 +364,25 @@ void TPentoGame::PaintBoard(TCanvas& canvas) const
                 canvas.Rectangle(Layout.CellLeft(c), Layout.CellTop(r), Layout.CellLeft(c) + size, Layout.CellTop(r) + size);
     for (int i = 0; i < PlacedList.Count(); ++i)
         PlacedList.Items(i)->Draw(canvas, size, Layout.OriginX, Layout.OriginY);
+    // A challenge's locked pieces: a dot in each square, dark on a light
+    // piece and light on a dark one.
+    const int dot = std::max(size / 5, 2);
+    for (int i = 0; i < PlacedList.Count(); ++i) {
+        const TPentomino* p = PlacedList.Items(i);
+        if (!IsLocked(p))
+            continue;
+        const TColor c = PieceColors[p->Index];
+        const TColor mark = 299 * ColorRed(c) + 587 * ColorGreen(c) + 114 * ColorBlue(c) > 128'000 ? LockDark : LockLight;
+        canvas.SetPenColor(mark);
+        canvas.SetBrushColor(mark);
+        const TPlacement at = p->Where();
+        const TShape& shape = ShapeOf(p->Index);
+        for (int k = -1; k < 4; ++k) {
+            const int x = Layout.CellLeft(at.Col + (k < 0 ? 0 : shape.Dx[at.Orientation][k])) + (size - dot) / 2;
+            const int y = Layout.CellTop(at.Row + (k < 0 ? 0 : shape.Dy[at.Orientation][k])) + (size - dot) / 2;
+            canvas.Rectangle(x, y, x + dot, y + dot);
+        }
+    }
     if (HoleCursorShown && HolesEditable()) {
         // A frame two pixels wide inside the square.
         const int x = Layout.CellLeft(HoleCursor.Col), y = Layout.CellTop(HoleCursor.Row);

@@ -19,6 +19,9 @@ constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clWhite = 0xFFFFFF;
 // The window's background.
 constexpr TColor clBtnFace = 0xF0F0F0;
+// The dots that mark a challenge's locked pieces, on light and dark pieces.
+constexpr TColor LockDark = 0x202020;
+constexpr TColor LockLight = 0xFFFFFF;
 
 struct TPoint {
     int x = 0;

@@ -2,6 +2,7 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "pento/Memory.h"
@@ -22,7 +23,48 @@ void ShowOutOfMemory(const char* text, const char* caption, unsigned flags)
     TTableBuilder::CancelAll();
 }
 
+TInputAnswerer& InputAnswerer()
+{
+    static TInputAnswerer answerer;
+    return answerer;
+}
+
+TChoiceAnswerer& ChoiceAnswerer()
+{
+    static TChoiceAnswerer answerer;
+    return answerer;
+}
+
 }  // namespace
+
+void SetInputAnswerer(TInputAnswerer answerer)
+{
+    InputAnswerer() = std::move(answerer);
+}
+
+void SetChoiceAnswerer(TChoiceAnswerer answerer)
+{
+    ChoiceAnswerer() = std::move(answerer);
+}
+
+std::optional<QString> InputBox(const QString& caption, const QString& label, const QString& text)
+{
+    if (InputAnswerer())
+        return InputAnswerer()(caption, label);
+    bool ok = false;
+    const QString answer = QInputDialog::getText(QApplication::activeWindow(), caption, label, QLineEdit::Normal, text, &ok);
+    return ok ? std::optional<QString>(answer) : std::nullopt;
+}
+
+std::optional<int> ChoiceBox(const QString& caption, const QString& label, const QStringList& options, int current)
+{
+    if (ChoiceAnswerer())
+        return ChoiceAnswerer()(caption, options);
+    bool ok = false;
+    const QString answer = QInputDialog::getItem(QApplication::activeWindow(), caption, label, options, current, false, &ok);
+    const qsizetype index = options.indexOf(answer);
+    return ok && index >= 0 ? std::optional<int>(static_cast<int>(index)) : std::nullopt;
+}
 
 void SetMessageBoxAnswerer(TAnswerer answerer)
 {

@@ -86,3 +86,84 @@ QString CannotSaveText(const QString& folder)
 {
     return QStringLiteral("Progress cannot be saved: %1 cannot be written").arg(folder);
 }
+
+QString NewChallengeCaption()
+{
+    return QStringLiteral("New challenge");
+}
+
+QString NewChallengeLabel()
+{
+    return QStringLiteral("A challenge on this board, with one way to finish:");
+}
+
+QStringList LevelTexts()
+{
+    return {QStringLiteral("Easy: 4 pieces to place"), QStringLiteral("Medium: 6 pieces to place"),
+            QStringLiteral("Hard: 8 pieces to place"), QStringLiteral("Expert: 9 or more pieces to place")};
+}
+
+QString DailyChallengeCaption()
+{
+    return QStringLiteral("Daily challenge");
+}
+
+QString ChallengeCodeCaption()
+{
+    return QStringLiteral("Challenge from code");
+}
+
+QString ChallengeCodeLabel()
+{
+    return QStringLiteral("The challenge's code, such as 6x10-hard-48213:");
+}
+
+QString CodeProblemText(const QString& code, solve::TCodeProblem problem)
+{
+    QString why;
+    switch (problem) {
+    case solve::TCodeProblem::None: break;
+    case solve::TCodeProblem::Form: why = QStringLiteral("expected BOARD-LEVEL-SEED, such as 6x10-hard-48213"); break;
+    case solve::TCodeProblem::Board: why = QStringLiteral("no board of 60 open squares"); break;
+    case solve::TCodeProblem::Level: why = QStringLiteral("the level is easy, medium, hard or expert"); break;
+    case solve::TCodeProblem::Seed: why = QStringLiteral("the seed is a number from 0 to 99999"); break;
+    }
+    return QStringLiteral("\"%1\" is no challenge code: %2").arg(code.left(40), why);
+}
+
+QString NoChallengeText()
+{
+    return QStringLiteral("No challenge on this board: it has no solution");
+}
+
+QString ChooseHolesFirstText()
+{
+    return QStringLiteral("Choose 4 holes first");
+}
+
+QString ReplaceBoardText()
+{
+    return QStringLiteral("Replace the board ?");
+}
+
+QString ChallengeLabelText(const QString& code)
+{
+    return QStringLiteral("Challenge %1").arg(code);
+}
+
+QString DailyLabelText(const QString& code, const QString& day)
+{
+    return QStringLiteral("Daily %1: %2").arg(day, code);
+}
+
+QString ChallengeSolvedText(std::int64_t ms, bool helped, int dailyStreak)
+{
+    QString text = QStringLiteral("Challenge solved in %1").arg(TimeText(ms));
+    if (helped)
+        text += QStringLiteral(", with help");
+    if (dailyStreak == 1)
+        text += QStringLiteral(". Daily: 1 day in a row");
+    else if (dailyStreak > 1)
+        text += QStringLiteral(". Daily: %1 days in a row").arg(dailyStreak);
+    return text;
+}

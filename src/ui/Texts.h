@@ -5,8 +5,10 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 #include "solve/Advice.h"
+#include "solve/Challenge.h"
 #include "solve/Position.h"
 
 // "0:42", "12:05", "1:02:03": a time spent on a board.
@@ -35,3 +37,21 @@ QString FindText(bool isNew, int found);
 // folder where nothing can be saved.
 QString UnreadableText(const QString& keptAs);
 QString CannotSaveText(const QString& folder);
+
+// Challenges: the question of a new one and its levels, the code asked
+// for, what is wrong with a code, what the status bar shows of the one on
+// the board, and the word when it is solved ("Challenge solved in 3:25",
+// with help, and the days in a row of a daily one).
+QString NewChallengeCaption();
+QString NewChallengeLabel();
+QStringList LevelTexts();
+QString DailyChallengeCaption();
+QString ChallengeCodeCaption();
+QString ChallengeCodeLabel();
+QString CodeProblemText(const QString& code, solve::TCodeProblem problem);
+QString NoChallengeText();
+QString ChooseHolesFirstText();
+QString ReplaceBoardText();
+QString ChallengeLabelText(const QString& code);
+QString DailyLabelText(const QString& code, const QString& day);
+QString ChallengeSolvedText(std::int64_t ms, bool helped, int dailyStreak);

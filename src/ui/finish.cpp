@@ -56,7 +56,7 @@ void TFormPento::PasteBoard1Click(QObject*)
         if (parsed.Position->Placed(p))
             pieces.push_back(parsed.Position->PlacementOf(p));
     if (Game.PlacedList.Count() > 0 &&
-        MessageBox("Replace the board ?", "Paste board", pento::MB_OKCANCEL | pento::MB_ICONQUESTION) != pento::IDOK)
+        MessageBox(ReplaceBoardText(), "Paste board", pento::MB_OKCANCEL | pento::MB_ICONQUESTION) != pento::IDOK)
         return;
     if (!Game.Paste(parsed.Position->Board, pieces))
         return;
@@ -103,8 +103,9 @@ void TFormPento::RunAdvice()
     }
     if (!pieces->empty())
         Game.Helped = true;
-    // A board the last hint fills is the player's find; one Solve fills is not.
-    putDownStep = kind == solve::TAdvice::Hint;
+    // A board the last hint fills is the player's find; one Solve fills is
+    // not. A challenge is solved either way, with help.
+    putDownStep = kind == solve::TAdvice::Hint || Game.Locked;
     Apply(Game.PutDown(*pieces));
 }
 
@@ -130,6 +131,10 @@ void TFormPento::UpdateFinish()
     // Until the next hint, solve, ways to finish or board tries again.
     if (tables->OutOfMemory() && !Game.Closed()) {
         LabelFinish->setText(OutOfMemoryText());
+        return;
+    }
+    if (Game.Locked && Game.PlacedList.Count() == pento::PieceCount && !Game.Closed()) {
+        LabelFinish->setText(ChallengeDone());
         return;
     }
     if (const std::optional<QString> holes = HoleChoiceText()) {

@@ -66,14 +66,19 @@ TFormPento::TFormPento(QWidget* owner) : QMainWindow(owner)
     StatusBar->setAttribute(Qt::WA_NoMousePropagation);
     StatusBar->setAutoFillBackground(true);
     StatusBar->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
+    LabelChallenge = new QLabel(StatusBar);
+    LabelChallenge->hide();
+    StatusBar->addPermanentWidget(LabelChallenge);
     LabelTimer = new QLabel(StatusBar);
     LabelTimer->hide();
     StatusBar->addPermanentWidget(LabelTimer);
+    Today = [] { return QDate::currentDate(); };
     LabelFinish = new QLabel(StatusBar);
     StatusBar->addPermanentWidget(LabelFinish);
 
     tables = new TTableBuilder(this);
     connect(tables, &TTableBuilder::Ready, this, [this] {
+        RunChallenge();
         RunAdvice();
         UpdateFinish();
         UpdateSolutions();
@@ -268,6 +273,8 @@ void TFormPento::Apply(TRepaint repaint, const QRect& carriedBefore)
     // Only the carried piece moved or turned: repaint where it was and is.
     case TRepaint::Now: client->repaint(carriedBefore.united(CarriedRect())); break;
     }
+    // Greyed first: Qt lets a button greyed while down come up.
+    ShowChallenge();
     SyncButtons();
     Undo1->setEnabled(Game.CanUndo());
     Redo1->setEnabled(Game.CanRedo());
@@ -277,7 +284,11 @@ void TFormPento::Apply(TRepaint repaint, const QRect& carriedBefore)
         finishHoles = Game.HolesEditable();
         finishNote.clear();
         findNote.clear();
-        findPending = putDownStep && Game.PlacedList.Count() == pento::PieceCount;
+        challengeNote.clear();
+        const bool full = Game.PlacedList.Count() == pento::PieceCount;
+        // A challenge's answer is no find of the board's.
+        findPending = putDownStep && full && !Game.Locked;
+        challengePending = putDownStep && full && Game.Locked;
         // A new board is worth another try at a table that ran out of memory.
         tables->Retry();
         UpdateFinish();

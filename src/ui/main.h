@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include <QDate>
 #include <QLabel>
 #include <QList>
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 
 #include "pento/Game.h"
 #include "solve/Advice.h"
+#include "solve/Challenge.h"
 #include "ui/ToolButton.h"
 
 namespace store {
@@ -77,6 +79,9 @@ public:
     void PasteBoard1Click(QObject* Sender);
     void ShowTimer1Click(QObject* Sender);
     void Solutions1Click(QObject* Sender);
+    void NewChallenge1Click(QObject* Sender);
+    void DailyChallenge1Click(QObject* Sender);
+    void ChallengeCode1Click(QObject* Sender);
     void HowToPlay1Click(QObject* Sender);
     void About1Click(QObject* Sender);
 
@@ -124,6 +129,13 @@ public:
     QAction* PasteBoard1 = nullptr;
     QAction* ShowTimer1 = nullptr;
     QAction* Solutions1 = nullptr;
+    QAction* NewChallenge1 = nullptr;
+    QAction* DailyChallenge1 = nullptr;
+    QAction* ChallengeCode1 = nullptr;
+    // The code of the challenge on the board, in the status bar.
+    QLabel* LabelChallenge = nullptr;
+    // The local date; a test may set its own.
+    std::function<QDate()> Today;
     // The non-modal window of the solutions found, made the first time it is asked for.
     TDlgSolutions* DlgSolutions = nullptr;
     // What the game keeps: opened once the window has shown, null before
@@ -187,6 +199,14 @@ private:
     void RunClock();
     // Writes the game to the store when a step has changed it (or always).
     void SaveGame(bool always = false);
+    // Starts the challenge of a key as soon as its board's tilings are at
+    // hand (daily: the day of a daily challenge, "YYYY-MM-DD").
+    void StartChallenge(const solve::TChallengeKey& key, const std::string& daily = {});
+    void RunChallenge();
+    // The challenge's code in the status bar, and the locked pieces' buttons.
+    void ShowChallenge();
+    // The section's text for a challenge whose last free piece went down.
+    QString ChallengeDone();
     // Puts solution `number` of the board on it, as one step.
     void PutSolution(int number);
     void UpdateSolutions();
@@ -218,6 +238,12 @@ private:
     bool putDownStep = false;
     bool findPending = false;
     QString findNote;
+    // A challenge asked for, waiting for its board's table.
+    std::optional<solve::TChallengeKey> challenge;
+    std::string challengeDaily;
+    // A challenge just solved, to be recorded; and what the section says of it.
+    bool challengePending = false;
+    QString challengeNote;
     QTimer* clockTicks = nullptr;
     // When the time last counted was brought up to; -1 while it does not run.
     std::int64_t clockMark = -1;

@@ -69,6 +69,15 @@ void TFormPento::BuildMenu()
     Solutions1 = item(Play1, "Solutions &found", "The solutions of this board you have found, each to put on the board",
                       &TFormPento::Solutions1Click);
     Solutions1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    Play1->addSeparator();
+    NewChallenge1 = item(Play1, QString::fromUtf8("&New challenge\u2026"),
+                         "Some pieces locked on this board, the others to place: one way to finish",
+                         &TFormPento::NewChallenge1Click);
+    NewChallenge1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    DailyChallenge1 = item(Play1, "&Daily challenge", "Today's challenge, the same for every player",
+                           &TFormPento::DailyChallenge1Click);
+    ChallengeCode1 = item(Play1, QString::fromUtf8("Challenge from c&ode\u2026"), "The challenge a code names",
+                          &TFormPento::ChallengeCode1Click);
 
     Help1 = menu("&Help", QString());
     HowToPlay1 = item(Help1, "&How to play", "The goal, the mouse buttons, the keys and the menus", &TFormPento::HowToPlay1Click);

@@ -229,8 +229,9 @@ std::optional<TViolation> CheckPicture(TFormPento& form)
             const pento::TColor want = n == pento::HoleCell ? pento::clBtnFace
                                        : n < 0              ? pento::clSilver
                                                             : pento::PieceColors[n];
-            const QPoint centre(form.Game.Layout.OriginX + c * form.Game.Layout.CellSize + form.Game.Layout.CellSize / 2,
-                                form.Game.Layout.OriginY + r * form.Game.Layout.CellSize + form.Game.Layout.CellSize / 2);
+            // Off the middle, where a locked piece has its dot.
+            const QPoint centre(form.Game.Layout.OriginX + c * form.Game.Layout.CellSize + form.Game.Layout.CellSize / 4,
+                                form.Game.Layout.OriginY + r * form.Game.Layout.CellSize + form.Game.Layout.CellSize / 4);
             const QRgb got = image.pixel(centre * ratio);
             if (qRed(got) != pento::ColorRed(want) || qGreen(got) != pento::ColorGreen(want) ||
                 qBlue(got) != pento::ColorBlue(want))

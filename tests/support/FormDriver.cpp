@@ -107,7 +107,8 @@ QString ShownPicture(TFormPento* form)
 {
     const QImage image = Shown(form);
     return QString::fromStdString(support::Picture(form->Game.Rows, form->Game.Cols, [&image](int c, int r) {
-        const QRgb pixel = image.pixel(Cell(c, r));
+        // Off the middle, where a locked piece has its dot.
+        const QRgb pixel = image.pixel(Cell(c, r) - QPoint(10, 10));
         if (pixel == Silver)
             return pento::EmptyCell;
         if (pixel == BtnFace)

@@ -18,7 +18,9 @@ struct TQuestion {
 };
 
 // While it exists, every MessageBox is answered by it: with the next queued
-// answer, else with Default. Afterwards every box is answered Cancel.
+// answer, else with Default; every InputBox with the next queued text and
+// every ChoiceBox with the next queued choice, else as cancelled.
+// Afterwards every box is answered Cancel.
 class TMessageBoxes {
 public:
     TMessageBoxes();
@@ -27,6 +29,8 @@ public:
     TMessageBoxes& operator=(const TMessageBoxes&) = delete;
 
     void Queue(int answer) { queued.push_back(answer); }
+    void QueueText(const QString& text) { texts.push_back(text); }
+    void QueueChoice(int choice) { choices.push_back(choice); }
     // The texts asked, in order.
     std::vector<QString> Texts() const;
 
@@ -37,6 +41,8 @@ public:
 
 private:
     std::vector<int> queued;
+    std::vector<QString> texts;
+    std::vector<int> choices;
 };
 
 }  // namespace support
