@@ -123,8 +123,9 @@ std::optional<QString> TFormPento::HoleChoiceText()
 
 void TFormPento::UpdateFinish()
 {
-    // What a hint, solve or paste found wrong stays until the board changes.
-    if (!finishNote.isEmpty() && !Game.Closed()) {
+    // What a hint, solve or paste found wrong stays until the board changes;
+    // while holes are chosen, the board's count says more than a hint's word.
+    if (!finishNote.isEmpty() && !Game.Closed() && !(Game.HolesEditable() && finishNote == NoWayToFinishText())) {
         LabelFinish->setText(finishNote);
         return;
     }

@@ -53,6 +53,8 @@ class TSession {
 public:
     TSession() : form((support::UseFreshDataFolder(), TFormPento::CreateForm()))
     {
+        // The daily challenge of a day of the run's own.
+        form->Today = [] { return QDate(2026, 12, 16); };
         form->show();
         if (!QTest::qWaitForWindowExposed(form))
             std::fprintf(stderr, "the main window was not exposed\n");
@@ -83,6 +85,7 @@ public:
                                e.kind == TKind::CloseCancel ||
                                (pasted && (!pasted->Position || (asksFirst && e.b != pento::IDOK)));
         const TSnapshot before = unchanged ? Take(*form) : TSnapshot();
+        const unsigned versionBefore = form->Game.BoardVersion;
         Boxes().Asked.clear();
         std::optional<TViolation> first;
         Send(*form, e, [this, &first] {
@@ -91,7 +94,8 @@ public:
         });
         if (first)
             return first;
-        if (pasted && !pasted->Position)
+        // What was wrong with a paste or a challenge's code stays till the board changes.
+        if ((pasted && !pasted->Position) || (e.kind == TKind::Challenge && form->Game.BoardVersion == versionBefore))
             AllowedNote = {form->LabelFinish->text(), form->Game.BoardVersion};
         if (auto v = CheckWindow(*form))
             return v;
@@ -158,7 +162,7 @@ private:
         std::vector<QString> asked;
         if (e.kind == TKind::Grid)
             asked.push_back("Change grid ?");
-        if (e.kind == TKind::Paste)
+        if (e.kind == TKind::Paste || e.kind == TKind::Challenge)
             asked = Boxes().Texts();
         if (e.kind == TKind::CloseCancel)
             asked.push_back("Do you want to quit ?");
@@ -184,7 +188,8 @@ private:
             e.kind == TKind::Solve)
             if (auto v = CheckPicture(*form))
                 return v;
-        if (e.kind == TKind::Solve && form->Game.PlacedList.Count() != pento::PieceCount &&
+        // While holes are chosen there is nothing to solve.
+        if (e.kind == TKind::Solve && form->Game.Grid.Playable() && form->Game.PlacedList.Count() != pento::PieceCount &&
             form->LabelFinish->text() != NoWayToFinishText())
             return TViolation{"solve", "after Solve " + std::to_string(form->Game.PlacedList.Count()) +
                                            " pieces are on the board and no word of a dead end"};
@@ -199,7 +204,8 @@ private:
         if (e.kind == TKind::CloseCancel && (!form->isVisible() || form->Game.Closed()))
             return TViolation{"close-cancel", "a cancelled close closed the window"};
         const QString status = form->StatusBar->currentMessage();
-        if (e.kind == TKind::PieceHover) {
+        // A locked piece's button is greyed: it tells nothing.
+        if (e.kind == TKind::PieceHover && !(form->Game.Locked >> TFormPento::ButtonNumber(e.a) & 1)) {
             const int n = TFormPento::ButtonNumber(e.a);
             const QString want = "Take the pentomino : " + QString::number(n) + " : " + form->Game.Pentos[n]->Name;
             if (status != want)
@@ -409,6 +415,8 @@ std::vector<TEvent> LateEvents()
     for (int text = 0; text < PasteTexts; ++text)
         add(TKind::Paste, text, pento::IDOK);
     add(TKind::ShowTimer);
+    for (int how = 0; how < 3; ++how)
+        add(TKind::Challenge, 0, how);
     for (int how = 0; how < 4; ++how)
         add(TKind::Solutions, 0, how);
     for (int key : {int(Qt::Key_P), int(Qt::Key_Left), int(Qt::Key_R), int(Qt::Key_Return)})

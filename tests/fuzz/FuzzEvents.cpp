@@ -271,6 +271,10 @@ std::string Describe(const TEvent& e)
         return std::string(e.mods ? "Ctrl+V" : "Play > Paste board") + " of text " + std::to_string(e.a) +
                ", answered " + (e.b == pento::IDOK ? "OK" : "Cancel");
     case TKind::ShowTimer: return "Play > Show timer";
+    case TKind::Challenge:
+        return e.b == 0   ? "Play > New challenge, level " + std::to_string(e.a)
+               : e.b == 1 ? std::string("Play > Daily challenge")
+                          : std::string("Play > Challenge from code ") + ChallengeCodes[e.a % ChallengeCodeCount];
     case TKind::Solutions:
         return e.b == 0   ? "Ctrl+L"
                : e.b == 1 ? "close Solutions found"
@@ -388,6 +392,10 @@ TEvent Generate(std::mt19937& rng, const TFormPento& form)
         e.kind = TKind::Solutions;
         e.a = static_cast<int>(Pick(rng, 4));
         e.b = static_cast<int>(Pick(rng, 4));
+    } else if (r < 9987) {
+        e.kind = TKind::Challenge;
+        e.b = static_cast<int>(Pick(rng, 3));
+        e.a = static_cast<int>(Pick(rng, e.b == 0 ? 5 : ChallengeCodeCount));
     } else if (r < 9990) {
         e.kind = TKind::Paste;
         e.a = static_cast<int>(Pick(rng, PasteTexts));
@@ -555,6 +563,22 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
             form.PasteBoard1->trigger();
         break;
     case TKind::ShowTimer: form.ShowTimer1->trigger(); break;
+    case TKind::Challenge:
+        // Its board's table first, so that a run replays the same.
+        if (e.b == 0) {
+            if (e.a < 4)
+                Boxes().QueueChoice(e.a);
+            if (!form.Game.Closed() && form.Game.Grid.Playable())
+                solve::Table(form.Game.Grid);
+            form.NewChallenge1->trigger();
+        } else if (e.b == 1) {
+            Boxes().Default = pento::IDOK;
+            form.DailyChallenge1->trigger();
+        } else {
+            Boxes().QueueText(ChallengeCodes[e.a % ChallengeCodeCount]);
+            form.ChallengeCode1->trigger();
+        }
+        break;
     case TKind::Solutions:
         if (e.b == 0) {
             SendShortcut(form, Qt::Key_L, Qt::ControlModifier);

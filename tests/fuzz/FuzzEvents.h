@@ -46,7 +46,11 @@ enum class TKind : std::uint8_t {
     Paste,        // a: the text (PasteText); b: the answer, when asked; mods: 0 the menu item, 1 Ctrl+V
     ShowTimer,
     Solutions,    // b: 0 Ctrl+L, 1 close the window, 2 double-click its a-th row, 3 Return on it
+    Challenge,    // b: 0 New challenge at level a (4: cancelled), 1 the daily one (answered OK), 2 the code ChallengeCodes[a]
 };
+
+constexpr int ChallengeCodeCount = 4;
+inline const char* const ChallengeCodes[ChallengeCodeCount] = {"5x12-easy-1", "3x20-expert-2", "8x8c-hard-3", "6x10-x-4"};
 
 struct TEvent {
     TKind kind = TKind::Flush;

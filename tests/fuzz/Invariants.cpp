@@ -120,6 +120,23 @@ std::optional<TViolation> CheckModel(const TFormPento& form)
                                                ", expected " + std::to_string(want));
         }
 
+    // A challenge's locked pieces lie where it put them, in every step.
+    if (form.Game.Locked) {
+        for (const pento::TBoardRecord& record : form.Game.History().Records())
+            for (int n = 0; n < PieceCount; ++n)
+                if (form.Game.Locked >> n & 1) {
+                    const auto where = [n](const pento::TBoardRecord& r) {
+                        for (const pento::TPlacement& q : r.Pieces)
+                            if (q.Piece == n)
+                                return q;
+                        return pento::TPlacement{-1, 0, 0, 0};
+                    };
+                    if (!(where(record) == where(form.Game.History().Records().front())) ||
+                        !form.Game.Pentos[n]->Placed || form.Game.Pentos[n]->Where() != where(record))
+                        return Fail("locked", "the locked piece " + std::to_string(n) + " moved");
+                }
+    }
+
     // With nothing carried, the board is the history's current one.
     if (!form.Game.Carrying && form.Game.History().Current().Cells != std::vector<int>(expected.begin(), expected.end()))
         return Fail("history", "the board is not the history's current record");
@@ -145,6 +162,11 @@ std::optional<TViolation> CheckFinish(const TFormPento& form)
     const QString got = form.LabelFinish->text();
     if (!got.isEmpty() && got == AllowedNote.Text && form.Game.BoardVersion == AllowedNote.Version)
         return std::nullopt;
+    if (form.Game.Locked && form.Game.PlacedList.Count() == PieceCount) {
+        if (!got.startsWith("Challenge solved in "))
+            return Fail("finish-text", "a solved challenge, and the section says \"" + got.toStdString() + "\"");
+        return std::nullopt;
+    }
     if (form.Game.HolesEditable()) {
         const int left = 4 - form.Game.Grid.HoleCount();
         const solve::TTilingTable* table = left == 0 ? solve::ReadyTable(form.Game.Grid) : nullptr;
