@@ -296,6 +296,22 @@ int Stall(TTimedApplication& app, int argc, char** argv)
                 {f->N8x8Centre1, pento::Board8x8Centre}, {f->N8x8NoCorners1, pento::Board8x8NoCorners},
                 {f->N8x8FourHoles1, pento::Board8x8FourHoles}};
 
+    // A challenge on each board, its table not built yet: built off the
+    // window's thread, the challenge made when it is ready.
+    app.Longest = 0;
+    for (const auto& g : grid) {
+        const std::string code = std::string(pento::NameOf(g.Board)) + "-expert-12345";
+        SetInputAnswerer([&code](const QString&, const QString&) { return QString::fromStdString(code); });
+        QElapsedTimer clock;
+        clock.start();
+        RunInLoop(f.get(), [&] { f->ChallengeCode1->trigger(); }, [&] { return f->Game.Challenge == code; });
+        std::printf("%s: a challenge from its code %lld ms (table built meanwhile), longest event so far %.2f ms (%s)\n",
+                    pento::NameOf(g.Board), static_cast<long long>(clock.elapsed()), app.Longest,
+                    EventName(app.LongestType));
+    }
+    const double challenges = app.Longest;
+    SetInputAnswerer(nullptr);
+
     double advice = 0;
     for (const auto& g : grid) {
         RunInLoop(f.get(), [&] { g.Item->trigger(); });
@@ -357,7 +373,8 @@ int Stall(TTimedApplication& app, int argc, char** argv)
                     pento::NameOf(g.Board), count, app.Longest, EventName(app.LongestType));
         ways = std::max(ways, app.Longest);
     }
-    std::printf("stall_advice_ms %.2f\nstall_holes_ms %.2f\nstall_ways_ms %.2f\n", advice, holes, ways);
+    std::printf("stall_challenges_ms %.2f\nstall_advice_ms %.2f\nstall_holes_ms %.2f\nstall_ways_ms %.2f\n", challenges,
+                advice, holes, ways);
     return 0;
 }
 

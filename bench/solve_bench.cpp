@@ -15,6 +15,7 @@
 
 #include "support/DancingLinks.h"
 #include "support/RandomPosition.h"
+#include "solve/Challenge.h"
 #include "solve/Solver.h"
 
 using namespace solve;
@@ -346,6 +347,41 @@ int PrintTable(int positionsPerBoard, int fastRuns, bool smoke)
     return same ? 0 : 1;
 }
 
+// Challenges made from each named board's table, built beforehand, over
+// `seeds` seeds of each level: the time one takes (median, 99th percentile,
+// longest) and the pieces it leaves to place.
+int PrintChallenges(unsigned seeds)
+{
+    std::printf("%-7s %-7s %10s %10s %10s   %s\n", "board", "level", "median ms", "p99 ms", "max ms", "pieces to place");
+    bool met = true;
+    for (const pento::TNamedBoard& n : pento::NamedBoards) {
+        const solve::TTilingTable& table = solve::Table(n.Board);
+        for (int l = 0; l < solve::LevelCount; ++l) {
+            std::vector<double> ms;
+            std::map<int, int> free;
+            for (unsigned seed = 0; seed < seeds; ++seed) {
+                const solve::TChallengeKey key{n.Board, static_cast<solve::TLevel>(l), seed};
+                const auto start = TClock::now();
+                const auto c = solve::MakeChallenge(table, key);
+                ms.push_back(Microseconds(TClock::now() - start) / 1000);
+                if (!c)
+                    return std::printf("no challenge for %s\n", solve::ChallengeCode(key).c_str()), 1;
+                ++free[c->FreeCount()];
+            }
+            std::sort(ms.begin(), ms.end());
+            const double p99 = ms[ms.size() * 99 / 100];
+            met = met && p99 <= 20;
+            std::string spread;
+            for (const auto& [count, times] : free)
+                spread += std::to_string(count) + ": " + std::to_string(times * 100 / static_cast<int>(seeds)) + "%  ";
+            std::printf("%-7s %-7s %10.2f %10.2f %10.2f   %s\n", n.Name, solve::LevelName(static_cast<solve::TLevel>(l)),
+                        ms[ms.size() / 2], p99, ms.back(), spread.c_str());
+        }
+    }
+    std::printf("challenges: %s\n", met ? "p99 <= 20 ms met" : "p99 <= 20 ms MISSED");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -358,6 +394,9 @@ int main(int argc, char** argv)
     }
     if (argc == 2 && std::strcmp(argv[1], "--table-smoke") == 0)
         return PrintTable(20, 1, true);
+    // --challenges [SEEDS]: 1,000 seeds of each board and level by default.
+    if (argc >= 2 && std::strcmp(argv[1], "--challenges") == 0)
+        return PrintChallenges(argc >= 3 ? static_cast<unsigned>(std::max(1, std::atoi(argv[2]))) : 1000);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -5,6 +5,7 @@
 # Usage: scripts/make-screenshot.sh [PROGRAM [OUT.png [SOLVED.png [HOLES.png]]]]
 #   PROGRAM defaults to build/release/src/ui/fivora (scripts/run builds it),
 #   OUT to docs/screenshot.png, SOLVED to docs/solved.png, HOLES to docs/board8x8.png.
+# Then a hard challenge on 5x12 from its code, as docs/challenge.png.
 # With the benchmarks built beside PROGRAM (scripts/bench builds them), it
 # also draws the window of solutions found, 38 of them, as docs/solutions.png.
 set -uo pipefail
@@ -13,6 +14,7 @@ program=${1:-$root/build/release/src/ui/fivora}
 out=${2:-$root/docs/screenshot.png}
 solved=${3:-$root/docs/solved.png}
 holes=${4:-$root/docs/board8x8.png}
+challenge=$root/docs/challenge.png
 [ -x "$program" ] || { echo "no program at $program: run scripts/run first" >&2; exit 1; }
 source "$root/tests/support/xsession.sh"
 
@@ -64,6 +66,19 @@ sleep 0.2
 move_to 252 338
 expect holes "the corner still empty" $(cells_empty 7,7)
 shoot "$holes"
+
+stop_game
+start_game "$program"
+locate
+move_away
+xdotool key alt+p o
+sleep 1
+xdotool type --delay 20 "5x12-hard-83938"
+xdotool key Return
+sleep 1
+xdotool windowfocus --sync "$WIN"
+expect challenge "the challenge's locked pieces" $(cells_are maroon 8,4 11,4)
+shoot "$challenge"
 
 bench=$(dirname "$program")/../../bench/fivora_bench
 if [ -x "$bench" ]; then
