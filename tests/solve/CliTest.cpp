@@ -193,9 +193,18 @@ TEST(CliTest, BadInputIsOneLineOnStandardErrorAndStatusTwo)
         std::string Error;
     };
     const std::vector<TCase> cases = {
-        {{}, "", "missing command (count, first, list or number); see --help"},
-        {{"solve", "6x10"}, "", "unknown command 'solve' (count, first, list or number)"},
-        {{"COUNT", "6x10"}, "", "unknown command 'COUNT' (count, first, list or number)"},
+        {{}, "", "missing command (count, first, list, number, challenge or daily); see --help"},
+        {{"solve", "6x10"}, "", "unknown command 'solve' (count, first, list, number, challenge or daily)"},
+        {{"COUNT", "6x10"}, "", "unknown command 'COUNT' (count, first, list, number, challenge or daily)"},
+        {{"challenge"}, "", "challenge needs one code, such as 6x10-hard-48213"},
+        {{"challenge", "6x10-easy-1", "x"}, "", "challenge needs one code, such as 6x10-hard-48213"},
+        {{"challenge", "6x10-easy"}, "", "'6x10-easy' is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213"},
+        {{"challenge", "9x9-easy-1"}, "", "'9x9-easy-1' is no challenge code: no board of 60 open squares"},
+        {{"challenge", "6x10-simple-1"}, "", "'6x10-simple-1' is no challenge code: the level is easy, medium, hard or expert"},
+        {{"challenge", "6x10-easy-100000"}, "", "'6x10-easy-100000' is no challenge code: the seed is a number from 0 to 99999"},
+        {{"daily"}, "", "daily needs one date, YYYY-MM-DD"},
+        {{"daily", "2026-02-29"}, "", "'2026-02-29' is no date (YYYY-MM-DD)"},
+        {{"daily", "16/12/2026"}, "", "'16/12/2026' is no date (YYYY-MM-DD)"},
         {{"count"}, "", "missing board size (ROWSxCOLS, such as 6x10 or 8x8)"},
         {{"count", "6X10"}, "", "unknown board size '6X10' (ROWSxCOLS, each 1 to 20, at most 64 squares)"},
         {{"count", "6x10 "}, "", "unknown board size '6x10 ' (ROWSxCOLS, each 1 to 20, at most 64 squares)"},
@@ -276,4 +285,30 @@ TEST(CliTest, AnAnswerThatCannotBeWrittenIsStatusThree)
     std::istringstream in;
     std::ostringstream err;
     EXPECT_EQ(cli::RunSolve({"count", "7x8"}, in, out, err), 2);
+}
+
+// A challenge's position and the day's code with it feed count as they are.
+TEST(CliTest, ChallengesFeedCount)
+{
+    const TRun challenge = Solve({"challenge", "6x10-hard-48213"});
+    ASSERT_EQ(challenge.Status, 0) << challenge.Err;
+    EXPECT_EQ(challenge.Out, ".UU.......\n"
+                             ".U..WW....\n"
+                             ".UU..WW...\n"
+                             "......W..V\n"
+                             "...Y.....V\n"
+                             ".YYYY..VVV\n");
+    EXPECT_EQ(Solve({"count", "6x10", "-"}, challenge.Out).Out, "completions 1\n");
+    const TRun daily = Solve({"daily", "2026-12-16"});
+    ASSERT_EQ(daily.Status, 0) << daily.Err;
+    EXPECT_EQ(daily.Out.substr(0, daily.Out.find('\n')), "5x12-medium-23187");
+    EXPECT_EQ(Solve({"count", "5x12", "-"}, daily.Out).Out, "completions 1\n");
+    EXPECT_EQ(Solve({"first", "5x12", "-"}, daily.Out).Status, 0);
+    // A board of holes written as its key makes the same challenge.
+    EXPECT_EQ(Solve({"challenge", "8x8/0000001818000000-easy-9"}).Out, Solve({"challenge", "8x8c-easy-9"}).Out);
+    // Nothing written: status 3.
+    TFullBuffer full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(cli::RunSolve({"daily", "2026-12-16"}, [](std::string&) { return cli::TRead::Ok; }, out, err), 3);
 }
