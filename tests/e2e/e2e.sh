@@ -4,10 +4,13 @@
 #
 # usage: e2e.sh SCENARIO FIVORA WM_DELETE SHOTS_DIR
 #   SCENARIO   startup_close | play | grid_about | keys | solved | memcheck | display |
-#              restarts | display_dies
+#              restarts | display_dies | resume
 #   FIVORA     the built program (for memcheck, one built without sanitizers)
 #   WM_DELETE  the helper that sends WM_DELETE_WINDOW to a window
 #   SHOTS_DIR  where the screenshots and the program's output are kept
+# Some scenarios need more programs, named in the environment:
+#   FIVORA_SOLVE, RENDER_FINISH  fivora-solve and e2e_render_finish (solved)
+#   STORE_PROBE                  fivora-store-probe (resume)
 #
 # The cell helpers print several checks that are meant to split into words.
 # shellcheck disable=SC2046
@@ -473,6 +476,122 @@ scenario_memcheck() {
     memcheck_verdict
 }
 
+# ---- the game kept between runs ---------------------------------------------------------
+
+PIECE_LETTERS=XITUVWPZLYNF
+PIECE_COLOURS=(black blue green red purple yellow aqua fuchsia skyblue maroon teal lime)
+
+# The number of the piece with this letter.
+piece_number() {
+    local before=${PIECE_LETTERS%%"$1"*}
+    echo "${#before}"
+}
+
+# The cells "c,r ..." the piece with this letter covers in the 5x12 tiling.
+tiling_cells() {
+    awk -v l="$1" '{ for (c = 1; c <= length($0); c++) if (substr($0, c, 1) == l) printf "%d,%d ", c - 1, NR - 1 }' \
+        <<<"$SOLUTION_5X12_BOARD"
+}
+
+# The tiling with only the pieces of these letters on it, as the probe prints a board.
+tiling_board() { tr -c "$1\n" '.' <<<"$SOLUTION_5X12_BOARD"; }
+
+# tiling_shown ON OFF: checks that the pieces lettered ON lie where the
+# tiling has them, and that the squares of those lettered OFF are empty.
+tiling_shown() {
+    local i
+    for ((i = 0; i < ${#1}; i++)); do
+        cells_are "${PIECE_COLOURS[$(piece_number "${1:i:1}")]}" $(tiling_cells "${1:i:1}")
+    done
+    for ((i = 0; i < ${#2}; i++)); do
+        cells_empty $(tiling_cells "${2:i:1}")
+    done
+}
+
+need_probe() {
+    [ -x "${STORE_PROBE:-}" ] || die "STORE_PROBE must name fivora-store-probe (it is '${STORE_PROBE:-}')"
+}
+# The game saved in DATA_DIR as the probe prints it; PROBED keeps the answer.
+probe() { PROBED=$("$STORE_PROBE" "$DATA_DIR" 2>&1); }
+# saved_game LETTERS STEP COUNT: what the probe prints, but for its last
+# line, when the current step holds the tiling's pieces of these letters.
+saved_game() { printf '%s\nstep %d of %d' "$(tiling_board "$1")" "$2" "$3"; }
+# probe_says TEXT: the probe prints TEXT and then that the integrity check passed.
+probe_says() { probe && [ "$PROBED" = "$1"$'\n'"integrity ok" ]; }
+# saved NAME TEXT: waits until the probe says TEXT; a failed check when it never does.
+saved() {
+    poll "$WAIT" probe_says "$2" && return 0
+    check "$1 is saved; the probe said:"$'\n'"$PROBED"$'\n'"not:"$'\n'"$2" false
+    return 1
+}
+
+# start_again: the game started again; where its window is not where it
+# was, the client origin is looked for anew.
+start_again() {
+    start_game "$FIVORA"
+    [ "$WIN_X,$WIN_Y" = "$LOCATED" ] && return
+    locate
+    LOCATED=$WIN_X,$WIN_Y
+}
+LOCATED=
+
+scenario_resume() {
+    need_probe
+    # The saved game comes an instant after the window, later on a busy machine.
+    PICTURE_WAIT=15
+    DATA_DIR=$(mktemp -d "$XS_DIR/data.XXXXXX")
+    # F stays in the toolbar all along.
+    REF_BUTTON=11
+    local words
+    read -ra words <<<"$SOLUTION_5X12"
+    start_again
+    move_away
+
+    log "X, I, T and U put down with the keys, U taken back with Ctrl+Z; P taken and turned"
+    play_by_keys "${words[*]:0:4}"
+    xdotool key ctrl+z
+    expect played "X, I and T on the board, U back in the toolbar" $(tiling_shown XIT U) "$(button_up 3)"
+    saved "the undone U" "$(saved_game XIT 3 5)"
+    xdotool key p r
+    # Taken to the middle by its anchor (6,3), turned there: .xx over .Ax over .x.
+    expect carried "P carried, turned a quarter turn" $(cells_are aqua 6,2 7,2 6,3 7,3 6,4) $(cells_empty 5,3)
+    close_with_ok
+    check "what was saved at the quit is the board without the carried piece" probe_says "$(saved_game XIT 3 5)"
+
+    log "started again in the same data folder"
+    start_again
+    expect resumed "X, I and T on the board as they were; U and the carried P in the toolbar" \
+        $(tiling_shown XIT UP) "$(button_down 0)" "$(button_down 2)" "$(button_up 3)" "$(button_up 6)"
+    xdotool key ctrl+z
+    expect resumed-undo "Ctrl+Z takes T, the last piece put down, back" $(tiling_shown XI TU) "$(button_up 2)"
+    saved "the undo after the start" "$(saved_game XI 2 5)"
+    xdotool key ctrl+y ctrl+y
+    expect resumed-redo "Ctrl+Y twice puts T and then the undone U down again" $(tiling_shown XITU P) "$(button_down 3)"
+    saved "the redos" "$(saved_game XITU 4 5)"
+    xdotool key p
+    # Turned, its middle is (6,2): a P taken unturned would cover 5,3 and 7,3.
+    expect kept-turn "P comes out of the toolbar turned as it was" \
+        $(cells_are aqua 6,1 7,1 6,2 7,2 6,3) $(cells_empty 5,3 7,3)
+    xdotool key Escape
+
+    log "T picked up from the board with the mouse and carried at the quit"
+    click_at $(cell_centre 1 2)
+    move_to $(cell_centre 6 3)
+    expect carried-t "T off its place and carried" $(cells_empty 0,1 2,1 1,3) $(cells_are green 5,2 6,2 7,2 6,3 6,4)
+    close_with_ok
+    # A piece taken from the board is given back in a step of its own.
+    check "the game is saved with T given back" probe_says "$(saved_game XIU 5 6)"
+
+    log "started again"
+    start_again
+    move_away
+    expect resumed-t "T back in the toolbar, not on the board" $(tiling_shown XIU T) "$(button_up 2)" "$(button_down 3)"
+    xdotool key ctrl+z
+    expect resumed-t-undo "Ctrl+Z puts T back where it was taken from" $(tiling_shown XITU) "$(button_down 2)"
+    saved "the undo of the pick-up" "$(saved_game XITU 4 6)"
+    close_with_ok
+}
+
 # ---- memcheck ----------------------------------------------------------------------------
 
 VALGRIND_ERROR=99    # valgrind's exit status when it found an error; the game has no such status
@@ -548,6 +667,7 @@ display) scenario_display ;;
 keys) scenario_keys ;;
 solved) scenario_solved ;;
 restarts) scenario_restarts ;;
+resume) scenario_resume ;;
 display_dies) scenario_display_dies ;;
 *) die "unknown scenario $SCENARIO" ;;
 esac
