@@ -4,13 +4,14 @@
 #
 # usage: e2e.sh SCENARIO FIVORA WM_DELETE SHOTS_DIR
 #   SCENARIO   startup_close | play | grid_about | keys | solved | memcheck | display |
-#              restarts | display_dies | resume
+#              restarts | display_dies | resume | kill
 #   FIVORA     the built program (for memcheck, one built without sanitizers)
 #   WM_DELETE  the helper that sends WM_DELETE_WINDOW to a window
 #   SHOTS_DIR  where the screenshots and the program's output are kept
 # Some scenarios need more programs, named in the environment:
 #   FIVORA_SOLVE, RENDER_FINISH  fivora-solve and e2e_render_finish (solved)
-#   STORE_PROBE                  fivora-store-probe (resume)
+#   STORE_PROBE                  fivora-store-probe (resume, kill)
+#   KILL_ON_WRITE                e2e_kill_on_write (kill)
 #
 # The cell helpers print several checks that are meant to split into words.
 # shellcheck disable=SC2046
@@ -592,6 +593,221 @@ scenario_resume() {
     close_with_ok
 }
 
+# Killed at random moments of a scripted game, the game started again in
+# the same data folder must show the board of the last step it saved, or of
+# the step it was given just before the kill, and nothing else; its
+# database must stay sound and its history must go on working. A kill comes
+# a few milliseconds after a step's last key, or a fraction of one after the
+# game starts to write a save. The steps and the delays are drawn from a
+# seed, which the log shows: E2E_KILL_SEED draws them again (the same as
+# long as each kill comes out the same). E2E_KILLS sets how many kills.
+KILLS=${E2E_KILLS:-30}
+# The tiling's pieces that lie in it unturned: a game of them is played with
+# letters and arrows alone, so that a kill in the middle of a step never
+# leaves a piece turned for the next try. The first step puts X down and
+# none takes it away: a resumed board is never empty, and the screen shows
+# when the saved game is in the window.
+KILL_PIECES=XITVWPZ
+
+# The history as a model: HIST the boards, each as the letters of its
+# pieces, POS the current one.
+model_state() { saved_game "${HIST[POS]}" "$POS" "${#HIST[@]}"; }
+model_add() {
+    HIST=("${HIST[@]:0:POS+1}" "$1")
+    POS=$((POS + 1))
+}
+model_do() {
+    case $1 in
+    put:*) model_add "${HIST[POS]}${1#put:}" ;;
+    take:*) model_add "${HIST[POS]//${1#take:}/}" ;;
+    undo) POS=$((POS - 1)) ;;
+    redo) POS=$((POS + 1)) ;;
+    *) die "no step $1" ;;
+    esac
+}
+
+# Sets STEP to one that changes the game, at random, and KEYS to its keys.
+next_step() {
+    local options=() i l on=${HIST[POS]}
+    if [ -z "$on" ]; then
+        options=(put:X)
+    else
+        for ((i = 0; i < ${#KILL_PIECES}; i++)); do
+            l=${KILL_PIECES:i:1}
+            if [[ $on == *$l* ]]; then
+                [ "$l" = X ] || options+=("take:$l" "take:$l")
+            else
+                options+=("put:$l" "put:$l" "put:$l")
+            fi
+        done
+        ((POS < 2)) || options+=(undo undo)
+        ((POS + 1 == ${#HIST[@]})) || options+=(redo redo)
+    fi
+    STEP=${options[RANDOM % ${#options[@]}]}
+    case $STEP in
+    put:*)
+        local word
+        for word in $SOLUTION_5X12; do
+            [ "${word%%:*}" != "${STEP#put:}" ] || put_keys "$word"
+        done
+        ;;
+    take:*)
+        local letter=${STEP#take:}
+        KEYS=("${letter,,}")
+        ;;
+    undo) KEYS=(ctrl+z) ;;
+    redo) KEYS=(ctrl+y) ;;
+    esac
+}
+
+# The screen shows the model's current board; as long as it does not, the
+# saved game may not be in the window yet, and keys would start a new one.
+board_shown() {
+    local off=$KILL_PIECES i
+    for ((i = 0; i < ${#HIST[POS]}; i++)); do off=${off//${HIST[POS]:i:1}/}; done
+    expect "$1" "$2" $(tiling_shown "${HIST[POS]}" "$off")
+}
+
+# shows_either NAME ON ON...: waits for a screenshot that shows the pieces of
+# one of the letter sets where the tiling has them, and the other pieces of
+# KILL_PIECES nowhere; sets SHOWN to that set and SEEN to 1, SEEN empty when
+# none is ever shown.
+shows_either() {
+    local name=$1 set off i end=$((SECONDS + PICTURE_WAIT))
+    shift
+    SHOWN= SEEN=
+    next_shot "$name"
+    while :; do
+        grab
+        for set in "$@"; do
+            off=$KILL_PIECES
+            for ((i = 0; i < ${#set}; i++)); do off=${off//${set:i:1}/}; done
+            if "${SHOT_PY[@]}" --scale "$SCALE" check "$SHOT.ppm" "$OX" "$OY" $(tiling_shown "$set" "$off") >/dev/null; then
+                SHOWN=$set SEEN=1
+                break 2
+            fi
+        done
+        ((SECONDS < end)) || break
+        sleep 0.1
+    done
+    keep
+    [ -n "$SEEN" ]
+}
+
+scenario_kill() {
+    need_probe
+    [ -x "${KILL_ON_WRITE:-}" ] || die "KILL_ON_WRITE must name e2e_kill_on_write (it is '${KILL_ON_WRITE:-}')"
+    local seed=${E2E_KILL_SEED:-$((SRANDOM % 1000000))}
+    RANDOM=$seed
+    PICTURE_WAIT=15
+    log "seed $seed (E2E_KILL_SEED=$seed plays these steps and delays again)"
+    DATA_DIR=$(mktemp -d "$XS_DIR/data.XXXXXX")
+    HIST=("") POS=0
+    local round steps i delay sender killer now before after before_hist=() before_pos=0 step_no=0 lost=0 made=0 probed_first=0
+    for ((round = 1; round <= KILLS + 1; round++)); do
+        if ((round == 1)); then
+            start_again
+            # A fresh game is saved as soon as the store is open.
+            saved "the new game" "$(model_state)" || die "the store did not open"
+        else
+            # Either the step was saved whole before the kill, or not at all.
+            # One round in four the probe reads what the kill left (and, as the
+            # last to close the database, checkpoints it); otherwise the game
+            # itself recovers it, and the probe reads it while the game runs.
+            local probe_first=
+            if ((RANDOM % 4 == 0)); then
+                probe_first=1
+                probed_first=$((probed_first + 1))
+                SEEN=1
+                if probe_says "$after"; then
+                    SHOWN=${HIST[POS]}
+                elif probe_says "$before"; then
+                    SHOWN=${before_hist[before_pos]}
+                else
+                    SEEN=
+                fi
+                start_again
+            else
+                start_again
+                shows_either "round-$round" "${HIST[POS]}" "${before_hist[before_pos]}"
+            fi
+            if [ "$SHOWN" != "${HIST[POS]}" ]; then
+                HIST=("${before_hist[@]}") POS=$before_pos
+            fi
+            # The screen shows the board that the probe reads.
+            if [ -z "$SEEN" ] || ! probe_says "$(model_state)" || { [ -n "$probe_first" ] &&
+                ! board_shown "round-$round" "round $round: the screen shows the board the probe read"; }; then
+                check "round $round: $HOW; the game left is the step before or the step" false
+                [ -n "$SEEN" ] || [ -n "$probe_first" ] || echo "the screen ($(basename "$SHOT").png) shows neither"
+                probe
+                printf -- '--- the probe says:\n%s\n--- the step before:\n%s\n--- the step:\n%s\n' \
+                    "$PROBED" "$before" "$after"
+                die "the game left by the kill is neither"
+            fi
+            if [ "$POS" = "$before_pos" ]; then
+                lost=$((lost + 1))
+            else
+                made=$((made + 1)) step_no=$((step_no + 1))
+            fi
+            log "round $round: $HOW; $([ "$POS" = "$before_pos" ] && echo "not saved" || echo saved)$([ -z "$probe_first" ] || echo ", read first by the probe")"
+            # Back a step and forward again, both saved.
+            if ((POS > 0)); then
+                now=$POS
+                xdotool key ctrl+z
+                POS=$((now - 1))
+                saved "round $round: Ctrl+Z after the start" "$(model_state)" || die "Ctrl+Z went wrong after the start"
+                xdotool key ctrl+y
+                POS=$now
+                saved "round $round: Ctrl+Y after the start" "$(model_state)" || die "Ctrl+Y went wrong after the start"
+            fi
+        fi
+        ((round <= KILLS)) || break
+        # A few steps, each seen saved, then one more that the kill meets.
+        steps=$((RANDOM % 3))
+        for ((i = 0; i < steps; i++)); do
+            next_step
+            xdotool key --delay 10 "${KEYS[@]}"
+            model_do "$STEP"
+            step_no=$((step_no + 1))
+            saved "round $round: step $step_no ($STEP)" "$(model_state)" || die "a step was not saved"
+        done
+        next_step
+        ((${#KEYS[@]} == 1)) || xdotool key --delay 10 "${KEYS[@]:0:${#KEYS[@]}-1}"
+        # One kill in three counts from the key, the others from the save.
+        if ((RANDOM % 3 == 0)); then
+            delay=$((RANDOM % 51))
+            # The key goes 15 ms after the delay starts: the game is killed
+            # before it has the key, while it saves the step, or after.
+            xdotool sleep 0.015 key --delay 0 "${KEYS[-1]}" &
+            sender=$!
+            sleep "$(printf '0.%03d' "$delay")"
+            kill -KILL "$GAME_PID"
+            wait "$sender"
+            HOW="killed at $delay ms, the key of $STEP sent at 15 ms"
+        else
+            # Within a save, which lasts a fraction of a millisecond: mostly
+            # within 150 us of its first write into the log, at times later.
+            delay=$((RANDOM % 4 ? RANDOM % 151 : RANDOM % 1501))
+            "$KILL_ON_WRITE" "$GAME_PID" "$DATA_DIR/fivora.db-wal" "$delay" 2000 >"$XS_DIR/killer.out" 2>&1 &
+            killer=$!
+            poll "$WAIT" grep -q '^ready' "$XS_DIR/killer.out" || die "the write watcher did not start"
+            xdotool key --delay 0 "${KEYS[-1]}"
+            wait "$killer" || die "the write watcher failed: $(cat "$XS_DIR/killer.out")"
+            HOW="$STEP given, the game $(tail -n1 "$XS_DIR/killer.out") into the log"
+        fi
+        wait "$GAME_PID" 2>/dev/null
+        GAME_PID=
+        before=$(model_state)
+        before_hist=("${HIST[@]}")
+        before_pos=$POS
+        model_do "$STEP"
+        after=$(model_state)
+    done
+    log "$KILLS kills: $made after the step was saved, $lost before; $probed_first times the probe read what a kill left before the game"
+    close_with_ok
+    check "the game closed is saved as it was" probe_says "$(model_state)"
+}
+
 # ---- memcheck ----------------------------------------------------------------------------
 
 VALGRIND_ERROR=99    # valgrind's exit status when it found an error; the game has no such status
@@ -668,6 +884,7 @@ keys) scenario_keys ;;
 solved) scenario_solved ;;
 restarts) scenario_restarts ;;
 resume) scenario_resume ;;
+kill) scenario_kill ;;
 display_dies) scenario_display_dies ;;
 *) die "unknown scenario $SCENARIO" ;;
 esac
