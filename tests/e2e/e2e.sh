@@ -675,7 +675,7 @@ board_shown() {
 shows_either() {
     local name=$1 set off i end=$((SECONDS + PICTURE_WAIT))
     shift
-    SHOWN= SEEN=
+    SHOWN='' SEEN=''
     next_shot "$name"
     while :; do
         grab
