@@ -4,13 +4,15 @@
 #
 # usage: e2e.sh SCENARIO FIVORA WM_DELETE SHOTS_DIR
 #   SCENARIO   startup_close | play | grid_about | keys | solved | memcheck | display |
-#              restarts | display_dies | resume | kill
+#              restarts | display_dies | resume | kill |
+#              two_windows
 #   FIVORA     the built program (for memcheck, one built without sanitizers)
 #   WM_DELETE  the helper that sends WM_DELETE_WINDOW to a window
 #   SHOTS_DIR  where the screenshots and the program's output are kept
 # Some scenarios need more programs, named in the environment:
-#   FIVORA_SOLVE, RENDER_FINISH  fivora-solve and e2e_render_finish (solved)
-#   STORE_PROBE                  fivora-store-probe (resume, kill)
+#   FIVORA_SOLVE, RENDER_FINISH  fivora-solve and e2e_render_finish (solved;
+#                                FIVORA_SOLVE two_windows too)
+#   STORE_PROBE                  fivora-store-probe (resume, kill, two_windows)
 #   KILL_ON_WRITE                e2e_kill_on_write (kill)
 #
 # The cell helpers print several checks that are meant to split into words.
@@ -488,14 +490,17 @@ piece_number() {
     echo "${#before}"
 }
 
-# The cells "c,r ..." the piece with this letter covers in the 5x12 tiling.
+# The tiling that the helpers below take their pieces' places from.
+TILING=$SOLUTION_5X12_BOARD
+
+# The cells "c,r ..." the piece with this letter covers in the tiling.
 tiling_cells() {
     awk -v l="$1" '{ for (c = 1; c <= length($0); c++) if (substr($0, c, 1) == l) printf "%d,%d ", c - 1, NR - 1 }' \
-        <<<"$SOLUTION_5X12_BOARD"
+        <<<"$TILING"
 }
 
 # The tiling with only the pieces of these letters on it, as the probe prints a board.
-tiling_board() { tr -c "$1\n" '.' <<<"$SOLUTION_5X12_BOARD"; }
+tiling_board() { tr -c "$1\n" '.' <<<"$TILING"; }
 
 # tiling_shown ON OFF: checks that the pieces lettered ON lie where the
 # tiling has them, and that the squares of those lettered OFF are empty.
@@ -808,6 +813,122 @@ scenario_kill() {
     check "the game closed is saved as it was" probe_says "$(model_state)"
 }
 
+# ---- two windows on one data folder -------------------------------------------------------
+
+# The window of the game with this process id, once it shows.
+window_of() {
+    local ids end=$((SECONDS + WAIT))
+    until ids=$(xdotool search --onlyvisible --all --pid "$1" --name '^FormPento$' 2>/dev/null) && [ -n "$ids" ]; do
+        ((SECONDS < end)) && kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.2
+    done
+    head -n1 <<<"$ids"
+}
+
+# use_window A|B: the harness's helpers act on that game from now on, and
+# it has the keyboard.
+use_window() {
+    if [ "$1" = A ]; then
+        GAME_PID=$PID_A WIN=$WIN_A OX=$OX_A OY=$OY_A TILING=$SOLUTION_5X12_BOARD
+    else
+        GAME_PID=$PID_B WIN=$WIN_B OX=$OX_B OY=$OY_B TILING=$SOLUTION_3X20_BOARD
+    fi
+    xdotool windowfocus --sync "$WIN" || die "cannot give window $1 the keyboard focus"
+}
+
+# The game that the harness does not hold ends with the script.
+stop_other() {
+    local pid
+    for pid in "$PID_A" "$PID_B"; do
+        [ -z "$pid" ] || [ "$pid" = "$GAME_PID" ] || { kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; }
+    done
+}
+
+# finds_are BOARD TEXT: the probe lists TEXT as the board's solutions in the record.
+finds_are() {
+    PROBED=$("$STORE_PROBE" --finds "$1" "$DATA_DIR" 2>&1) && [ "$PROBED" = "$2"$'\n'"integrity ok" ]
+}
+
+# The solver's number for a tiling given as text.
+solution_number() {
+    "$FIVORA_SOLVE" number "$1" - <<<"$2" | sed -n 's/^solution \([0-9]*\) of [0-9]*$/\1/p'
+}
+
+# Two games on one data folder at once, played by turns, each completing its
+# own board at the same moment: both completions are in the record, and
+# stay there once both windows are closed.
+PID_A='' PID_B=''
+scenario_two_windows() {
+    need_probe
+    PICTURE_WAIT=15
+    ON_DIE=stop_other
+    DATA_DIR=$(mktemp -d "$XS_DIR/data.XXXXXX")
+    local n5 n3 i w
+    n5=$(solution_number 5x12 "$SOLUTION_5X12_BOARD")
+    n3=$(solution_number 3x20 "$SOLUTION_3X20_BOARD")
+    if [ -z "$n5" ] || [ -z "$n3" ]; then
+        die "fivora-solve could not number the tilings"
+    fi
+
+    start_game "$FIVORA"
+    locate
+    PID_A=$GAME_PID WIN_A=$WIN OX_A=$OX OY_A=$OY
+    log "a second game on the same data folder, its window moved below the first"
+    "${GAME_ENV[@]}" "$FIVORA" >"$XS_DIR/fivora-b.log" 2>&1 &
+    PID_B=$!
+    WIN_B=$(window_of "$PID_B") || die "the second window did not appear"
+    xdotool windowmove --sync "$WIN_B" 0 560 || die "cannot move the second window"
+    GAME_PID=$PID_B WIN=$WIN_B
+    xdotool windowfocus --sync "$WIN" || die "cannot give the second window the keyboard focus"
+    log "Grid > 3x20 in the second window (Alt+G, 3), answer OK"
+    menu_key alt+g 3
+    answer_box '^Configuration$' Return grid-box
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$WIN_B")"
+    WIN_X=$X WIN_Y=$Y
+    locate
+    OX_B=$OX OY_B=$OY
+
+    log "a piece by turns in each window; the last two put down one right after the other"
+    local words_a words_b
+    read -ra words_a <<<"$SOLUTION_5X12"
+    read -ra words_b <<<"$SOLUTION_3X20"
+    for ((i = 0; i < 11; i++)); do
+        use_window A
+        play_by_keys "${words_a[i]}"
+        use_window B
+        play_by_keys "${words_b[i]}"
+    done
+    for w in A B; do
+        use_window $w
+        if [ $w = A ]; then put_keys "${words_a[11]}"; else put_keys "${words_b[11]}"; fi
+        xdotool key --delay 10 "${KEYS[@]:0:${#KEYS[@]}-1}"
+    done
+    use_window A
+    xdotool key Return
+    use_window B
+    xdotool key Return
+
+    use_window A
+    expect solved-a "the first window: the 5x12 tiling complete" $(tiling_shown "$PIECE_LETTERS")
+    use_window B
+    expect solved-b "the second window: the 3x20 tiling complete" $(tiling_shown "$PIECE_LETTERS")
+    # Recorded once each board's table of tilings is built.
+    poll "$WAIT" finds_are 5x12 "solution $n5" || check "5x12 solution $n5 is in the record; the probe said: $PROBED" false
+    poll "$WAIT" finds_are 3x20 "solution $n3" || check "3x20 solution $n3 is in the record; the probe said: $PROBED" false
+    [ "$FAILURES" -ne 0 ] || log "both finds are in the record"
+
+    log "both windows closed"
+    use_window A
+    close_with_ok
+    PID_A=''
+    use_window B
+    close_with_ok
+    PID_B=''
+    finds_are 5x12 "solution $n5" || check "the 5x12 find stays in the record; the probe said: $PROBED" false
+    finds_are 3x20 "solution $n3" || check "the 3x20 find stays in the record; the probe said: $PROBED" false
+}
+
 # ---- memcheck ----------------------------------------------------------------------------
 
 VALGRIND_ERROR=99    # valgrind's exit status when it found an error; the game has no such status
@@ -885,6 +1006,7 @@ solved) scenario_solved ;;
 restarts) scenario_restarts ;;
 resume) scenario_resume ;;
 kill) scenario_kill ;;
+two_windows) scenario_two_windows ;;
 display_dies) scenario_display_dies ;;
 *) die "unknown scenario $SCENARIO" ;;
 esac

@@ -347,6 +347,13 @@ put_keys() {
     KEYS+=(Return)
 }
 
+# The same for the 3x20 board (Tiling3x20 of the C++ helpers), the second
+# of its two solutions as fivora-solve numbers them.
+SOLUTION_3X20="X:0:2:1:1:1 I:0:5:0:2:0 T:0:12:1:1:1 U:1:0:1:0:1 V:3:19:2:2:2 W:2:10:1:1:1 P:6:4:2:1:1 Z:1:7:1:1:1 L:2:18:0:3:0 Y:6:9:2:2:1 N:2:16:2:2:1 F:4:14:1:1:1"
+SOLUTION_3X20_BOARD="UUXIIIIIZWWTTTFLLLLV
+UXXXPPZZZYWWTFFFNNLV
+UUXPPPZYYYYWTFNNNVVV"
+
 # play_by_keys PLACEMENTS: puts each piece down with the keys alone (see
 # put_keys). Every piece starts in orientation 0.
 play_by_keys() {
