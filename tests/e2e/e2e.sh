@@ -719,8 +719,10 @@ scenario_kill() {
             # One round in four the probe reads what the kill left (and, as the
             # last to close the database, checkpoints it); otherwise the game
             # itself recovers it, and the probe reads it while the game runs.
+            # The probe comes first, too, when the step before is the empty
+            # board, which the window shows before it has the saved game.
             local probe_first=
-            if ((RANDOM % 4 == 0)); then
+            if ((RANDOM % 4 == 0)) || [ -z "${before_hist[before_pos]}" ]; then
                 probe_first=1
                 probed_first=$((probed_first + 1))
                 SEEN=1
