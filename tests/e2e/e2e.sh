@@ -4,10 +4,16 @@
 #
 # usage: e2e.sh SCENARIO FIVORA WM_DELETE SHOTS_DIR
 #   SCENARIO   startup_close | play | grid_about | keys | solved | memcheck | display |
-#              restarts | display_dies
+#              restarts | display_dies | resume | kill |
+#              two_windows
 #   FIVORA     the built program (for memcheck, one built without sanitizers)
 #   WM_DELETE  the helper that sends WM_DELETE_WINDOW to a window
 #   SHOTS_DIR  where the screenshots and the program's output are kept
+# Some scenarios need more programs, named in the environment:
+#   FIVORA_SOLVE, RENDER_FINISH  fivora-solve and e2e_render_finish (solved;
+#                                FIVORA_SOLVE two_windows too)
+#   STORE_PROBE                  fivora-store-probe (resume, kill, two_windows)
+#   KILL_ON_WRITE                e2e_kill_on_write (kill)
 #
 # The cell helpers print several checks that are meant to split into words.
 # shellcheck disable=SC2046
@@ -473,6 +479,458 @@ scenario_memcheck() {
     memcheck_verdict
 }
 
+# ---- the game kept between runs ---------------------------------------------------------
+
+PIECE_LETTERS=XITUVWPZLYNF
+PIECE_COLOURS=(black blue green red purple yellow aqua fuchsia skyblue maroon teal lime)
+
+# The number of the piece with this letter.
+piece_number() {
+    local before=${PIECE_LETTERS%%"$1"*}
+    echo "${#before}"
+}
+
+# The tiling that the helpers below take their pieces' places from.
+TILING=$SOLUTION_5X12_BOARD
+
+# The cells "c,r ..." the piece with this letter covers in the tiling.
+tiling_cells() {
+    awk -v l="$1" '{ for (c = 1; c <= length($0); c++) if (substr($0, c, 1) == l) printf "%d,%d ", c - 1, NR - 1 }' \
+        <<<"$TILING"
+}
+
+# The tiling with only the pieces of these letters on it, as the probe prints a board.
+tiling_board() { tr -c "$1\n" '.' <<<"$TILING"; }
+
+# tiling_shown ON OFF: checks that the pieces lettered ON lie where the
+# tiling has them, and that the squares of those lettered OFF are empty.
+tiling_shown() {
+    local i
+    for ((i = 0; i < ${#1}; i++)); do
+        cells_are "${PIECE_COLOURS[$(piece_number "${1:i:1}")]}" $(tiling_cells "${1:i:1}")
+    done
+    for ((i = 0; i < ${#2}; i++)); do
+        cells_empty $(tiling_cells "${2:i:1}")
+    done
+}
+
+need_probe() {
+    [ -x "${STORE_PROBE:-}" ] || die "STORE_PROBE must name fivora-store-probe (it is '${STORE_PROBE:-}')"
+}
+# The game saved in DATA_DIR as the probe prints it; PROBED keeps the answer.
+probe() { PROBED=$("$STORE_PROBE" "$DATA_DIR" 2>&1); }
+# saved_game LETTERS STEP COUNT: what the probe prints, but for its last
+# line, when the current step holds the tiling's pieces of these letters.
+saved_game() { printf '%s\nstep %d of %d' "$(tiling_board "$1")" "$2" "$3"; }
+# probe_says TEXT: the probe prints TEXT and then that the integrity check passed.
+probe_says() { probe && [ "$PROBED" = "$1"$'\n'"integrity ok" ]; }
+# saved NAME TEXT: waits until the probe says TEXT; a failed check when it never does.
+saved() {
+    poll "$WAIT" probe_says "$2" && return 0
+    check "$1 is saved; the probe said:"$'\n'"$PROBED"$'\n'"not:"$'\n'"$2" false
+    return 1
+}
+
+# start_again: the game started again; where its window is not where it
+# was, the client origin is looked for anew.
+start_again() {
+    start_game "$FIVORA"
+    [ "$WIN_X,$WIN_Y" = "$LOCATED" ] && return
+    locate
+    LOCATED=$WIN_X,$WIN_Y
+}
+LOCATED=
+
+scenario_resume() {
+    need_probe
+    # The saved game comes an instant after the window, later on a busy machine.
+    PICTURE_WAIT=15
+    DATA_DIR=$(mktemp -d "$XS_DIR/data.XXXXXX")
+    # F stays in the toolbar all along.
+    REF_BUTTON=11
+    local words
+    read -ra words <<<"$SOLUTION_5X12"
+    start_again
+    move_away
+
+    log "X, I, T and U put down with the keys, U taken back with Ctrl+Z; P taken and turned"
+    play_by_keys "${words[*]:0:4}"
+    xdotool key ctrl+z
+    expect played "X, I and T on the board, U back in the toolbar" $(tiling_shown XIT U) "$(button_up 3)"
+    saved "the undone U" "$(saved_game XIT 3 5)"
+    xdotool key p r
+    # Taken to the middle by its anchor (6,3), turned there: .xx over .Ax over .x.
+    expect carried "P carried, turned a quarter turn" $(cells_are aqua 6,2 7,2 6,3 7,3 6,4) $(cells_empty 5,3)
+    close_with_ok
+    check "what was saved at the quit is the board without the carried piece" probe_says "$(saved_game XIT 3 5)"
+
+    log "started again in the same data folder"
+    start_again
+    expect resumed "X, I and T on the board as they were; U and the carried P in the toolbar" \
+        $(tiling_shown XIT UP) "$(button_down 0)" "$(button_down 2)" "$(button_up 3)" "$(button_up 6)"
+    xdotool key ctrl+z
+    expect resumed-undo "Ctrl+Z takes T, the last piece put down, back" $(tiling_shown XI TU) "$(button_up 2)"
+    saved "the undo after the start" "$(saved_game XI 2 5)"
+    xdotool key ctrl+y ctrl+y
+    expect resumed-redo "Ctrl+Y twice puts T and then the undone U down again" $(tiling_shown XITU P) "$(button_down 3)"
+    saved "the redos" "$(saved_game XITU 4 5)"
+    xdotool key p
+    # Turned, its middle is (6,2): a P taken unturned would cover 5,3 and 7,3.
+    expect kept-turn "P comes out of the toolbar turned as it was" \
+        $(cells_are aqua 6,1 7,1 6,2 7,2 6,3) $(cells_empty 5,3 7,3)
+    xdotool key Escape
+
+    log "T picked up from the board with the mouse and carried at the quit"
+    click_at $(cell_centre 1 2)
+    move_to $(cell_centre 6 3)
+    expect carried-t "T off its place and carried" $(cells_empty 0,1 2,1 1,3) $(cells_are green 5,2 6,2 7,2 6,3 6,4)
+    close_with_ok
+    # A piece taken from the board is given back in a step of its own.
+    check "the game is saved with T given back" probe_says "$(saved_game XIU 5 6)"
+
+    log "started again"
+    start_again
+    move_away
+    expect resumed-t "T back in the toolbar, not on the board" $(tiling_shown XIU T) "$(button_up 2)" "$(button_down 3)"
+    xdotool key ctrl+z
+    expect resumed-t-undo "Ctrl+Z puts T back where it was taken from" $(tiling_shown XITU) "$(button_down 2)"
+    saved "the undo of the pick-up" "$(saved_game XITU 4 6)"
+    close_with_ok
+}
+
+# Killed at random moments of a scripted game, the game started again in
+# the same data folder must show the board of the last step it saved, or of
+# the step it was given just before the kill, and nothing else; its
+# database must stay sound and its history must go on working. A kill comes
+# a few milliseconds after a step's last key, or a fraction of one after the
+# game starts to write a save. The steps and the delays are drawn from a
+# seed, which the log shows: E2E_KILL_SEED draws them again (the same as
+# long as each kill comes out the same). E2E_KILLS sets how many kills.
+KILLS=${E2E_KILLS:-30}
+# The tiling's pieces that lie in it unturned: a game of them is played with
+# letters and arrows alone, so that a kill in the middle of a step never
+# leaves a piece turned for the next try. The first step puts X down and
+# none takes it away: a resumed board is never empty, and the screen shows
+# when the saved game is in the window.
+KILL_PIECES=XITVWPZ
+
+# The history as a model: HIST the boards, each as the letters of its
+# pieces, POS the current one.
+model_state() { saved_game "${HIST[POS]}" "$POS" "${#HIST[@]}"; }
+model_add() {
+    HIST=("${HIST[@]:0:POS+1}" "$1")
+    POS=$((POS + 1))
+}
+model_do() {
+    case $1 in
+    put:*) model_add "${HIST[POS]}${1#put:}" ;;
+    take:*) model_add "${HIST[POS]//${1#take:}/}" ;;
+    undo) POS=$((POS - 1)) ;;
+    redo) POS=$((POS + 1)) ;;
+    *) die "no step $1" ;;
+    esac
+}
+
+# Sets STEP to one that changes the game, at random, and KEYS to its keys.
+next_step() {
+    local options=() i l on=${HIST[POS]}
+    if [ -z "$on" ]; then
+        options=(put:X)
+    else
+        for ((i = 0; i < ${#KILL_PIECES}; i++)); do
+            l=${KILL_PIECES:i:1}
+            if [[ $on == *$l* ]]; then
+                [ "$l" = X ] || options+=("take:$l" "take:$l")
+            else
+                options+=("put:$l" "put:$l" "put:$l")
+            fi
+        done
+        ((POS < 2)) || options+=(undo undo)
+        ((POS + 1 == ${#HIST[@]})) || options+=(redo redo)
+    fi
+    STEP=${options[RANDOM % ${#options[@]}]}
+    case $STEP in
+    put:*)
+        local word
+        for word in $SOLUTION_5X12; do
+            [ "${word%%:*}" != "${STEP#put:}" ] || put_keys "$word"
+        done
+        ;;
+    take:*)
+        local letter=${STEP#take:}
+        KEYS=("${letter,,}")
+        ;;
+    undo) KEYS=(ctrl+z) ;;
+    redo) KEYS=(ctrl+y) ;;
+    esac
+}
+
+# The screen shows the model's current board; as long as it does not, the
+# saved game may not be in the window yet, and keys would start a new one.
+board_shown() {
+    local off=$KILL_PIECES i
+    for ((i = 0; i < ${#HIST[POS]}; i++)); do off=${off//${HIST[POS]:i:1}/}; done
+    expect "$1" "$2" $(tiling_shown "${HIST[POS]}" "$off")
+}
+
+# shows_either NAME ON ON...: waits for a screenshot that shows the pieces of
+# one of the letter sets where the tiling has them, and the other pieces of
+# KILL_PIECES nowhere; sets SHOWN to that set and SEEN to 1, SEEN empty when
+# none is ever shown.
+shows_either() {
+    local name=$1 set off i end=$((SECONDS + PICTURE_WAIT))
+    shift
+    SHOWN='' SEEN=''
+    next_shot "$name"
+    while :; do
+        grab
+        for set in "$@"; do
+            off=$KILL_PIECES
+            for ((i = 0; i < ${#set}; i++)); do off=${off//${set:i:1}/}; done
+            if "${SHOT_PY[@]}" --scale "$SCALE" check "$SHOT.ppm" "$OX" "$OY" $(tiling_shown "$set" "$off") >/dev/null; then
+                SHOWN=$set SEEN=1
+                break 2
+            fi
+        done
+        ((SECONDS < end)) || break
+        sleep 0.1
+    done
+    keep
+    [ -n "$SEEN" ]
+}
+
+scenario_kill() {
+    need_probe
+    [ -x "${KILL_ON_WRITE:-}" ] || die "KILL_ON_WRITE must name e2e_kill_on_write (it is '${KILL_ON_WRITE:-}')"
+    local seed=${E2E_KILL_SEED:-$((SRANDOM % 1000000))}
+    RANDOM=$seed
+    PICTURE_WAIT=15
+    log "seed $seed (E2E_KILL_SEED=$seed plays these steps and delays again)"
+    DATA_DIR=$(mktemp -d "$XS_DIR/data.XXXXXX")
+    HIST=("") POS=0
+    local round steps i delay sender killer now before after before_hist=() before_pos=0 step_no=0 lost=0 made=0 probed_first=0
+    for ((round = 1; round <= KILLS + 1; round++)); do
+        if ((round == 1)); then
+            start_again
+            # A fresh game is saved as soon as the store is open.
+            saved "the new game" "$(model_state)" || die "the store did not open"
+        else
+            # Either the step was saved whole before the kill, or not at all.
+            # One round in four the probe reads what the kill left (and, as the
+            # last to close the database, checkpoints it); otherwise the game
+            # itself recovers it, and the probe reads it while the game runs.
+            # The probe comes first, too, when the step before is the empty
+            # board, which the window shows before it has the saved game.
+            local probe_first=
+            if ((RANDOM % 4 == 0)) || [ -z "${before_hist[before_pos]}" ]; then
+                probe_first=1
+                probed_first=$((probed_first + 1))
+                SEEN=1
+                if probe_says "$after"; then
+                    SHOWN=${HIST[POS]}
+                elif probe_says "$before"; then
+                    SHOWN=${before_hist[before_pos]}
+                else
+                    SEEN=
+                fi
+                start_again
+            else
+                start_again
+                shows_either "round-$round" "${HIST[POS]}" "${before_hist[before_pos]}"
+            fi
+            if [ "$SHOWN" != "${HIST[POS]}" ]; then
+                HIST=("${before_hist[@]}") POS=$before_pos
+            fi
+            # The screen shows the board that the probe reads.
+            if [ -z "$SEEN" ] || ! probe_says "$(model_state)" || { [ -n "$probe_first" ] &&
+                ! board_shown "round-$round" "round $round: the screen shows the board the probe read"; }; then
+                check "round $round: $HOW; the game left is the step before or the step" false
+                [ -n "$SEEN" ] || [ -n "$probe_first" ] || echo "the screen ($(basename "$SHOT").png) shows neither"
+                probe
+                printf -- '--- the probe says:\n%s\n--- the step before:\n%s\n--- the step:\n%s\n' \
+                    "$PROBED" "$before" "$after"
+                die "the game left by the kill is neither"
+            fi
+            if [ "$POS" = "$before_pos" ]; then
+                lost=$((lost + 1))
+            else
+                made=$((made + 1)) step_no=$((step_no + 1))
+            fi
+            log "round $round: $HOW; $([ "$POS" = "$before_pos" ] && echo "not saved" || echo saved)$([ -z "$probe_first" ] || echo ", read first by the probe")"
+            # Back a step and forward again, both saved.
+            if ((POS > 0)); then
+                now=$POS
+                xdotool key ctrl+z
+                POS=$((now - 1))
+                saved "round $round: Ctrl+Z after the start" "$(model_state)" || die "Ctrl+Z went wrong after the start"
+                xdotool key ctrl+y
+                POS=$now
+                saved "round $round: Ctrl+Y after the start" "$(model_state)" || die "Ctrl+Y went wrong after the start"
+            fi
+        fi
+        ((round <= KILLS)) || break
+        # A few steps, each seen saved, then one more that the kill meets.
+        steps=$((RANDOM % 3))
+        for ((i = 0; i < steps; i++)); do
+            next_step
+            xdotool key --delay 10 "${KEYS[@]}"
+            model_do "$STEP"
+            step_no=$((step_no + 1))
+            saved "round $round: step $step_no ($STEP)" "$(model_state)" || die "a step was not saved"
+        done
+        next_step
+        ((${#KEYS[@]} == 1)) || xdotool key --delay 10 "${KEYS[@]:0:${#KEYS[@]}-1}"
+        # One kill in three counts from the key, the others from the save.
+        if ((RANDOM % 3 == 0)); then
+            delay=$((RANDOM % 51))
+            # The key goes 15 ms after the delay starts: the game is killed
+            # before it has the key, while it saves the step, or after.
+            xdotool sleep 0.015 key --delay 0 "${KEYS[-1]}" &
+            sender=$!
+            sleep "$(printf '0.%03d' "$delay")"
+            kill -KILL "$GAME_PID"
+            wait "$sender"
+            HOW="killed at $delay ms, the key of $STEP sent at 15 ms"
+        else
+            # Within a save, which lasts a fraction of a millisecond: mostly
+            # within 150 us of its first write into the log, at times later.
+            delay=$((RANDOM % 4 ? RANDOM % 151 : RANDOM % 1501))
+            "$KILL_ON_WRITE" "$GAME_PID" "$DATA_DIR/fivora.db-wal" "$delay" 2000 >"$XS_DIR/killer.out" 2>&1 &
+            killer=$!
+            poll "$WAIT" grep -q '^ready' "$XS_DIR/killer.out" || die "the write watcher did not start"
+            xdotool key --delay 0 "${KEYS[-1]}"
+            wait "$killer" || die "the write watcher failed: $(cat "$XS_DIR/killer.out")"
+            HOW="$STEP given, the game $(tail -n1 "$XS_DIR/killer.out") into the log"
+        fi
+        wait "$GAME_PID" 2>/dev/null
+        GAME_PID=
+        before=$(model_state)
+        before_hist=("${HIST[@]}")
+        before_pos=$POS
+        model_do "$STEP"
+        after=$(model_state)
+    done
+    log "$KILLS kills: $made after the step was saved, $lost before; $probed_first times the probe read what a kill left before the game"
+    close_with_ok
+    check "the game closed is saved as it was" probe_says "$(model_state)"
+}
+
+# ---- two windows on one data folder -------------------------------------------------------
+
+# The window of the game with this process id, once it shows.
+window_of() {
+    local ids end=$((SECONDS + WAIT))
+    until ids=$(xdotool search --onlyvisible --all --pid "$1" --name '^FormPento$' 2>/dev/null) && [ -n "$ids" ]; do
+        ((SECONDS < end)) && kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.2
+    done
+    head -n1 <<<"$ids"
+}
+
+# use_window A|B: the harness's helpers act on that game from now on, and
+# it has the keyboard.
+use_window() {
+    if [ "$1" = A ]; then
+        GAME_PID=$PID_A WIN=$WIN_A OX=$OX_A OY=$OY_A TILING=$SOLUTION_5X12_BOARD
+    else
+        GAME_PID=$PID_B WIN=$WIN_B OX=$OX_B OY=$OY_B TILING=$SOLUTION_3X20_BOARD
+    fi
+    xdotool windowfocus --sync "$WIN" || die "cannot give window $1 the keyboard focus"
+}
+
+# The game that the harness does not hold ends with the script.
+stop_other() {
+    local pid
+    for pid in "$PID_A" "$PID_B"; do
+        [ -z "$pid" ] || [ "$pid" = "$GAME_PID" ] || { kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; }
+    done
+}
+
+# finds_are BOARD TEXT: the probe lists TEXT as the board's solutions in the record.
+finds_are() {
+    PROBED=$("$STORE_PROBE" --finds "$1" "$DATA_DIR" 2>&1) && [ "$PROBED" = "$2"$'\n'"integrity ok" ]
+}
+
+# The solver's number for a tiling given as text.
+solution_number() {
+    "$FIVORA_SOLVE" number "$1" - <<<"$2" | sed -n 's/^solution \([0-9]*\) of [0-9]*$/\1/p'
+}
+
+# Two games on one data folder at once, played by turns, each completing its
+# own board at the same moment: both completions are in the record, and
+# stay there once both windows are closed.
+PID_A='' PID_B=''
+scenario_two_windows() {
+    need_probe
+    PICTURE_WAIT=15
+    ON_DIE=stop_other
+    DATA_DIR=$(mktemp -d "$XS_DIR/data.XXXXXX")
+    local n5 n3 i w
+    n5=$(solution_number 5x12 "$SOLUTION_5X12_BOARD")
+    n3=$(solution_number 3x20 "$SOLUTION_3X20_BOARD")
+    if [ -z "$n5" ] || [ -z "$n3" ]; then
+        die "fivora-solve could not number the tilings"
+    fi
+
+    start_game "$FIVORA"
+    locate
+    PID_A=$GAME_PID WIN_A=$WIN OX_A=$OX OY_A=$OY
+    log "a second game on the same data folder, its window moved below the first"
+    "${GAME_ENV[@]}" "$FIVORA" >"$XS_DIR/fivora-b.log" 2>&1 &
+    PID_B=$!
+    WIN_B=$(window_of "$PID_B") || die "the second window did not appear"
+    xdotool windowmove --sync "$WIN_B" 0 560 || die "cannot move the second window"
+    GAME_PID=$PID_B WIN=$WIN_B
+    xdotool windowfocus --sync "$WIN" || die "cannot give the second window the keyboard focus"
+    log "Grid > 3x20 in the second window (Alt+G, 3), answer OK"
+    menu_key alt+g 3
+    answer_box '^Configuration$' Return grid-box
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$WIN_B")"
+    WIN_X=$X WIN_Y=$Y
+    locate
+    OX_B=$OX OY_B=$OY
+
+    log "a piece by turns in each window; the last two put down one right after the other"
+    local words_a words_b
+    read -ra words_a <<<"$SOLUTION_5X12"
+    read -ra words_b <<<"$SOLUTION_3X20"
+    for ((i = 0; i < 11; i++)); do
+        use_window A
+        play_by_keys "${words_a[i]}"
+        use_window B
+        play_by_keys "${words_b[i]}"
+    done
+    for w in A B; do
+        use_window $w
+        if [ $w = A ]; then put_keys "${words_a[11]}"; else put_keys "${words_b[11]}"; fi
+        xdotool key --delay 10 "${KEYS[@]:0:${#KEYS[@]}-1}"
+    done
+    use_window A
+    xdotool key Return
+    use_window B
+    xdotool key Return
+
+    use_window A
+    expect solved-a "the first window: the 5x12 tiling complete" $(tiling_shown "$PIECE_LETTERS")
+    use_window B
+    expect solved-b "the second window: the 3x20 tiling complete" $(tiling_shown "$PIECE_LETTERS")
+    # Recorded once each board's table of tilings is built.
+    poll "$WAIT" finds_are 5x12 "solution $n5" || check "5x12 solution $n5 is in the record; the probe said: $PROBED" false
+    poll "$WAIT" finds_are 3x20 "solution $n3" || check "3x20 solution $n3 is in the record; the probe said: $PROBED" false
+    [ "$FAILURES" -ne 0 ] || log "both finds are in the record"
+
+    log "both windows closed"
+    use_window A
+    close_with_ok
+    PID_A=''
+    use_window B
+    close_with_ok
+    PID_B=''
+    finds_are 5x12 "solution $n5" || check "the 5x12 find stays in the record; the probe said: $PROBED" false
+    finds_are 3x20 "solution $n3" || check "the 3x20 find stays in the record; the probe said: $PROBED" false
+}
+
 # ---- memcheck ----------------------------------------------------------------------------
 
 VALGRIND_ERROR=99    # valgrind's exit status when it found an error; the game has no such status
@@ -548,6 +1006,9 @@ display) scenario_display ;;
 keys) scenario_keys ;;
 solved) scenario_solved ;;
 restarts) scenario_restarts ;;
+resume) scenario_resume ;;
+kill) scenario_kill ;;
+two_windows) scenario_two_windows ;;
 display_dies) scenario_display_dies ;;
 *) die "unknown scenario $SCENARIO" ;;
 esac

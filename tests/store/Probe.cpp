@@ -1,22 +1,27 @@
-// fivora-store-probe FOLDER: the saved game's board and step and the database's integrity, for shell tests.
+// fivora-store-probe [--finds BOARD] FOLDER: the saved game's board and step, or a board's finds, and the database's integrity, for shell tests.
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "pento/PieceSet.h"
+#include "store/BoardKey.h"
 #include "store/Store.h"
 
 namespace {
 
 constexpr const char* Usage =
-    "Usage: fivora-store-probe FOLDER\n"
+    "Usage: fivora-store-probe [--finds BOARD] FOLDER\n"
     "Prints the game saved in FOLDER/fivora.db: its current board, a line a\n"
     "row ('.' an empty square, '#' a hole, a shape letter a piece's square),\n"
     "then 'step INDEX of COUNT' (the first step is 0), then 'integrity' and\n"
-    "what PRAGMA integrity_check says. Exit status 0, or 1 with one line on\n"
+    "what PRAGMA integrity_check says. With --finds, instead of the game, the\n"
+    "solutions of BOARD (a key such as 3x20 or 8x8/0000001818000000) in the\n"
+    "record: 'solution NUMBER' a line in number order, ' helped' added when\n"
+    "its first completion had help. Exit status 0, or 1 with one line on\n"
     "standard error. It makes no database where there is none.\n";
 
 int Fail(const std::string& message)
@@ -47,6 +52,18 @@ std::string BoardText(const pento::TBoard& board, const std::vector<pento::TPlac
     return text;
 }
 
+// The last line of every answer, and the exit status.
+int Integrity(const store::TStore& db)
+{
+    const QString integrity = db.Integrity();
+    std::printf("integrity %s\n", integrity.toStdString().c_str());
+    if (std::fflush(stdout) != 0)
+        return Fail("cannot write the answer");
+    if (integrity != QLatin1String("ok"))
+        return Fail("the integrity check fails");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -56,15 +73,25 @@ int main(int argc, char** argv)
         std::fputs(Usage, stdout);
         return 0;
     }
-    if (argc != 2)
-        return Fail("usage: fivora-store-probe FOLDER (--help says more)");
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const bool finds = argc == 4 && std::strcmp(argv[1], "--finds") == 0;
+    if (argc != 2 && !finds)
+        return Fail("usage: fivora-store-probe [--finds BOARD] FOLDER (--help says more)");
+    const std::optional<pento::TBoard> board =
+        finds ? store::ParseBoardKey(QString::fromLocal8Bit(argv[2])) : std::optional<pento::TBoard>();
+    if (finds && !board)
+        return Fail(std::string("no board key: ") + argv[2]);
+    const QString folder = QString::fromLocal8Bit(argv[argc - 1]);
     if (!QFileInfo::exists(folder + QStringLiteral("/fivora.db")))
         return Fail("no database in " + folder.toStdString());
     store::TStore db(folder);
     const store::TOpened opened = db.Open();
     if (!opened.KeptAs.isEmpty())
         return Fail("the database could not be read; it was set aside as " + opened.KeptAs.toStdString());
+    if (finds) {
+        for (const store::TFind& f : db.Finds(*board))
+            std::printf("solution %d%s\n", f.Number, f.Helped ? " helped" : "");
+        return Integrity(db);
+    }
     const store::TLoaded loaded = db.LoadGame();
     if (loaded.Dropped)
         return Fail("the saved game is no game; the database was copied to " + loaded.KeptAs.toStdString());
@@ -75,11 +102,5 @@ int main(int argc, char** argv)
     const pento::TGameState& s = *loaded.Game;
     std::fputs(BoardText(s.Board, s.Steps[static_cast<std::size_t>(s.Step)]).c_str(), stdout);
     std::printf("step %d of %d\n", s.Step, static_cast<int>(s.Steps.size()));
-    const QString integrity = db.Integrity();
-    std::printf("integrity %s\n", integrity.toStdString().c_str());
-    if (std::fflush(stdout) != 0)
-        return Fail("cannot write the answer");
-    if (integrity != QLatin1String("ok"))
-        return Fail("the integrity check fails");
-    return 0;
+    return Integrity(db);
 }

@@ -440,6 +440,39 @@ TEST(StoreProbeTest, PrintsTheCurrentBoardTheStepAndTheIntegrity)
               solve::PositionText(*position) + "step 3 of 5\nintegrity ok\n");
 }
 
+// With --finds, a board's solutions in the record, whatever game is saved:
+// each number once, helped as its first completion was, no other board's.
+TEST(StoreProbeTest, PrintsTheSolutionsOfABoardInTheRecord)
+{
+    QTemporaryDir dir;
+    const QString folder = DataFolder(dir);
+    const QDateTime t0 = QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+    {
+        TStore db(folder);
+        ASSERT_EQ(db.Open().Result, TOpenResult::Created);
+        ASSERT_TRUE(db.RecordSolved({pento::Board3x20, 2, t0, 1'000, false}));
+        ASSERT_TRUE(db.RecordSolved({pento::Board3x20, 1, t0.addSecs(60), 1'000, true}));
+        ASSERT_TRUE(db.RecordSolved({pento::Board3x20, 2, t0.addSecs(120), 1'000, true}));
+        ASSERT_TRUE(db.RecordSolved({pento::Board8x8Centre, 5, t0, 1'000, false}));
+        ASSERT_TRUE(db.RecordSolved({pento::Board8x8NoCorners, 6, t0, 1'000, false}));
+    }
+    const struct {
+        const char* board;
+        const char* says;
+    } cases[] = {
+        {"3x20", "solution 1 helped\nsolution 2\n"},
+        {"8x8/0000001818000000", "solution 5\n"},
+        {"6x10", ""},
+    };
+    for (const auto& c : cases) {
+        QProcess probe;
+        probe.start(QStringLiteral(STORE_PROBE), {QStringLiteral("--finds"), QString::fromLatin1(c.board), folder});
+        ASSERT_TRUE(probe.waitForFinished(60000));
+        EXPECT_EQ(probe.exitCode(), 0) << c.board << ": " << probe.readAllStandardError().toStdString();
+        EXPECT_EQ(probe.readAllStandardOutput().toStdString(), std::string(c.says) + "integrity ok\n") << c.board;
+    }
+}
+
 TEST(StoreProbeTest, SaysInOneLineWhyThereIsNothingToPrint)
 {
     QTemporaryDir dir;
@@ -459,6 +492,10 @@ TEST(StoreProbeTest, SaysInOneLineWhyThereIsNothingToPrint)
         {{empty}, "no database"},
         {{none}, "no database"},
         {{dir.filePath(QStringLiteral("no-game"))}, "no game is saved"},
+        {{QStringLiteral("--finds"), empty}, "usage"},
+        {{QStringLiteral("--find"), QStringLiteral("3x20"), empty}, "usage"},
+        {{QStringLiteral("--finds"), QStringLiteral("3X20"), empty}, "no board key"},
+        {{QStringLiteral("--finds"), QStringLiteral("3x20"), none}, "no database"},
     };
     for (const auto& c : cases) {
         QProcess probe;

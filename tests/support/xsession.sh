@@ -329,22 +329,37 @@ VTWPPPZXXXFF
 VTWWNNZZXFFL
 VVVWWNNNLLLL"
 
-# play_by_keys PLACEMENTS: puts each piece down with the keys alone: its
+# put_keys PLACEMENT: sets KEYS to the keys that put one piece down: its
 # letter, M and R to its orientation, the arrows into the top-left corner
 # (the keys keep the whole piece on the board), from there to its anchor
-# cell, Return. Every piece starts in orientation 0.
+# cell, and last Return, the key that puts it down. The piece must be in
+# orientation 0 when its letter takes it.
+put_keys() {
+    local letter o col row corner_col corner_row i
+    IFS=: read -r letter o col row corner_col corner_row <<<"$1"
+    KEYS=("${letter,,}")
+    if [ "$o" -ge 4 ]; then KEYS+=(m); o=$((o - 4)); fi
+    for ((i = 0; i < o; i++)); do KEYS+=(r); done
+    for ((i = 0; i < 20; i++)); do KEYS+=(Left); done
+    for ((i = 0; i < 8; i++)); do KEYS+=(Up); done
+    for ((i = corner_col; i < col; i++)); do KEYS+=(Right); done
+    for ((i = corner_row; i < row; i++)); do KEYS+=(Down); done
+    KEYS+=(Return)
+}
+
+# The same for the 3x20 board (Tiling3x20 of the C++ helpers), the second
+# of its two solutions as fivora-solve numbers them.
+SOLUTION_3X20="X:0:2:1:1:1 I:0:5:0:2:0 T:0:12:1:1:1 U:1:0:1:0:1 V:3:19:2:2:2 W:2:10:1:1:1 P:6:4:2:1:1 Z:1:7:1:1:1 L:2:18:0:3:0 Y:6:9:2:2:1 N:2:16:2:2:1 F:4:14:1:1:1"
+SOLUTION_3X20_BOARD="UUXIIIIIZWWTTTFLLLLV
+UXXXPPZZZYWWTFFFNNLV
+UUXPPPZYYYYWTFNNNVVV"
+
+# play_by_keys PLACEMENTS: puts each piece down with the keys alone (see
+# put_keys). Every piece starts in orientation 0.
 play_by_keys() {
-    local word letter o col row corner_col corner_row keys i
+    local word
     for word in $1; do
-        IFS=: read -r letter o col row corner_col corner_row <<<"$word"
-        keys=("${letter,,}")
-        if [ "$o" -ge 4 ]; then keys+=(m); o=$((o - 4)); fi
-        for ((i = 0; i < o; i++)); do keys+=(r); done
-        for ((i = 0; i < 20; i++)); do keys+=(Left); done
-        for ((i = 0; i < 8; i++)); do keys+=(Up); done
-        for ((i = corner_col; i < col; i++)); do keys+=(Right); done
-        for ((i = corner_row; i < row; i++)); do keys+=(Down); done
-        keys+=(Return)
-        xdotool key --delay 10 "${keys[@]}"
+        put_keys "$word"
+        xdotool key --delay 10 "${KEYS[@]}"
     done
 }
