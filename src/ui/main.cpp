@@ -445,6 +445,9 @@ void TFormPento::FormKeyDown(QObject*, int Key, pento::TShiftState Shift)
     // Return where the piece does not fit: say why.
     if (Game.LastMiss != pento::TPentoGame::TMiss::None)
         SetStatus(Game.LastMiss == pento::TPentoGame::TMiss::Taken ? TakenText() : OffBoardText());
+    // A piece taken by its letter is named as one taken with the mouse.
+    else if (Game.Carrying && !Game.Closed())
+        SetStatus(StatusFor(Game.Current->Index, true));
 }
 
 void TFormPento::Rotate1Click(QObject*)
