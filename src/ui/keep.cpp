@@ -46,6 +46,7 @@ void TFormPento::LoadSettings()
     ShowLetters1->setChecked(settings->value("showLetters", false).toBool());
     Game.ShowLetters = ShowLetters1->isChecked();
     const QString language = settings->value("language", QStringLiteral("system")).toString();
+    languageChosen = language;
     for (QAction* item : LanguageItems)
         item->setChecked(item->data().toString() == language);
     // The window opens in the language kept; every window hears of it.
@@ -91,6 +92,11 @@ void TFormPento::ShowTimer1Click(QObject*)
 
 void TFormPento::ShowLetters1Click(QObject*)
 {
+    // After the close there are no pieces to letter.
+    if (Game.Closed()) {
+        ShowLetters1->setChecked(Game.ShowLetters);
+        return;
+    }
     Game.ShowLetters = ShowLetters1->isChecked();
     ++Game.BoardVersion;
     MakeIcons();
@@ -101,8 +107,17 @@ void TFormPento::ShowLetters1Click(QObject*)
 
 void TFormPento::LanguageClick(QAction* item)
 {
+    if (Game.Closed()) {
+        for (QAction* a : LanguageItems)
+            a->setChecked(a->data().toString() == languageChosen);
+        return;
+    }
     item->setChecked(true);
-    ApplyLanguage(item->data().toString());
+    languageChosen = item->data().toString();
+    ApplyLanguage(languageChosen);
+    // Every window worded anew before the next event, not when the posted
+    // change comes round.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     SaveSettings();
 }
 
@@ -111,7 +126,7 @@ void TFormPento::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange)
         RunClock();
     // Everything the window says, in the new language.
-    if (event->type() == QEvent::LanguageChange && ToolBar && PieceButton(0))
+    if (event->type() == QEvent::LanguageChange && ToolBar && PieceButton(0) && !Game.Closed())
         WordWindow();
     QMainWindow::changeEvent(event);
 }

@@ -178,14 +178,13 @@ const QList<TText>& Texts()
 
 }  // namespace
 
-// Picks a Help > Language item as the player does; the windows hear of the
-// change through posted events, delivered here at once.
+// Picks a Help > Language item as the player does; every window must have
+// changed by the time it returns.
 void Choose(TFormPento* form, const QString& language)
 {
     for (QAction* a : form->LanguageItems)
         if (a->data().toString() == language)
             a->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 class TEveryPlayerTest : public TFormTest {
