@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 
@@ -40,6 +41,21 @@ constexpr const char* Usage =
     "\n"
     "Exit status: 0 done, 1 no completion (first), 2 bad input, 3 the answer\n"
     "could not be written.\n";
+
+std::string Quoted(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    if (u > 0x20 && u < 0x7F)
+        return std::string("'") + c + "'";
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "byte 0x%02X", u);
+    return buf;
+}
+
+std::string Plural(int n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
 
 int Error(std::ostream& err, const std::string& message)
 {
@@ -119,6 +135,36 @@ int RunChallenge(const std::vector<std::string>& args, std::ostream& out, std::o
 
 }  // namespace
 
+std::string ParseErrorText(const solve::TParseError& e)
+{
+    std::string where;
+    if (e.Line > 0)
+        where = "line " + std::to_string(e.Line) + (e.Column > 0 ? ", column " + std::to_string(e.Column) : "") + ": ";
+    const std::string size = std::to_string(e.Rows) + "x" + std::to_string(e.Cols);
+    const std::string letter(1, e.Letter);
+    switch (e.Problem) {
+    case solve::TParseProblem::Empty: return "the text holds no board";
+    case solve::TParseProblem::TooLong: return "too long for a board";
+    case solve::TParseProblem::Size: return size + " is no board: at most 20 squares a side and 64 in all";
+    case solve::TParseProblem::NotALetter: return where + Quoted(e.Byte) + " is not a shape letter";
+    case solve::TParseProblem::LineLength: return where + Plural(e.Count, "character", "characters") + ", expected " + std::to_string(e.Expected);
+    case solve::TParseProblem::TooManyLines: return where + "too many lines, expected " + std::to_string(e.Expected);
+    case solve::TParseProblem::TooFewLines: return Plural(e.Count, "line", "lines") + ", expected " + std::to_string(e.Expected);
+    case solve::TParseProblem::PieceCells: return where + "letter " + letter + ": " + Plural(e.Count, "cell", "cells") + ", expected 5";
+    case solve::TParseProblem::PieceShape: return where + "letter " + letter + ": its cells do not form the " + letter;
+    case solve::TParseProblem::OpenSquares: {
+        const int squares = e.Rows * e.Cols, open = squares - e.Count;
+        if (e.Count == 0 && squares > pento::OpenSquares)
+            return size + ": " + Plural(squares, "square", "squares") + ", mark " + Plural(squares - pento::OpenSquares, "hole", "holes") + " with '#'";
+        if (open > pento::OpenSquares)
+            return size + ": " + Plural(open, "open square", "open squares") + ", mark " +
+                   std::to_string(open - pento::OpenSquares) + " more " + (open - pento::OpenSquares == 1 ? "hole" : "holes") + " with '#'";
+        return size + ": " + Plural(open, "open square", "open squares") + ", expected 60";
+    }
+    }
+    return where;
+}
+
 TRead ReadStream(std::istream& in, std::string& text)
 {
     text.clear();
@@ -190,14 +236,14 @@ int RunSolve(const std::vector<std::string>& args, const TReader& standardInput,
             return Error(err, args[2] + ": too long");
         const solve::TParsed parsed = solve::ParsePosition(size->Rows, size->Cols, text);
         if (!parsed.Position)
-            return Error(err, parsed.Error.Text());
+            return Error(err, ParseErrorText(parsed.Error));
         position = *parsed.Position;
     } else if (!size->Playable()) {
         solve::TParseError e;
         e.Problem = solve::TParseProblem::OpenSquares;
         e.Rows = size->Rows;
         e.Cols = size->Cols;
-        return Error(err, e.Text());
+        return Error(err, ParseErrorText(e));
     }
 
     const solve::TTilingTable& table = solve::Table(position.Board);

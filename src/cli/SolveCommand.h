@@ -7,7 +7,15 @@
 #include <string>
 #include <vector>
 
+namespace solve {
+struct TParseError;
+}
+
 namespace cli {
+
+// What is wrong with a position, in English, as fivora-solve says it:
+// "line 3, column 7: 'q' is not a shape letter".
+std::string ParseErrorText(const solve::TParseError& error);
 
 // Exit statuses of fivora-solve.
 constexpr int ExitOk = 0;

@@ -364,24 +364,10 @@ void TPentoGame::PaintBoard(TCanvas& canvas) const
                 canvas.Rectangle(Layout.CellLeft(c), Layout.CellTop(r), Layout.CellLeft(c) + size, Layout.CellTop(r) + size);
     for (int i = 0; i < PlacedList.Count(); ++i)
         PlacedList.Items(i)->Draw(canvas, size, Layout.OriginX, Layout.OriginY);
-    // A challenge's locked pieces: a dot in each square, dark on a light
-    // piece and light on a dark one.
-    const int dot = std::max(size / 5, 2);
     for (int i = 0; i < PlacedList.Count(); ++i) {
         const TPentomino* p = PlacedList.Items(i);
-        if (!IsLocked(p))
-            continue;
-        const TColor c = PieceColors[p->Index];
-        const TColor mark = 299 * ColorRed(c) + 587 * ColorGreen(c) + 114 * ColorBlue(c) > 128'000 ? LockDark : LockLight;
-        canvas.SetPenColor(mark);
-        canvas.SetBrushColor(mark);
         const TPlacement at = p->Where();
-        const TShape& shape = ShapeOf(p->Index);
-        for (int k = -1; k < 4; ++k) {
-            const int x = Layout.CellLeft(at.Col + (k < 0 ? 0 : shape.Dx[at.Orientation][k])) + (size - dot) / 2;
-            const int y = Layout.CellTop(at.Row + (k < 0 ? 0 : shape.Dy[at.Orientation][k])) + (size - dot) / 2;
-            canvas.Rectangle(x, y, x + dot, y + dot);
-        }
+        PaintMarks(canvas, p, Layout.CellLeft(at.Col), Layout.CellTop(at.Row), at.Orientation);
     }
     if (HoleCursorShown && HolesEditable()) {
         // A frame two pixels wide inside the square.
@@ -395,8 +381,67 @@ void TPentoGame::PaintBoard(TCanvas& canvas) const
 
 void TPentoGame::PaintCarried(TCanvas& canvas) const
 {
-    if (CarriedVisible())
-        Current->DrawAt(canvas, Layout.CellSize, CarryX, CarryY);
+    if (!CarriedVisible())
+        return;
+    Current->DrawAt(canvas, Layout.CellSize, CarryX, CarryY);
+    const int half = Layout.CellSize / 2;
+    PaintMarks(canvas, Current, CarryX - half, CarryY - half, Current->Orientation);
+}
+
+void TPentoGame::Outline(int piece)
+{
+    outlined = piece;
+    outlinedVersion = BoardVersion;
+}
+
+// What a piece shows besides its colour: its letter in each square, a dot
+// in each square of a locked one (in a corner when letters are shown), a
+// frame round the one a hint put down.
+void TPentoGame::PaintMarks(TCanvas& canvas, const TPentomino* p, int left, int top, int orientation) const
+{
+    const bool locked = IsLocked(p) && p->Placed;
+    const bool framed = p->Index == outlined && outlinedVersion == BoardVersion && p->Placed;
+    if (!ShowLetters && !locked && !framed)
+        return;
+    const int size = Layout.CellSize;
+    const TColor mark = MarkOn(PieceColors[p->Index]);
+    const TShape& shape = ShapeOf(p->Index);
+    const auto cell = [&](int k, int& x, int& y) {
+        x = left + (k < 0 ? 0 : shape.Dx[orientation][k]) * size;
+        y = top + (k < 0 ? 0 : shape.Dy[orientation][k]) * size;
+    };
+    canvas.SetPenColor(mark);
+    canvas.SetBrushColor(mark);
+    for (int k = -1; k < 4; ++k) {
+        int x, y;
+        cell(k, x, y);
+        if (ShowLetters)
+            canvas.Letter(x, y, x + size, y + size, PieceTable[p->Index].Letter, mark);
+        if (locked) {
+            const int dot = std::max(size / 5, 2);
+            const int dx = ShowLetters ? size - dot - 3 : (size - dot) / 2, dy = ShowLetters ? size - dot - 3 : (size - dot) / 2;
+            canvas.Rectangle(x + dx, y + dy, x + dx + dot, y + dy + dot);
+        }
+    }
+    if (!framed)
+        return;
+    // Three pixels inside every edge that is no edge with the piece's own squares.
+    const int bar = 3;
+    const TPlacement at = p->Where();
+    for (int k = -1; k < 4; ++k) {
+        int x, y;
+        cell(k, x, y);
+        const int c = at.Col + (k < 0 ? 0 : shape.Dx[orientation][k]), r = at.Row + (k < 0 ? 0 : shape.Dy[orientation][k]);
+        const auto own = [&](int cc, int rr) { return p->Covers(cc, rr); };
+        if (!own(c, r - 1))
+            canvas.Rectangle(x + 1, y + 1, x + size - 1, y + 1 + bar);
+        if (!own(c, r + 1))
+            canvas.Rectangle(x + 1, y + size - 1 - bar, x + size - 1, y + size - 1);
+        if (!own(c - 1, r))
+            canvas.Rectangle(x + 1, y + 1, x + 1 + bar, y + size - 1);
+        if (!own(c + 1, r))
+            canvas.Rectangle(x + size - 1 - bar, y + 1, x + size - 1, y + size - 1);
+    }
 }
 
 bool TPentoGame::CarriedBounds(int& left, int& top, int& right, int& bottom) const
@@ -419,18 +464,6 @@ bool TPentoGame::CarriedBounds(int& left, int& top, int& right, int& bottom) con
     right = x + (maxX + 1) * size;
     bottom = y + (maxY + 1) * size;
     return true;
-}
-
-int TakeText(const TPentomino& piece, char* buf, int size)
-{
-    const int n = std::snprintf(buf, static_cast<std::size_t>(size), "Take the pentomino : %d : %s", piece.Index, piece.Name);
-    return std::clamp(n, 0, std::max(size - 1, 0));
-}
-
-int ManipulateText(const TPentomino& piece, char* buf, int size)
-{
-    const int n = std::snprintf(buf, static_cast<std::size_t>(size), "Manipulate the pentomino : %d : %s", piece.Index, piece.Name);
-    return std::clamp(n, 0, std::max(size - 1, 0));
 }
 
 }  // namespace pento

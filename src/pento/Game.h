@@ -54,12 +54,16 @@ public:
     TRepaint MouseMove(int x, int y);
     // A key pressed over the board, with the modifier keys held. Escape gives
     // the carried piece back, whatever is held. With no modifier (Shift only
-    // on a piece's letter): a piece's letter takes it as a click on its button does
-    // and shows it at once on the middle cell; while carrying, the arrows
-    // move the piece by one cell, its anchor staying on the board; R and M
-    // turn and flip it as a right or middle press at its anchor would; Return
-    // and Space put it down as a left press there. A carried piece not shown
-    // yet first appears on the middle cell.
+    // on a piece's letter): a piece's letter takes it from the toolbar and
+    // shows it with its middle on the board's middle square, or picks it up
+    // where it lies on the board, giving back a carried piece first; the
+    // carried piece's own letter gives it back. While carrying, the arrows
+    // move the piece by one square, R and M turn and flip it, each keeping
+    // the whole piece on the board's rectangle; Return and Space put it down
+    // as a left press at its anchor would, and when it does not fit there,
+    // LastMiss says why. A carried piece not shown yet first appears in the
+    // middle. While holes are chosen, the arrows move the hole cursor and
+    // Space or Return makes or unmakes a hole there.
     TRepaint KeyDown(int key, TShiftState shift = 0);
     // The Manipulate menu. A selected piece on the board is turned in place
     // when the turned shape fits there, and left as it is otherwise.
@@ -159,6 +163,14 @@ public:
 
     // Whether each piece's toolbar button is held down, by piece number.
     bool ButtonDown[PieceCount] = {};
+    // Each square of every piece shows the piece's letter.
+    bool ShowLetters = false;
+    // Why the last Return, Enter or Space left the carried piece carried.
+    enum class TMiss { None, Taken, OffBoard };
+    TMiss LastMiss = TMiss::None;
+    // Outlines the piece until the next change of the board: the one a
+    // hint put down.
+    void Outline(int piece);
     // Where the carried piece's anchor cell is shown, in client pixels.
     int CarryX = 0;
     int CarryY = 0;
@@ -211,13 +223,14 @@ private:
 
     bool carryShown = false;
     bool closed = false;
+    int outlined = -1;
+    unsigned outlinedVersion = 0;
+    // Why piece p, turned to `orientation`, does not fit with its anchor on (col, row).
+    TMiss MissAt(const TPentomino* p, int orientation, int col, int row) const;
+    void PaintMarks(TCanvas& canvas, const TPentomino* p, int left, int top, int orientation) const;
     bool choosingHoles = false;
     THistory history;
 };
 
-// "Take the pentomino : 6 : Bloc" and "Manipulate the pentomino : 6 : Bloc",
-// written into buf (NUL-terminated, cut to size); returns the length written.
-int TakeText(const TPentomino& piece, char* buf, int size);
-int ManipulateText(const TPentomino& piece, char* buf, int size);
 
 }  // namespace pento

@@ -43,6 +43,7 @@ TRepaint TPentoGame::KeyDown(int key, TShiftState shift)
 
 TRepaint TPentoGame::Key(int key, TShiftState shift)
 {
+    LastMiss = TMiss::None;
     if (closed)
         return TRepaint::None;
     if (key == VK_ESCAPE)
@@ -72,11 +73,32 @@ TRepaint TPentoGame::Key(int key, TShiftState shift)
         return r;
     }
     case VK_RETURN:
-    case VK_SPACE:
+    case VK_SPACE: {
         ShowIfHidden();
-        return Press(TMouseButton::mbLeft, false, CarryX, CarryY);
+        const TCell at = Layout.CellAt(CarryX, CarryY);
+        const TMiss miss = MissAt(Current, Current->Orientation, at.Col, at.Row);
+        const TRepaint r = Press(TMouseButton::mbLeft, false, CarryX, CarryY);
+        if (Carrying)
+            LastMiss = miss;
+        return r;
+    }
     default: return TRepaint::None;
     }
+}
+
+TPentoGame::TMiss TPentoGame::MissAt(const TPentomino* p, int orientation, int col, int row) const
+{
+    // A hole is no square of the board: a piece on one goes off it.
+    const TShape& shape = ShapeOf(p->Index);
+    TMiss miss = TMiss::None;
+    for (int k = -1; k < 4; ++k) {
+        const int c = col + (k < 0 ? 0 : shape.Dx[orientation][k]), r = row + (k < 0 ? 0 : shape.Dy[orientation][k]);
+        if (!Grid.Open(c, r))
+            return TMiss::OffBoard;
+        if (Board[r][c] != EmptyCell)
+            miss = TMiss::Taken;
+    }
+    return miss;
 }
 
 TRepaint TPentoGame::HoleKey(int key)
@@ -107,10 +129,24 @@ TRepaint TPentoGame::HoleKey(int key)
 
 TRepaint TPentoGame::TakeByKey(int n)
 {
-    const bool wasCarrying = Carrying;
-    const TRepaint r = ClickButton(n);
-    if (wasCarrying || !Carrying)
-        return r;
+    TPentomino* p = Pentos[n];
+    // Its own letter gives the carried piece back, as its button does.
+    if (Carrying && Current == p)
+        return ClickButton(n);
+    if ((Locked >> n & 1) || (!p->Placed && !Grid.Playable()))
+        return TRepaint::None;
+    // Another piece's letter gives the carried one back and takes that one.
+    if (Carrying)
+        StopCarrying(true);
+    if (p->Placed) {
+        // Picked up where it lies, as a click on it would.
+        const TPlacement at = p->Where();
+        TakeOff(PlacedList.IndexOf(p));
+        StartCarrying(p);
+        ShowAtCell(at.Col, at.Row);
+        return TRepaint::Invalidate;
+    }
+    ClickButton(n);
     ShowInMiddle();
     return TRepaint::Now;
 }

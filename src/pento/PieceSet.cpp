@@ -53,6 +53,11 @@ const TShape& ShapeOf(int piece)
     return shapes[static_cast<std::size_t>(piece) % PieceCount];
 }
 
+TColor MarkOn(TColor c)
+{
+    return 299 * ColorRed(c) + 587 * ColorGreen(c) + 114 * ColorBlue(c) > 128'000 ? LockDark : LockLight;
+}
+
 int PieceOfLetter(char c)
 {
     const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;

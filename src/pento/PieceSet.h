@@ -39,6 +39,10 @@ const TShape& ShapeOf(int piece);
 extern const TColor PieceColors[PieceCount];
 constexpr TColor OutlineColor = clGray;
 
+// What stands out on a piece of colour c: a dark mark on a light piece, a
+// light one on a dark piece (a challenge's locked dots, letters, outlines).
+TColor MarkOn(TColor c);
+
 // The piece whose shape letter is c, in either case; -1 for any other character.
 int PieceOfLetter(char c);
 

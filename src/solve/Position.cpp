@@ -150,54 +150,7 @@ std::string PositionText(const TPosition& position)
     return text;
 }
 
-namespace {
 
-std::string Quoted(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    if (u > 0x20 && u < 0x7F)
-        return std::string("'") + c + "'";
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "byte 0x%02X", u);
-    return buf;
-}
-
-std::string Plural(int n, const char* one, const char* many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-}  // namespace
-
-std::string TParseError::Text() const
-{
-    std::string where;
-    if (Line > 0)
-        where = "line " + std::to_string(Line) + (Column > 0 ? ", column " + std::to_string(Column) : "") + ": ";
-    const std::string size = std::to_string(Rows) + "x" + std::to_string(Cols);
-    const std::string letter(1, Letter);
-    switch (Problem) {
-    case TParseProblem::Empty: return "the text holds no board";
-    case TParseProblem::TooLong: return "too long for a board";
-    case TParseProblem::Size: return size + " is no board: at most 20 squares a side and 64 in all";
-    case TParseProblem::NotALetter: return where + Quoted(Byte) + " is not a shape letter";
-    case TParseProblem::LineLength: return where + Plural(Count, "character", "characters") + ", expected " + std::to_string(Expected);
-    case TParseProblem::TooManyLines: return where + "too many lines, expected " + std::to_string(Expected);
-    case TParseProblem::TooFewLines: return Plural(Count, "line", "lines") + ", expected " + std::to_string(Expected);
-    case TParseProblem::PieceCells: return where + "letter " + letter + ": " + Plural(Count, "cell", "cells") + ", expected 5";
-    case TParseProblem::PieceShape: return where + "letter " + letter + ": its cells do not form the " + letter;
-    case TParseProblem::OpenSquares: {
-        const int squares = Rows * Cols, open = squares - Count;
-        if (Count == 0 && squares > pento::OpenSquares)
-            return size + ": " + Plural(squares, "square", "squares") + ", mark " + Plural(squares - pento::OpenSquares, "hole", "holes") + " with '#'";
-        if (open > pento::OpenSquares)
-            return size + ": " + Plural(open, "open square", "open squares") + ", mark " +
-                   std::to_string(open - pento::OpenSquares) + " more " + (open - pento::OpenSquares == 1 ? "hole" : "holes") + " with '#'";
-        return size + ": " + Plural(open, "open square", "open squares") + ", expected 60";
-    }
-    }
-    return where;
-}
 
 namespace {
 

@@ -85,8 +85,6 @@ struct TParseError {
     int Expected = 0;
     int Rows = 0;
     int Cols = 0;
-    // In English, as fivora-solve says it: "line 3, column 7: 'q' is not a shape letter".
-    std::string Text() const;
 };
 
 // No board's text is longer: 20 lines of 3 squares and CR LF make 100 bytes.

@@ -7,6 +7,7 @@
 
 #include "pento/Memory.h"
 #include "ui/TableBuilder.h"
+#include "ui/Texts.h"
 
 namespace {
 
@@ -16,9 +17,10 @@ TAnswerer& Answerer()
     return answerer;
 }
 
-void ShowOutOfMemory(const char* text, const char* caption, unsigned flags)
+void ShowOutOfMemory(const char*, const char*, unsigned flags)
 {
-    MessageBox(QString::fromLatin1(text), QString::fromLatin1(caption), flags);
+    // In the player's language.
+    MessageBox(OutOfMemoryBoxText(), OutOfMemoryBoxCaption(), flags);
     // The process exits next: no build may still be running then.
     TTableBuilder::CancelAll();
 }

@@ -15,6 +15,7 @@ public:
     void SetPenColor(pento::TColor color) override { pen = ToQColor(color); }
     void SetBrushColor(pento::TColor color) override { brush = ToQColor(color); }
     void Rectangle(int X1, int Y1, int X2, int Y2) override;
+    void Letter(int X1, int Y1, int X2, int Y2, char letter, pento::TColor color) override;
 
 private:
     QPainter& painter;

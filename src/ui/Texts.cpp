@@ -1,9 +1,11 @@
-// The window's words for the solver's facts.
+// The window's words, each through the translations.
 #include "ui/Texts.h"
 
 #include <algorithm>
 
 #include <QLocale>
+
+#include "pento/PieceSet.h"
 
 QString TimeText(std::int64_t ms)
 {
@@ -16,17 +18,127 @@ QString TimeText(std::int64_t ms)
 
 QString CountText(long long n)
 {
-    return QLocale(QLocale::English).toString(static_cast<qlonglong>(n));
+    return QLocale().toString(static_cast<qlonglong>(n));
+}
+
+QString PieceName(int piece)
+{
+    static const char* const names[pento::PieceCount] = {
+        QT_TRANSLATE_NOOP("TTexts", "Croix"),  QT_TRANSLATE_NOOP("TTexts", "Barre"),
+        QT_TRANSLATE_NOOP("TTexts", "T"),      QT_TRANSLATE_NOOP("TTexts", "Pont"),
+        QT_TRANSLATE_NOOP("TTexts", "Coin"),   QT_TRANSLATE_NOOP("TTexts", "W"),
+        QT_TRANSLATE_NOOP("TTexts", "Bloc"),   QT_TRANSLATE_NOOP("TTexts", "Z"),
+        QT_TRANSLATE_NOOP("TTexts", "L"),      QT_TRANSLATE_NOOP("TTexts", "Bequille"),
+        QT_TRANSLATE_NOOP("TTexts", "Baillonette"), QT_TRANSLATE_NOOP("TTexts", "Chaise"),
+    };
+    return piece >= 0 && piece < pento::PieceCount ? TTexts::tr(names[piece]) : QString();
+}
+
+QString TakeText(int piece)
+{
+    return TTexts::tr("Take the pentomino : %1 : %2").arg(piece).arg(PieceName(piece));
+}
+
+QString ManipulateText(int piece)
+{
+    return TTexts::tr("Manipulate the pentomino : %1 : %2").arg(piece).arg(PieceName(piece));
+}
+
+QString PieceButtonTip(int piece)
+{
+    return TTexts::tr("%1 (key %1)").arg(QChar::fromLatin1(pento::PieceTable[piece].Letter));
+}
+
+QString PieceButtonAccessibleName(int piece, bool onBoard)
+{
+    const QString letter(QChar::fromLatin1(pento::PieceTable[piece].Letter));
+    return onBoard ? TTexts::tr("%1, %2: on the board").arg(letter, PieceName(piece))
+                   : TTexts::tr("%1, %2: in the toolbar").arg(letter, PieceName(piece));
+}
+
+QString BoardAccessibleName(int rows, int cols, int placed)
+{
+    return TTexts::tr("%1 by %2 board, %n pieces placed", nullptr, placed).arg(rows).arg(cols);
+}
+
+QString QuitText()
+{
+    return TTexts::tr("Do you want to quit ?");
+}
+
+QString QuitCaption()
+{
+    return TTexts::tr("Close Application");
+}
+
+QString GridText()
+{
+    return TTexts::tr("Change grid ?");
+}
+
+QString GridCaption()
+{
+    return TTexts::tr("Configuration");
+}
+
+QString ReplaceBoardText()
+{
+    return TTexts::tr("Replace the board ?");
+}
+
+QString PasteCaption()
+{
+    return TTexts::tr("Paste board");
+}
+
+QString DropZoneText()
+{
+    return TTexts::tr("Drop zone");
+}
+
+QString DropZoneHint()
+{
+    return TTexts::tr("drop pentominos here to unregister them from the board");
+}
+
+QString OutOfMemoryBoxText()
+{
+    return TTexts::tr("Could not allocate.");
+}
+
+QString OutOfMemoryBoxCaption()
+{
+    return TTexts::tr("Insuffisant Memory");
+}
+
+QString UnexpectedErrorText()
+{
+    return TTexts::tr("An unexpected error occurred.");
+}
+
+QString CannotStartText()
+{
+    return TTexts::tr("Fivora could not start.");
 }
 
 QString NoWayToFinishText()
 {
-    return QStringLiteral("No way to finish: take a piece off");
+    return TTexts::tr("No way to finish: take a piece off");
 }
 
 QString OutOfMemoryText()
 {
-    return QStringLiteral("The solver ran out of memory");
+    return TTexts::tr("The solver ran out of memory");
+}
+
+QString TakenText()
+{
+    return TTexts::tr("It does not fit here: a square is taken");
+}
+
+QString OffBoardText()
+{
+    return TTexts::tr("It does not fit here: it goes off the board");
 }
 
 QString FinishText(const solve::TFinish& f)
@@ -34,88 +146,125 @@ QString FinishText(const solve::TFinish& f)
     switch (f.Kind) {
     case solve::TFinish::TKind::Nothing: return {};
     case solve::TFinish::TKind::Solved:
-        return QStringLiteral("Solved: solution %1 of %2").arg(CountText(f.Number), CountText(f.Distinct));
+        return TTexts::tr("Solved: solution %1 of %2").arg(CountText(f.Number), CountText(f.Distinct));
     case solve::TFinish::TKind::Ways:
         if (f.Ways == 0)
             return NoWayToFinishText();
-        return f.Ways == 1 ? QStringLiteral("1 way to finish") : QStringLiteral("%1 ways to finish").arg(CountText(f.Ways));
+        // Beyond an int, which %Ln takes, no board goes.
+        return TTexts::tr("%Ln ways to finish", nullptr, static_cast<int>(std::min<std::int64_t>(f.Ways, INT32_MAX)));
     }
     return {};
 }
 
 QString HolesLeftText(int left)
 {
-    return QStringLiteral("Choose 4 holes: %1 left").arg(left);
+    return TTexts::tr("Choose 4 holes: %n left", nullptr, left);
 }
 
 QString SolutionCountText(int distinct)
 {
     if (distinct == 0)
-        return QStringLiteral("No solution: move a hole");
-    return distinct == 1 ? QStringLiteral("1 solution") : QStringLiteral("%1 solutions").arg(CountText(distinct));
+        return TTexts::tr("No solution: move a hole");
+    return TTexts::tr("%Ln solutions", nullptr, distinct);
 }
 
-QString ParseErrorText(const solve::TParseError& error)
+QString ParseErrorText(const solve::TParseError& e)
 {
-    return QString::fromStdString(error.Text());
+    const QString where = e.Line == 0 ? QString()
+                          : e.Column > 0 ? TTexts::tr("line %1, column %2: ").arg(e.Line).arg(e.Column)
+                                         : TTexts::tr("line %1: ").arg(e.Line);
+    const QString size = QStringLiteral("%1x%2").arg(e.Rows).arg(e.Cols);
+    const QString letter(QChar::fromLatin1(e.Letter));
+    const auto byte = static_cast<unsigned char>(e.Byte);
+    const QString shown = byte > 0x20 && byte < 0x7F
+                              ? QStringLiteral("'%1'").arg(QChar::fromLatin1(e.Byte))
+                              : TTexts::tr("byte 0x%1").arg(QString::number(byte, 16).rightJustified(2, QLatin1Char('0')).toUpper());
+    switch (e.Problem) {
+    case solve::TParseProblem::Empty: return TTexts::tr("the text holds no board");
+    case solve::TParseProblem::TooLong: return TTexts::tr("too long for a board");
+    case solve::TParseProblem::Size: return TTexts::tr("%1 is no board: at most 20 squares a side and 64 in all").arg(size);
+    case solve::TParseProblem::NotALetter: return where + TTexts::tr("%1 is not a shape letter").arg(shown);
+    case solve::TParseProblem::LineLength:
+        return where + TTexts::tr("%n characters, expected %1", nullptr, e.Count).arg(e.Expected);
+    case solve::TParseProblem::TooManyLines: return where + TTexts::tr("too many lines, expected %1").arg(e.Expected);
+    case solve::TParseProblem::TooFewLines: return TTexts::tr("%n lines, expected %1", nullptr, e.Count).arg(e.Expected);
+    case solve::TParseProblem::PieceCells:
+        return where + TTexts::tr("letter %1: %n cells, expected 5", nullptr, e.Count).arg(letter);
+    case solve::TParseProblem::PieceShape: return where + TTexts::tr("letter %1: its cells do not form the %1").arg(letter);
+    case solve::TParseProblem::OpenSquares: {
+        const int squares = e.Rows * e.Cols, open = squares - e.Count;
+        if (e.Count == 0 && squares > pento::OpenSquares)
+            return TTexts::tr("%1: %2 squares, mark %n holes with '#'", nullptr, squares - pento::OpenSquares)
+                .arg(size)
+                .arg(squares);
+        if (open > pento::OpenSquares)
+            return TTexts::tr("%1: %2 open squares, mark %n more holes with '#'", nullptr, open - pento::OpenSquares)
+                .arg(size)
+                .arg(open);
+        return TTexts::tr("%1: %n open squares, expected 60", nullptr, open).arg(size);
+    }
+    }
+    return where;
 }
 
 QString FoundText(int found, int distinct)
 {
     if (distinct < 0)
-        return QStringLiteral("%1 found").arg(CountText(found));
-    return QStringLiteral("%1 of %2 found").arg(CountText(found), CountText(distinct));
+        return TTexts::tr("%1 found").arg(CountText(found));
+    return TTexts::tr("%1 of %2 found").arg(CountText(found), CountText(distinct));
 }
 
 QString BestTimeText(std::optional<std::int64_t> ms)
 {
-    return ms ? QStringLiteral("Best time: %1").arg(TimeText(*ms)) : QStringLiteral("Best time: none yet");
+    return ms ? TTexts::tr("Best time: %1").arg(TimeText(*ms)) : TTexts::tr("Best time: none yet");
 }
 
 QString FindText(bool isNew, int found)
 {
-    return isNew ? QStringLiteral(", new! %1 found").arg(CountText(found)) : QStringLiteral(", found before");
+    return isNew ? TTexts::tr(", new! %1 found").arg(CountText(found)) : TTexts::tr(", found before");
 }
 
 QString UnreadableText(const QString& keptAs)
 {
-    return QStringLiteral("The saved game could not be read; the file is kept as %1").arg(keptAs);
+    return TTexts::tr("The saved game could not be read; the file is kept as %1").arg(keptAs);
 }
 
 QString CannotSaveText(const QString& folder)
 {
-    return QStringLiteral("Progress cannot be saved: %1 cannot be written").arg(folder);
+    return TTexts::tr("Progress cannot be saved: %1 cannot be written").arg(folder);
 }
 
 QString NewChallengeCaption()
 {
-    return QStringLiteral("New challenge");
+    return TTexts::tr("New challenge");
 }
 
 QString NewChallengeLabel()
 {
-    return QStringLiteral("A challenge on this board, with one way to finish:");
+    return TTexts::tr("A challenge on this board, with one way to finish:");
 }
 
 QStringList LevelTexts()
 {
-    return {QStringLiteral("Easy: 4 pieces to place"), QStringLiteral("Medium: 6 pieces to place"),
-            QStringLiteral("Hard: 8 pieces to place"), QStringLiteral("Expert: 9 or more pieces to place")};
+    return {TTexts::tr("Easy: %n pieces to place", nullptr, solve::FreePieces(solve::TLevel::Easy)),
+            TTexts::tr("Medium: %n pieces to place", nullptr, solve::FreePieces(solve::TLevel::Medium)),
+            TTexts::tr("Hard: %n pieces to place", nullptr, solve::FreePieces(solve::TLevel::Hard)),
+            TTexts::tr("Expert: %n or more pieces to place", nullptr, solve::FreePieces(solve::TLevel::Hard) + 1)};
 }
 
 QString DailyChallengeCaption()
 {
-    return QStringLiteral("Daily challenge");
+    return TTexts::tr("Daily challenge");
 }
 
 QString ChallengeCodeCaption()
 {
-    return QStringLiteral("Challenge from code");
+    return TTexts::tr("Challenge from code");
 }
 
 QString ChallengeCodeLabel()
 {
-    return QStringLiteral("The challenge's code, such as 6x10-hard-48213:");
+    return TTexts::tr("The challenge's code, such as 6x10-hard-48213:");
 }
 
 QString CodeProblemText(const QString& code, solve::TCodeProblem problem)
@@ -123,47 +272,40 @@ QString CodeProblemText(const QString& code, solve::TCodeProblem problem)
     QString why;
     switch (problem) {
     case solve::TCodeProblem::None: break;
-    case solve::TCodeProblem::Form: why = QStringLiteral("expected BOARD-LEVEL-SEED, such as 6x10-hard-48213"); break;
-    case solve::TCodeProblem::Board: why = QStringLiteral("no board of 60 open squares"); break;
-    case solve::TCodeProblem::Level: why = QStringLiteral("the level is easy, medium, hard or expert"); break;
-    case solve::TCodeProblem::Seed: why = QStringLiteral("the seed is a number from 0 to 99999"); break;
+    case solve::TCodeProblem::Form: why = TTexts::tr("expected BOARD-LEVEL-SEED, such as 6x10-hard-48213"); break;
+    case solve::TCodeProblem::Board: why = TTexts::tr("no board of 60 open squares"); break;
+    case solve::TCodeProblem::Level: why = TTexts::tr("the level is easy, medium, hard or expert"); break;
+    case solve::TCodeProblem::Seed: why = TTexts::tr("the seed is a number from 0 to 99999"); break;
     }
-    return QStringLiteral("\"%1\" is no challenge code: %2").arg(code.left(40), why);
+    return TTexts::tr("\"%1\" is no challenge code: %2").arg(code.left(40), why);
 }
 
 QString NoChallengeText()
 {
-    return QStringLiteral("No challenge on this board: it has no solution");
+    return TTexts::tr("No challenge on this board: it has no solution");
 }
 
 QString ChooseHolesFirstText()
 {
-    return QStringLiteral("Choose 4 holes first");
-}
-
-QString ReplaceBoardText()
-{
-    return QStringLiteral("Replace the board ?");
+    return TTexts::tr("Choose 4 holes first");
 }
 
 QString ChallengeLabelText(const QString& code)
 {
-    return QStringLiteral("Challenge %1").arg(code);
+    return TTexts::tr("Challenge %1").arg(code);
 }
 
 QString DailyLabelText(const QString& code, const QString& day)
 {
-    return QStringLiteral("Daily %1: %2").arg(day, code);
+    return TTexts::tr("Daily %1: %2").arg(day, code);
 }
 
 QString ChallengeSolvedText(std::int64_t ms, bool helped, int dailyStreak)
 {
-    QString text = QStringLiteral("Challenge solved in %1").arg(TimeText(ms));
+    QString text = TTexts::tr("Challenge solved in %1").arg(TimeText(ms));
     if (helped)
-        text += QStringLiteral(", with help");
-    if (dailyStreak == 1)
-        text += QStringLiteral(". Daily: 1 day in a row");
-    else if (dailyStreak > 1)
-        text += QStringLiteral(". Daily: %1 days in a row").arg(dailyStreak);
+        text += TTexts::tr(", with help");
+    if (dailyStreak > 0)
+        text += TTexts::tr(". Daily: %n days in a row", nullptr, dailyStreak);
     return text;
 }

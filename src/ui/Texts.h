@@ -1,9 +1,11 @@
-// The window's words for what the model and the solver report as facts.
+// The window's words, in the player's language, for what the model and the
+// solver report as facts.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,15 +13,54 @@
 #include "solve/Challenge.h"
 #include "solve/Position.h"
 
+// The context of these words in the translations.
+class TTexts {
+    Q_DECLARE_TR_FUNCTIONS(TTexts)
+};
+
 // "0:42", "12:05", "1:02:03": a time spent on a board.
 QString TimeText(std::int64_t ms);
-// "12,345": a count as the player reads numbers.
+// "12,345" (or "12 345", "12.345"): a count as the player's language writes it.
 QString CountText(long long n);
+
+// A piece's name: "Croix", "Bloc"...
+QString PieceName(int piece);
+// The status bar over a piece button and while a piece is carried:
+// "Take the pentomino : 6 : Bloc", "Manipulate the pentomino : 6 : Bloc".
+QString TakeText(int piece);
+QString ManipulateText(int piece);
+// A piece button's tooltip: "P (key P)".
+QString PieceButtonTip(int piece);
+// What a screen reader reads: "X, Croix: on the board" or ": in the
+// toolbar"; "5 by 12 board, 7 pieces placed".
+QString PieceButtonAccessibleName(int piece, bool onBoard);
+QString BoardAccessibleName(int rows, int cols, int placed);
+
+// The questions, with their captions.
+QString QuitText();
+QString QuitCaption();
+QString GridText();
+QString GridCaption();
+QString ReplaceBoardText();
+QString PasteCaption();
+// The drop zone label and its hint.
+QString DropZoneText();
+QString DropZoneHint();
+// The one failure the program reports itself, and errors that reach the
+// message loop.
+QString OutOfMemoryBoxText();
+QString OutOfMemoryBoxCaption();
+QString UnexpectedErrorText();
+QString CannotStartText();
+
 // The status bar's section for a board: "Solved: solution 12 of 65",
 // "4,040 ways to finish", "No way to finish: take a piece off" or nothing.
 QString FinishText(const solve::TFinish& finish);
 QString NoWayToFinishText();
 QString OutOfMemoryText();
+// Where Return, Enter or Space could not put the carried piece down.
+QString TakenText();
+QString OffBoardText();
 // While holes are chosen: "Choose 4 holes: 3 left"; with four holes, the
 // board's distinct solutions, "126 solutions" or "No solution: move a hole".
 QString HolesLeftText(int left);
@@ -51,7 +92,6 @@ QString ChallengeCodeLabel();
 QString CodeProblemText(const QString& code, solve::TCodeProblem problem);
 QString NoChallengeText();
 QString ChooseHolesFirstText();
-QString ReplaceBoardText();
 QString ChallengeLabelText(const QString& code);
 QString DailyLabelText(const QString& code, const QString& day);
 QString ChallengeSolvedText(std::int64_t ms, bool helped, int dailyStreak);

@@ -14,10 +14,9 @@ TDlgAbout* DlgAbout = nullptr;
 
 TDlgAbout::TDlgAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle("About");
     setFixedSize(256, 175);
 
-    OKBtn = new QPushButton("OK", this);
+    OKBtn = new QPushButton(this);
     OKBtn->setGeometry(90, 136, 75, 33);
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(1); });
@@ -26,21 +25,21 @@ TDlgAbout::TDlgAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindows
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(8, 8, 241, 121);
 
-    auto label = [this](const QString& caption, int left, int top) {
-        auto* l = new QLabel(caption, this);
+    auto label = [this](int left, int top) {
+        auto* l = new QLabel(this);
         l->move(left, top);
-        l->adjustSize();
         return l;
     };
-    Label1 = label("Fivora", 88, 24);
-    Label2 = label("by the Fivora developers", 88, 72);
-    Label3 = label(QString::fromUtf8("© 2026, MIT licence"), 88, 96);
+    Label1 = label(88, 24);
+    Label2 = label(88, 72);
+    Label3 = label(88, 96);
 
     Image1 = new QLabel(this);
     Image1->setGeometry(32, 32, 32, 32);
     Image1->setPixmap(QPixmap(":/fivora.ico"));
 
-    Label4 = label(QString("v ") + FivoraVersion, 88, 48);
+    Label4 = label(88, 48);
+    Word();
 
     OKBtn->setFocus();
     // Centred on the screen, whatever window is active when it opens.
@@ -49,6 +48,25 @@ TDlgAbout::TDlgAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindows
 }
 
 TDlgAbout::~TDlgAbout() = default;
+
+void TDlgAbout::Word()
+{
+    setWindowTitle(tr("About"));
+    OKBtn->setText(tr("OK"));
+    Label1->setText(tr("Fivora"));
+    Label2->setText(tr("by the Fivora developers"));
+    Label3->setText(tr("\u00a9 2026, MIT licence"));
+    Label4->setText(tr("v %1").arg(QString::fromLatin1(FivoraVersion)));
+    for (QLabel* l : {Label1, Label2, Label3, Label4})
+        l->adjustSize();
+}
+
+void TDlgAbout::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Word();
+    QDialog::changeEvent(event);
+}
 
 // Only OK and the title bar's close box end the box: Escape does not.
 void TDlgAbout::keyPressEvent(QKeyEvent* event)

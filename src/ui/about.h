@@ -23,6 +23,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Words the box in the language of the moment.
+    void Word();
 };
 
 extern TDlgAbout* DlgAbout;

@@ -56,7 +56,7 @@ void TFormPento::PasteBoard1Click(QObject*)
         if (parsed.Position->Placed(p))
             pieces.push_back(parsed.Position->PlacementOf(p));
     if (Game.PlacedList.Count() > 0 &&
-        MessageBox(ReplaceBoardText(), "Paste board", pento::MB_OKCANCEL | pento::MB_ICONQUESTION) != pento::IDOK)
+        MessageBox(ReplaceBoardText(), PasteCaption(), pento::MB_OKCANCEL | pento::MB_ICONQUESTION) != pento::IDOK)
         return;
     if (!Game.Paste(parsed.Position->Board, pieces))
         return;
@@ -106,7 +106,11 @@ void TFormPento::RunAdvice()
     // A board the last hint fills is the player's find; one Solve fills is
     // not. A challenge is solved either way, with help.
     putDownStep = kind == solve::TAdvice::Hint || Game.Locked;
-    Apply(Game.PutDown(*pieces));
+    const pento::TRepaint repaint = Game.PutDown(*pieces);
+    // What changed, for the player to see: until the next step.
+    if (kind == solve::TAdvice::Hint && pieces->size() == 1)
+        Game.Outline(pieces->front().Piece);
+    Apply(repaint);
 }
 
 std::optional<QString> TFormPento::HoleChoiceText()
@@ -122,6 +126,13 @@ std::optional<QString> TFormPento::HoleChoiceText()
 }
 
 void TFormPento::UpdateFinish()
+{
+    ShowFinish();
+    // A screen reader hears the section's text as it changes.
+    WordAccessible();
+}
+
+void TFormPento::ShowFinish()
 {
     // What a hint, solve or paste found wrong stays until the board changes;
     // while holes are chosen, the board's count says more than a hint's word.

@@ -15,6 +15,7 @@
 
 #include "ui/Dialogs.h"
 #include "ui/Settings.h"
+#include "ui/Texts.h"
 #include "ui/Version.h"
 #include "ui/main.h"
 
@@ -31,7 +32,7 @@ public:
         } catch (const std::exception& e) {
             ShowException(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            ShowException("An unexpected error occurred.");
+            ShowException(UnexpectedErrorText());
         }
         return false;
     }
@@ -161,7 +162,7 @@ int main(int argc, char** argv)
         ShowException(QString::fromLocal8Bit(e.what()));
         return 1;
     } catch (...) {
-        ShowException("Fivora could not start.");
+        ShowException(CannotStartText());
         return 1;
     }
     delete FormPento;

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QLabel;
+class QScrollArea;
 
 class TDlgHowToPlay final : public QDialog {
     Q_OBJECT
@@ -11,4 +12,16 @@ public:
     explicit TDlgHowToPlay(QWidget* owner);
 
     QLabel* Text = nullptr;
+    QScrollArea* Scroll = nullptr;
+    // Each piece's letter, drawn small, with its name.
+    QLabel* Legend[12] = {};
+    QLabel* LegendTitle = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Words the page in the language of the moment.
+    void Word();
 };

@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include "ui/ClientArea.h"
+#include "ui/Language.h"
 #include "ui/Settings.h"
 #include "ui/Texts.h"
 #include "ui/main.h"
@@ -41,6 +43,14 @@ void TFormPento::LoadSettings()
     WaysToFinish1->setChecked(settings->value("waysToFinish", false).toBool());
     ShowTimer1->setChecked(settings->value("showTimer", false).toBool());
     LabelTimer->setVisible(ShowTimer1->isChecked());
+    ShowLetters1->setChecked(settings->value("showLetters", false).toBool());
+    Game.ShowLetters = ShowLetters1->isChecked();
+    const QString language = settings->value("language", QStringLiteral("system")).toString();
+    languageChosen = language;
+    for (QAction* item : LanguageItems)
+        item->setChecked(item->data().toString() == language);
+    // The window opens in the language kept; every window hears of it.
+    ApplyLanguage(language);
 
     // The saved place, or the first one; either may not fit the screen the
     // window opens on.
@@ -63,6 +73,10 @@ void TFormPento::SaveSettings()
     settings->setValue("board", QString::fromStdString(pento::BoardKey(Game.Grid)));
     settings->setValue("waysToFinish", WaysToFinish1->isChecked());
     settings->setValue("showTimer", ShowTimer1->isChecked());
+    settings->setValue("showLetters", ShowLetters1->isChecked());
+    for (QAction* item : LanguageItems)
+        if (item->isChecked())
+            settings->setValue("language", item->data().toString());
     settings->setValue("window/x", x());
     settings->setValue("window/y", y());
     settings->setValue("window/width", width());
@@ -76,10 +90,44 @@ void TFormPento::ShowTimer1Click(QObject*)
     SaveSettings();
 }
 
+void TFormPento::ShowLetters1Click(QObject*)
+{
+    // After the close there are no pieces to letter.
+    if (Game.Closed()) {
+        ShowLetters1->setChecked(Game.ShowLetters);
+        return;
+    }
+    Game.ShowLetters = ShowLetters1->isChecked();
+    ++Game.BoardVersion;
+    MakeIcons();
+    Apply(pento::TRepaint::Invalidate);
+    carriedLayer->update();
+    SaveSettings();
+}
+
+void TFormPento::LanguageClick(QAction* item)
+{
+    if (Game.Closed()) {
+        for (QAction* a : LanguageItems)
+            a->setChecked(a->data().toString() == languageChosen);
+        return;
+    }
+    item->setChecked(true);
+    languageChosen = item->data().toString();
+    ApplyLanguage(languageChosen);
+    // Every window worded anew before the next event, not when the posted
+    // change comes round.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    SaveSettings();
+}
+
 void TFormPento::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange)
         RunClock();
+    // Everything the window says, in the new language.
+    if (event->type() == QEvent::LanguageChange && ToolBar && PieceButton(0) && !Game.Closed())
+        WordWindow();
     QMainWindow::changeEvent(event);
 }
 

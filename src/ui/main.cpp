@@ -12,15 +12,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSettings>
 #include <QStatusTipEvent>
 #include <QTimer>
 
+#include "store/Store.h"
 #include "ui/ClientArea.h"
 #include "ui/Dialogs.h"
 #include "ui/QtCanvas.h"
 #include "ui/TableBuilder.h"
-#include "store/Store.h"
+#include "ui/Texts.h"
 #include "ui/about.h"
 #include "ui/howtoplay.h"
 #include "ui/solutions.h"
@@ -42,7 +44,6 @@ constexpr int IconSize = 32;
 
 TFormPento::TFormPento(QWidget* owner) : QMainWindow(owner)
 {
-    setWindowTitle("FormPento");
     setWindowIcon(QIcon(":/fivora.ico"));
     setContextMenuPolicy(Qt::PreventContextMenu);
     QFont font("MS Sans Serif");
@@ -84,12 +85,10 @@ TFormPento::TFormPento(QWidget* owner) : QMainWindow(owner)
         UpdateSolutions();
     });
 
-    LabelDropzone = new QLabel("Drop zone", client);
-    LabelDropzone->setToolTip("drop pentominos here to unregister them from the board");
-    LabelDropzone->setStatusTip(LabelDropzone->toolTip());
+    LabelDropzone = new QLabel(client);
     LabelDropzone->setAttribute(Qt::WA_NoMousePropagation);
     LabelDropzone->move(536, 112);
-    LabelDropzone->adjustSize();
+    WordDropZone();
 
     // Above the board and the label, under the bars.
     carriedLayer = new TCarriedLayer(client, this);
@@ -140,15 +139,7 @@ void TFormPento::FormCreate(QObject*)
     CheckGridItem();
     PlaceDropZone();
 
-    for (int index = 0; index < pento::PieceCount; ++index) {
-        QImage image(IconSize, IconSize, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        TQtCanvas canvas(painter);
-        Game.Pentos[index]->DrawAt(canvas, 5, 15, 15);
-        painter.end();
-        PentoImageList.append(QPixmap::fromImage(image));
-    }
+    MakeIcons();
 
     // Created from the last piece to the first, each in front of the others,
     // so they read 0..11 from the left while piece 11's button is owned first.
@@ -162,13 +153,87 @@ void TFormPento::FormCreate(QObject*)
         connect(button, &TToolButton::clicked, this, [this, button] { ToolButtonClick(button); });
         connect(button, &TToolButton::MouseMoved, this, [this](QObject* sender) { ToolButtonMouseMove(sender); });
         button->SetCaption(QString::number(Game.Pentos[index]->Index));
-        const QChar letter = QChar::fromLatin1(pento::PieceTable[index].Letter);
-        button->setToolTip(QString("%1 (key %1)").arg(letter));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIcon(QIcon(PentoImageList[index]));
     }
+    WordWindow();
     // Nothing to undo or redo yet.
     Apply(TRepaint::None);
+}
+
+void TFormPento::WordAccessible()
+{
+    for (int index = 0; index < pento::PieceCount; ++index)
+        if (TToolButton* b = PieceButton(index)) {
+            const QString name = PieceButtonAccessibleName(index, !Game.Closed() && Game.Pentos[index]->Placed);
+            if (b->accessibleName() != name)
+                b->setAccessibleName(name);
+        }
+    const QString board = Game.Closed() ? QString() : BoardAccessibleName(Game.Rows, Game.Cols, Game.PlacedList.Count());
+    if (client->accessibleName() != board)
+        client->setAccessibleName(board);
+    if (client->accessibleDescription() != LabelFinish->text())
+        client->setAccessibleDescription(LabelFinish->text());
+}
+
+void TFormPento::MakeIcons()
+{
+    PentoImageList.clear();
+    for (int index = 0; index < pento::PieceCount; ++index) {
+        QImage image(IconSize, IconSize, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TQtCanvas canvas(painter);
+        Game.Pentos[index]->DrawAt(canvas, 5, 15, 15);
+        if (Game.ShowLetters) {
+            // Too small for a letter a square: one large letter, ringed so
+            // that it reads on any colour.
+            QFont font = painter.font();
+            font.setPixelSize(24);
+            font.setBold(true);
+            QPainterPath path;
+            path.addText(0, 0, font, QString(QChar::fromLatin1(pento::PieceTable[index].Letter)));
+            const QRectF box = path.boundingRect();
+            path.translate(IconSize / 2.0 - box.center().x(), IconSize / 2.0 - box.center().y());
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.strokePath(path, QPen(Qt::white, 3));
+            painter.fillPath(path, Qt::black);
+        }
+        painter.end();
+        PentoImageList.append(QPixmap::fromImage(image));
+        if (TToolButton* b = PieceButton(index))
+            b->setIcon(QIcon(PentoImageList[index]));
+    }
+}
+
+void TFormPento::WordDropZone()
+{
+    LabelDropzone->setText(DropZoneText());
+    LabelDropzone->setToolTip(DropZoneHint());
+    LabelDropzone->setStatusTip(LabelDropzone->toolTip());
+    LabelDropzone->adjustSize();
+}
+
+void TFormPento::WordWindow()
+{
+    setWindowTitle(tr("FormPento"));
+    WordMenu();
+    WordDropZone();
+    PlaceDropZone();
+    FitBoard();
+    for (int index = 0; index < pento::PieceCount; ++index)
+        if (TToolButton* b = PieceButton(index))
+            b->setToolTip(PieceButtonTip(index));
+    for (int index = 0; index < pento::PieceCount; ++index) {
+        takeTexts[index].clear();
+        manipulateTexts[index].clear();
+    }
+    if (!StatusBar->currentMessage().isEmpty())
+        StatusBar->clearMessage();
+    ShowChallenge();
+    UpdateFinish();
+    UpdateSolutions();
+    WordAccessible();
 }
 
 void TFormPento::UpdateBoardPicture()
@@ -216,7 +281,7 @@ void TFormPento::PaintCarriedLayer(QPainter& painter)
 
 void TFormPento::FormCloseQuery(QObject*, bool& CanClose)
 {
-    CanClose = MessageBox("Do you want to quit ?", "Close Application", pento::MB_OKCANCEL | pento::MB_ICONQUESTION) == pento::IDOK;
+    CanClose = MessageBox(QuitText(), QuitCaption(), pento::MB_OKCANCEL | pento::MB_ICONQUESTION) == pento::IDOK;
 }
 
 void TFormPento::FormClose(QObject*)
@@ -276,6 +341,7 @@ void TFormPento::Apply(TRepaint repaint, const QRect& carriedBefore)
     // Greyed first: Qt lets a button greyed while down come up.
     ShowChallenge();
     SyncButtons();
+    WordAccessible();
     Undo1->setEnabled(Game.CanUndo());
     Redo1->setEnabled(Game.CanRedo());
     RunClock();
@@ -321,13 +387,10 @@ void TFormPento::SetStatus(const QString& text)
 
 const QString& TFormPento::StatusFor(int index, bool manipulate)
 {
+    // Worded once a language: a move over the window asks for it every time.
     QString& text = manipulate ? manipulateTexts[index] : takeTexts[index];
-    if (text.isEmpty()) {
-        char buf[64];
-        const int n = manipulate ? pento::ManipulateText(*Game.Pentos[index], buf, sizeof buf)
-                                 : pento::TakeText(*Game.Pentos[index], buf, sizeof buf);
-        text = QString::fromLatin1(buf, n);
-    }
+    if (text.isEmpty())
+        text = manipulate ? ManipulateText(index) : TakeText(index);
     return text;
 }
 
@@ -379,6 +442,12 @@ void TFormPento::FormKeyDown(QObject*, int Key, pento::TShiftState Shift)
     const QRect before = CarriedRect();
     putDownStep = true;
     Apply(Game.KeyDown(Key, Shift), before);
+    // Return where the piece does not fit: say why.
+    if (Game.LastMiss != pento::TPentoGame::TMiss::None)
+        SetStatus(Game.LastMiss == pento::TPentoGame::TMiss::Taken ? TakenText() : OffBoardText());
+    // A piece taken by its letter is named as one taken with the mouse.
+    else if (Game.Carrying && !Game.Closed())
+        SetStatus(StatusFor(Game.Current->Index, true));
 }
 
 void TFormPento::Rotate1Click(QObject*)
@@ -398,7 +467,7 @@ void TFormPento::Remove1Click(QObject*)
 
 void TFormPento::GridCommand(const pento::TBoard& board, bool choose)
 {
-    if (!Game.Closed() && MessageBox("Change grid ?", "Configuration", pento::MB_OKCANCEL | pento::MB_ICONQUESTION) == pento::IDOK) {
+    if (!Game.Closed() && MessageBox(GridText(), GridCaption(), pento::MB_OKCANCEL | pento::MB_ICONQUESTION) == pento::IDOK) {
         if (choose)
             Game.ChooseHoles();
         else

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QDate>
 #include <QLabel>
@@ -78,6 +79,8 @@ public:
     void CopyBoard1Click(QObject* Sender);
     void PasteBoard1Click(QObject* Sender);
     void ShowTimer1Click(QObject* Sender);
+    void ShowLetters1Click(QObject* Sender);
+    void LanguageClick(QAction* Item);
     void Solutions1Click(QObject* Sender);
     void NewChallenge1Click(QObject* Sender);
     void DailyChallenge1Click(QObject* Sender);
@@ -128,6 +131,10 @@ public:
     QAction* CopyBoard1 = nullptr;
     QAction* PasteBoard1 = nullptr;
     QAction* ShowTimer1 = nullptr;
+    QAction* ShowLetters1 = nullptr;
+    QMenu* Language1 = nullptr;
+    // System, English, Français, Deutsch, Español.
+    std::vector<QAction*> LanguageItems;
     QAction* Solutions1 = nullptr;
     QAction* NewChallenge1 = nullptr;
     QAction* DailyChallenge1 = nullptr;
@@ -163,6 +170,16 @@ protected:
 
 private:
     void BuildMenu();
+    // Words the menu, the labels, the tooltips and what a screen reader reads
+    // in the language of the moment.
+    void WordMenu();
+    void WordWindow();
+    void WordDropZone();
+    // The piece buttons' icons: each piece drawn small, with its letter
+    // large over it when letters are shown.
+    void MakeIcons();
+    // What a screen reader reads of the board and of each piece button.
+    void WordAccessible();
     // Shows the result of a model action: the repaint it asks for and the
     // piece buttons' Down states. `carriedBefore` is where the carried piece
     // showed before the action.
@@ -182,6 +199,7 @@ private:
     void RunAdvice();
     // The status bar's section after a change of the board or of a setting.
     void UpdateFinish();
+    void ShowFinish();
     // What the section says while holes are chosen; null when they are not.
     std::optional<QString> HoleChoiceText();
     // Asks "Change grid ?" and on OK starts an empty game on the board (the
@@ -227,11 +245,19 @@ private:
     bool finishHoles = false;
     QString finishNote;
     std::unique_ptr<QSettings> settings;
+    struct TMenuWords {
+        QAction* Item;
+        const char* Caption;
+        const char* Hint;
+    };
+    std::vector<TMenuWords> menuWords;
     // The game as last written, in a few numbers cheap to compare.
     std::vector<int> savedMark;
     bool storeOpened = false;
     bool storeQueued = false;
     bool cannotSaveSaid = false;
+    // The Help > Language item chosen: "system", "en", "fr"...
+    QString languageChosen = QStringLiteral("system");
     // The step being handled puts a piece down (a find if it fills the
     // board); a find waiting for the board's table; what the section adds
     // for the find on the board now.

@@ -73,7 +73,7 @@ void TSolutionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 TDlgSolutions::TDlgSolutions(QWidget* owner) : QDialog(owner)
 {
-    setWindowTitle("Solutions found");
+    setWindowTitle(tr("Solutions found"));
     setModal(false);
     Summary = new QLabel(this);
     Best = new QLabel(this);
@@ -108,4 +108,11 @@ void TDlgSolutions::SetFinds(const pento::TBoard& board, std::vector<int> number
     Summary->setText(FoundText(found, table ? table->DistinctCount() : -1));
     Best->setText(BestTimeText(bestMs));
     Model->Set(board, std::move(numbers), table);
+}
+
+void TDlgSolutions::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr("Solutions found"));
+    QDialog::changeEvent(event);
 }

@@ -66,4 +66,7 @@ public:
 signals:
     // A solution double-clicked, or Return pressed on it.
     void Chosen(int number);
+
+protected:
+    void changeEvent(QEvent* event) override;
 };

@@ -25,6 +25,7 @@
 #include "support/FormDriver.h"
 #include "support/QtEnvironment.h"
 #include "store/Store.h"
+#include "ui/Language.h"
 #include "ui/Settings.h"
 #include "ui/Texts.h"
 #include "ui/about.h"
@@ -140,7 +141,8 @@ private:
 
     std::optional<TViolation> CheckPaste(const TEvent& e, const solve::TParsed& pasted, bool asked) const
     {
-        const std::vector<QString> want = asked ? std::vector<QString>{"Replace the board ?"} : std::vector<QString>{};
+        const QString question = CurrentLanguage() == "en" ? "Replace the board ?" : ReplaceBoardText();
+        const std::vector<QString> want = asked ? std::vector<QString>{question} : std::vector<QString>{};
         if (Boxes().Texts() != want)
             return TViolation{"paste", std::string("the paste asked ") + (Boxes().Texts().empty() ? "nothing" : "something") +
                                            (asked ? ", expected the question" : ", expected no question")};
@@ -160,12 +162,14 @@ private:
     std::optional<TViolation> CheckEvent(const TEvent& e, const TSnapshot* before) const
     {
         std::vector<QString> asked;
+        // In English as they stand; in another language, the window's words.
+        const bool english = CurrentLanguage() == "en";
         if (e.kind == TKind::Grid)
-            asked.push_back("Change grid ?");
+            asked.push_back(english ? "Change grid ?" : GridText());
         if (e.kind == TKind::Paste || e.kind == TKind::Challenge)
             asked = Boxes().Texts();
         if (e.kind == TKind::CloseCancel)
-            asked.push_back("Do you want to quit ?");
+            asked.push_back(english ? "Do you want to quit ?" : QuitText());
         if (Boxes().Texts() != asked) {
             std::string shown;
             for (const QString& t : Boxes().Texts())
@@ -207,14 +211,18 @@ private:
         // A locked piece's button is greyed: it tells nothing.
         if (e.kind == TKind::PieceHover && !(form->Game.Locked >> TFormPento::ButtonNumber(e.a) & 1)) {
             const int n = TFormPento::ButtonNumber(e.a);
-            const QString want = "Take the pentomino : " + QString::number(n) + " : " + form->Game.Pentos[n]->Name;
+            const QString want = CurrentLanguage() == "en"
+                                     ? "Take the pentomino : " + QString::number(n) + " : " + form->Game.Pentos[n]->Name
+                                     : TakeText(n);
             if (status != want)
                 return TViolation{"status-text", "over button of piece " + std::to_string(n) + ": \"" +
                                                      status.toStdString() + "\""};
         }
         if (e.kind == TKind::Move && form->Game.Carrying) {
-            const QString want = "Manipulate the pentomino : " + QString::number(form->Game.Current->Index) + " : " +
-                                 form->Game.Current->Name;
+            const int n = form->Game.Current->Index;
+            const QString want = CurrentLanguage() == "en"
+                                     ? "Manipulate the pentomino : " + QString::number(n) + " : " + form->Game.Current->Name
+                                     : ManipulateText(n);
             if (status != want)
                 return TViolation{"status-text", "moving while carrying: \"" + status.toStdString() + "\""};
         }
@@ -415,6 +423,9 @@ std::vector<TEvent> LateEvents()
     for (int text = 0; text < PasteTexts; ++text)
         add(TKind::Paste, text, pento::IDOK);
     add(TKind::ShowTimer);
+    add(TKind::Words, 0, 0);
+    for (int item = 0; item < 5; ++item)
+        add(TKind::Words, item, 1);
     for (int how = 0; how < 3; ++how)
         add(TKind::Challenge, 0, how);
     for (int how = 0; how < 4; ++how)
@@ -459,7 +470,7 @@ TEST(EventFuzz, EventsAfterTheCloseDoNothing)
         Boxes().Asked.clear();
         Boxes().Default = pento::IDOK;
         form.close();
-        ASSERT_EQ(Boxes().Texts(), std::vector<QString>{"Do you want to quit ?"});
+        ASSERT_EQ(Boxes().Texts(), std::vector<QString>{CurrentLanguage() == "en" ? "Do you want to quit ?" : QuitText()});
         ASSERT_TRUE(form.Game.Closed());
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(form.Game.Board, nullptr);

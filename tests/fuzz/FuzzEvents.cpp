@@ -271,6 +271,7 @@ std::string Describe(const TEvent& e)
         return std::string(e.mods ? "Ctrl+V" : "Play > Paste board") + " of text " + std::to_string(e.a) +
                ", answered " + (e.b == pento::IDOK ? "OK" : "Cancel");
     case TKind::ShowTimer: return "Play > Show timer";
+    case TKind::Words: return e.b == 0 ? "Play > Show letters" : "Help > Language, item " + std::to_string(e.a);
     case TKind::Challenge:
         return e.b == 0   ? "Play > New challenge, level " + std::to_string(e.a)
                : e.b == 1 ? std::string("Play > Daily challenge")
@@ -386,8 +387,12 @@ TEvent Generate(std::mt19937& rng, const TFormPento& form)
     } else if (r < 9978) {
         e.kind = TKind::CopyBoard;
         e.b = static_cast<int>(Pick(rng, 2));
-    } else if (r < 9981) {
+    } else if (r < 9979) {
         e.kind = TKind::ShowTimer;
+    } else if (r < 9981) {
+        e.kind = TKind::Words;
+        e.b = static_cast<int>(Pick(rng, 2));
+        e.a = static_cast<int>(Pick(rng, 5));
     } else if (r < 9984) {
         e.kind = TKind::Solutions;
         e.a = static_cast<int>(Pick(rng, 4));
@@ -563,6 +568,12 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
             form.PasteBoard1->trigger();
         break;
     case TKind::ShowTimer: form.ShowTimer1->trigger(); break;
+    case TKind::Words:
+        if (e.b == 0)
+            form.ShowLetters1->trigger();
+        else if (e.a < static_cast<int>(form.LanguageItems.size()))
+            form.LanguageItems[e.a]->trigger();
+        break;
     case TKind::Challenge:
         // Its board's table first, so that a run replays the same.
         if (e.b == 0) {

@@ -47,6 +47,7 @@ enum class TKind : std::uint8_t {
     ShowTimer,
     Solutions,    // b: 0 Ctrl+L, 1 close the window, 2 double-click its a-th row, 3 Return on it
     Challenge,    // b: 0 New challenge at level a (4: cancelled), 1 the daily one (answered OK), 2 the code ChallengeCodes[a]
+    Words,        // b: 0 Play > Show letters, 1 Help > Language's a-th item
 };
 
 constexpr int ChallengeCodeCount = 4;

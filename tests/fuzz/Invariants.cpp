@@ -10,6 +10,7 @@
 #include "solve/Advice.h"
 #include "solve/Position.h"
 #include "solve/Solver.h"
+#include "ui/Language.h"
 #include "ui/Texts.h"
 #include "ui/main.h"
 
@@ -163,7 +164,10 @@ std::optional<TViolation> CheckFinish(const TFormPento& form)
     if (!got.isEmpty() && got == AllowedNote.Text && form.Game.BoardVersion == AllowedNote.Version)
         return std::nullopt;
     if (form.Game.Locked && form.Game.PlacedList.Count() == PieceCount) {
-        if (!got.startsWith("Challenge solved in "))
+        // The words before the time, in English as they stand.
+        const QString zero = ChallengeSolvedText(0, false, 0);
+        const QString before = CurrentLanguage() == "en" ? "Challenge solved in " : zero.left(zero.indexOf(TimeText(0)));
+        if (!got.startsWith(before))
             return Fail("finish-text", "a solved challenge, and the section says \"" + got.toStdString() + "\"");
         return std::nullopt;
     }

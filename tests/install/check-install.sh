@@ -44,6 +44,14 @@ grep -qx "Icon=$id" "$desktop" || { echo "FAIL: launcher's Icon is not $id" >&2;
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [ -x "$prefix/bin/${exec_line%% *}" ] || { echo "FAIL: launcher runs '$exec_line', not in bin/" >&2; exit 1; }
 grep -qx 'Categories=Game;LogicGame;' "$desktop" || { echo "FAIL: launcher is not in Game;LogicGame;" >&2; exit 1; }
+# Menus show the launcher's words in the desktop's language.
+for lang in fr de es; do
+    for key in GenericName Comment; do
+        grep -q "^$key\[$lang\]=." "$desktop" || { echo "FAIL: launcher has no $key[$lang]" >&2; exit 1; }
+    done
+    grep -q "<summary xml:lang=\"$lang\">" "$prefix/share/metainfo/$id.metainfo.xml" \
+        || { echo "FAIL: metainfo has no $lang summary" >&2; exit 1; }
+done
 
 # The solver as installed answers, and its man page reads without warnings.
 got=$("$prefix/bin/fivora-solve" count 3x20)

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "cli/SolveCommand.h"
 #include "solve/Advice.h"
 #include "solve/Solver.h"
 
@@ -13,7 +14,7 @@ namespace {
 TPosition Parse(const std::string& text)
 {
     const TParsed parsed = ParseBoardText(text);
-    EXPECT_TRUE(parsed.Position) << parsed.Error.Text();
+    EXPECT_TRUE(parsed.Position) << cli::ParseErrorText(parsed.Error);
     return parsed.Position ? *parsed.Position : EmptyPosition(pento::Board6x10);
 }
 

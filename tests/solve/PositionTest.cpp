@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/SolveCommand.h"
 #include "support/RandomPosition.h"
 #include "pento/Game.h"
 #include "solve/Solver.h"
@@ -39,7 +40,7 @@ const std::string Partial8x8 =
 std::string Parsed(int rows, int cols, const std::string& text)
 {
     const TParsed p = ParsePosition(rows, cols, text);
-    return p.Position ? PositionText(*p.Position) : "error: " + p.Error.Text();
+    return p.Position ? PositionText(*p.Position) : "error: " + cli::ParseErrorText(p.Error);
 }
 
 std::string Upper(const std::string& text)
@@ -74,7 +75,7 @@ TEST(PositionTest, ReadsWhatItWritesInEitherCaseAndLineEnd)
 
     // The holes come with the text: they make its board.
     const TParsed holed = ParsePosition(8, 8, Partial8x8);
-    ASSERT_TRUE(holed.Position) << holed.Error.Text();
+    ASSERT_TRUE(holed.Position) << cli::ParseErrorText(holed.Error);
     EXPECT_EQ(holed.Position->Board, pento::Board8x8Centre);
     EXPECT_EQ(holed.Position->PlacedCount(), 2);
     EXPECT_EQ(PositionText(*holed.Position), Partial8x8);
@@ -172,7 +173,7 @@ TEST(PositionTest, BoardTextGivesItsOwnSize)
     };
     for (const TCase& c : cases) {
         const TParsed p = ParseBoardText(c.Text);
-        EXPECT_EQ(p.Position ? PositionText(*p.Position) : "error: " + p.Error.Text(), c.Result) << c.Text;
+        EXPECT_EQ(p.Position ? PositionText(*p.Position) : "error: " + cli::ParseErrorText(p.Error), c.Result) << c.Text;
     }
 }
 
@@ -206,7 +207,7 @@ TEST(PositionTest, MutatedPositionsGetAnErrorOrTheirOwnPosition)
         const TParsed p = ParsePosition(board.Rows, board.Cols, text);
         if (!p.Position) {
             ++rejected;
-            EXPECT_FALSE(p.Error.Text().empty());
+            EXPECT_FALSE(cli::ParseErrorText(p.Error).empty());
             EXPECT_GE(p.Error.Line, 0);
             EXPECT_LE(p.Error.Line, board.Rows + 1) << text;
             EXPECT_GE(p.Error.Column, 0);

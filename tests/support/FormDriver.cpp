@@ -1,6 +1,8 @@
 // Synthesized player input on the real main window, and what it shows.
 #include "support/FormDriver.h"
 
+#include <map>
+
 #include <QAction>
 #include <QApplication>
 #include <QRegularExpression>
@@ -170,6 +172,16 @@ QString PutByMouse(TFormPento* form, const QString& step, int n, int o, QPoint t
 
 }  // namespace
 
+namespace {
+
+const std::map<QString, Qt::Key> NamedKeys = {
+    {"ret", Qt::Key_Return}, {"enter", Qt::Key_Enter}, {"space", Qt::Key_Space},
+    {"up", Qt::Key_Up},      {"down", Qt::Key_Down},   {"left", Qt::Key_Left},
+    {"right", Qt::Key_Right},
+};
+
+}  // namespace
+
 QString Play(TFormPento* form, const QString& script)
 {
     static const QRegularExpression pointRe(R"(^(@?)(-?\d+),(-?\d+)$)");
@@ -211,6 +223,8 @@ QString Play(TFormPento* form, const QString& script)
             QTest::mouseDClick(form->Client(), MouseButtonOf(step[1]), {}, at);
         } else if (step == "esc") {
             Key(form, Qt::Key_Escape);
+        } else if (const auto named = NamedKeys.find(step); named != NamedKeys.end()) {
+            Key(form, named->second);
         } else if (step.startsWith("key") && step.size() == 4) {
             Key(form, static_cast<Qt::Key>(step[3].toUpper().unicode()));
         } else if (step == "rotate") {

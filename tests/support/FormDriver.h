@@ -66,6 +66,7 @@ void PlaceByKeys(TFormPento* form, int piece, int orientation, int col, int row)
 //   m300,150  move over the window to a pixel    m@2,3     to the middle of cell (2,3)
 //   L.. R.. M.. a left, right or middle click at a pixel or cell, as for m
 //   2L..      a double click                      esc, keyA a key to the focused widget
+//   ret enter space up down left right   those keys to the focused widget
 //   rotate flip remove   the Manipulate commands
 //   p6/1@2,3  take piece 6, turn it to orientation 1 with the mouse, put its anchor on cell (2,3)
 // Returns an empty string, or what went wrong.

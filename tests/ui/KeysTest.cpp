@@ -24,6 +24,8 @@ private slots:
     void greyedWhenThereIsNothingToDo();
     void carriedPieceIsDrawnOverTheDropZoneLabel();
     void howToPlayOpensWithF1AndClosesWithEscape();
+    void keyboardMends_data();
+    void keyboardMends();
 };
 
 void TKeysTest::wholeGameWithTheKeysAlone()
@@ -221,3 +223,58 @@ void TKeysTest::howToPlayOpensWithF1AndClosesWithEscape()
 
 QTEST_MAIN(TKeysTest)
 #include "KeysTest.moc"
+
+void TKeysTest::keyboardMends_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("carried");
+    QTest::addColumn<QString>("status");
+
+    const QString empty = "............\n............\n............\n............\n............\n";
+    const QString pAtCorner = "66..........\n666.........\n............\n............\n............\n";
+    const QString xInMiddle = "............\n......0.....\n.....000....\n......0.....\n............\n";
+    const QString manipulateP = "Manipulate the pentomino : 6 : Bloc";
+    // The letter of a piece on the board picks it up where it lies ...
+    QTest::newRow("letter picks up") << "p6/0@1,1" << "keyP" << empty << 6 << manipulateP;
+    QTest::newRow("and Return puts it back") << "p6/0@1,1" << "keyP ret" << pAtCorner << -1 << "";
+    QTest::newRow("moved by the arrows") << "p6/0@1,1" << "keyP right down ret"
+                                         << "............\n.66.........\n.666........\n............\n............\n"
+                                         << -1 << "";
+    QTest::newRow("Escape sends it to the toolbar") << "p6/0@1,1" << "keyP esc" << empty << -1 << "";
+    // ... another letter gives the carried piece back and takes its own.
+    QTest::newRow("another letter swaps") << "" << "keyP keyX" << empty << 0
+                                          << "Manipulate the pentomino : 0 : Croix";
+    QTest::newRow("another letter, from the board") << "p6/0@1,1" << "keyX keyP" << empty << 6 << manipulateP;
+    // Where it does not fit, the piece stays carried and the status says why.
+    QTest::newRow("Return on a taken square") << "p0/0@6,2" << "keyP ret" << xInMiddle << 6
+                                              << "It does not fit here: a square is taken";
+    QTest::newRow("Enter on a taken square") << "p0/0@6,2" << "keyP enter" << xInMiddle << 6
+                                             << "It does not fit here: a square is taken";
+    QTest::newRow("Space on a taken square") << "p0/0@6,2" << "keyP space" << xInMiddle << 6
+                                             << "It does not fit here: a square is taken";
+    QTest::newRow("Return off the board") << "" << "b6 m@11,4 ret" << empty << 6
+                                          << "It does not fit here: it goes off the board";
+    QTest::newRow("a fit after a miss") << "p0/0@6,2" << "keyP ret left left ret"
+                                        << "............\n......0.....\n...66000....\n...6660.....\n............\n"
+                                        << -1 << "";
+}
+
+void TKeysTest::keyboardMends()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(QString, after);
+    QFETCH(int, carried);
+    QFETCH(QString, status);
+
+    QCOMPARE(Play(form, before), QString());
+    // The status bar from here on is what the keys made it.
+    form->StatusBar->clearMessage();
+    QCOMPARE(Play(form, keys), QString());
+    QCOMPARE(Picture(form), after);
+    QCOMPARE(form->Game.Carrying ? Number(form->Game.Current) : -1, carried);
+    if (!status.isEmpty())
+        QCOMPARE(form->StatusBar->currentMessage(), status);
+}

@@ -242,18 +242,20 @@ void TWindowTest::menuItem_data()
                                  << "Put the board copied as text on the board, its pieces and holes with it" << false;
     QTest::newRow("ShowTimer1") << "ShowTimer1" << "Play1" << 9 << "Show &timer"
                                 << "Show the time spent on this board since it was last empty" << false;
-    QTest::newRow("Solutions1") << "Solutions1" << "Play1" << 10 << "Solutions &found"
+    QTest::newRow("ShowLetters1") << "ShowLetters1" << "Play1" << 10 << "Show &letters"
+                                  << "Show each piece's letter on every square of it" << false;
+    QTest::newRow("Solutions1") << "Solutions1" << "Play1" << 11 << "Solutions &found"
                                 << "The solutions of this board you have found, each to put on the board" << false;
-    QTest::newRow("NewChallenge1") << "NewChallenge1" << "Play1" << 12 << QString::fromUtf8("&New challenge\u2026")
+    QTest::newRow("NewChallenge1") << "NewChallenge1" << "Play1" << 13 << QString::fromUtf8("&New challenge\u2026")
                                    << "Some pieces locked on this board, the others to place: one way to finish" << false;
-    QTest::newRow("DailyChallenge1") << "DailyChallenge1" << "Play1" << 13 << "&Daily challenge"
+    QTest::newRow("DailyChallenge1") << "DailyChallenge1" << "Play1" << 14 << "&Daily challenge"
                                      << "Today's challenge, the same for every player" << false;
-    QTest::newRow("ChallengeCode1") << "ChallengeCode1" << "Play1" << 14 << QString::fromUtf8("Challenge from c&ode\u2026")
+    QTest::newRow("ChallengeCode1") << "ChallengeCode1" << "Play1" << 15 << QString::fromUtf8("Challenge from c&ode\u2026")
                                     << "The challenge a code names" << false;
     QTest::newRow("Help1") << "Help1" << "" << 3 << "&Help" << "" << false;
     QTest::newRow("HowToPlay1") << "HowToPlay1" << "Help1" << 0 << "&How to play"
                                 << "The goal, the mouse buttons, the keys and the menus" << false;
-    QTest::newRow("About1") << "About1" << "Help1" << 1 << "&About" << "About this software" << false;
+    QTest::newRow("About1") << "About1" << "Help1" << 2 << "&About" << "About this software" << false;
 }
 
 void TWindowTest::menuItem()
@@ -272,7 +274,7 @@ void TWindowTest::menuItem()
                                          {"N8x8NoCorners1", form->N8x8NoCorners1}, {"N8x8FourHoles1", form->N8x8FourHoles1},
                                          {"N8x8Holes1", form->N8x8Holes1}, {"PasteBoard1", form->PasteBoard1},
                                          {"ShowTimer1", form->ShowTimer1}, {"Solutions1", form->Solutions1},
-                                         {"NewChallenge1", form->NewChallenge1},
+                                         {"ShowLetters1", form->ShowLetters1}, {"NewChallenge1", form->NewChallenge1},
                                          {"DailyChallenge1", form->DailyChallenge1},
                                          {"ChallengeCode1", form->ChallengeCode1},
                                          {"Rotate1", form->Rotate1}, {"Flip1", form->Flip1},
@@ -282,7 +284,7 @@ void TWindowTest::menuItem()
                                          {"CopyBoard1", form->CopyBoard1}, {"HowToPlay1", form->HowToPlay1},
                                          {"About1", form->About1}};
     // Separators count as items.
-    const QHash<QString, int> counts{{"", 4}, {"Grid1", 9}, {"Manipulate1", 3}, {"Play1", 15}, {"Help1", 2}};
+    const QHash<QString, int> counts{{"", 4}, {"Grid1", 9}, {"Manipulate1", 3}, {"Play1", 16}, {"Help1", 3}};
     QMenuBar* bar = form->menuBar();
     QCOMPARE(form->MainMenu1, bar);
     QAction* action = under.isEmpty() ? menus.value(name)->menuAction() : items.value(name);

@@ -1,0 +1,748 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>TDlgAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Fivora</source>
+        <translation>Fivora</translation>
+    </message>
+    <message>
+        <source>by the Fivora developers</source>
+        <translation>por los desarrolladores de Fivora</translation>
+    </message>
+    <message>
+        <source>© 2026, MIT licence</source>
+        <translation>© 2026, licencia MIT</translation>
+    </message>
+    <message>
+        <source>v %1</source>
+        <translation>v %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgHowToPlay</name>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>El objetivo</translation>
+    </message>
+    <message>
+        <source>Fit all twelve pentominoes into the board, without gaps or overlaps. Every piece is five squares; together they cover the 60 squares of the board. Holes are no part of the board: no piece goes on them. When the twelfth piece goes down, the status bar tells you which of the board&apos;s solutions you found.</source>
+        <translation>Encaja los doce pentominós en el tablero, sin dejar espacios vacíos ni superponer piezas. Cada pieza ocupa cinco casillas; juntas cubren las 60 casillas del tablero. Los huecos no forman parte del tablero: ninguna pieza va sobre ellos. Al colocar la duodécima pieza, la barra de estado te indica cuál de las soluciones del tablero has encontrado.</translation>
+    </message>
+    <message>
+        <source>With the mouse</source>
+        <translation>Con el ratón</translation>
+    </message>
+    <message>
+        <source>Click a piece&apos;s button in the toolbar to take the piece: it hangs at the pointer once the pointer moves over the window.</source>
+        <translation>Haz clic en el botón de una pieza en la barra de herramientas para tomarla: queda sujeta al puntero en cuanto este se mueve sobre la ventana.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left button&lt;/b&gt;: put the piece down where all five squares are free and inside the board. On a piece on the board, any button picks it up.</source>
+        <translation>&lt;b&gt;Botón izquierdo&lt;/b&gt;: coloca la pieza donde sus cinco casillas estén libres y dentro del tablero. Sobre una pieza del tablero, cualquier botón la recoge.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Right button&lt;/b&gt;: turn the piece a quarter turn clockwise.</source>
+        <translation>&lt;b&gt;Botón derecho&lt;/b&gt;: gira la pieza un cuarto de vuelta en el sentido de las agujas del reloj.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Middle button&lt;/b&gt;: flip the piece over.</source>
+        <translation>&lt;b&gt;Botón central&lt;/b&gt;: voltea la pieza.</translation>
+    </message>
+    <message>
+        <source>With the keys</source>
+        <translation>Con el teclado</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;X I T U V W P Z L Y N F&lt;/b&gt;: take that piece; it shows in the middle of the board. The letter of a piece on the board picks it up where it lies. The letter of another piece gives back the one you carry and takes that one.</source>
+        <translation>&lt;b&gt;X I T U V W P Z L Y N F&lt;/b&gt;: toma esa pieza, que aparece en el centro del tablero. La letra de una pieza que está en el tablero la recoge allí donde está. La letra de otra pieza devuelve la que llevas y toma esa otra.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Arrow keys&lt;/b&gt;: move the piece by one square; it stays on the board.</source>
+        <translation>&lt;b&gt;Teclas de flecha&lt;/b&gt;: mueven la pieza una casilla; no sale del tablero.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;R&lt;/b&gt;: turn it a quarter turn clockwise. &lt;b&gt;M&lt;/b&gt;: flip it over.</source>
+        <translation>&lt;b&gt;R&lt;/b&gt;: la gira un cuarto de vuelta en el sentido de las agujas del reloj. &lt;b&gt;M&lt;/b&gt;: la voltea.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Return&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt;: put it down. Where it does not fit, it stays with you, and the status bar says why: a square is taken, or it goes off the board.</source>
+        <translation>&lt;b&gt;Intro&lt;/b&gt;, &lt;b&gt;Intro&lt;/b&gt; del teclado numérico o &lt;b&gt;Espacio&lt;/b&gt;: la coloca. Si no cabe, sigue contigo y la barra de estado indica por qué: una casilla está ocupada o se sale del tablero.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Escape&lt;/b&gt;: give it back to the toolbar.</source>
+        <translation>&lt;b&gt;Esc&lt;/b&gt;: la devuelve a la barra de herramientas.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+Z&lt;/b&gt;: undo. &lt;b&gt;Ctrl+Y&lt;/b&gt; or &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt;: redo.</source>
+        <translation>&lt;b&gt;Ctrl+Z&lt;/b&gt;: deshacer. &lt;b&gt;Ctrl+Y&lt;/b&gt; o &lt;b&gt;Ctrl+Mayús+Z&lt;/b&gt;: rehacer.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;: a hint; the piece it puts down is outlined until your next move.</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;: una pista; la pieza que coloca queda remarcada hasta tu siguiente movimiento.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+C&lt;/b&gt;: copy the board as text. &lt;b&gt;Ctrl+V&lt;/b&gt;: paste a board. &lt;b&gt;Ctrl+L&lt;/b&gt;: the solutions found. &lt;b&gt;Ctrl+N&lt;/b&gt;: a new challenge. &lt;b&gt;F1&lt;/b&gt;: this help.</source>
+        <translation>&lt;b&gt;Ctrl+C&lt;/b&gt;: copia el tablero como texto. &lt;b&gt;Ctrl+V&lt;/b&gt;: pega un tablero. &lt;b&gt;Ctrl+L&lt;/b&gt;: las soluciones encontradas. &lt;b&gt;Ctrl+N&lt;/b&gt;: un nuevo desafío. &lt;b&gt;F1&lt;/b&gt;: esta ayuda.</translation>
+    </message>
+    <message>
+        <source>The drop zone</source>
+        <translation>La zona de descarte</translation>
+    </message>
+    <message>
+        <source>A left click anywhere right of the board gives the carried piece back to the toolbar, as Escape or a click on its own button does.</source>
+        <translation>Un clic izquierdo en cualquier punto a la derecha del tablero devuelve la pieza que llevas a la barra de herramientas, igual que Esc o un clic en su propio botón.</translation>
+    </message>
+    <message>
+        <source>The menus</source>
+        <translation>Los menús</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Grid&lt;/b&gt;: a board of 3&amp;times;20, 4&amp;times;15, 5&amp;times;12 or 6&amp;times;10 squares, or of 8&amp;times;8 with four holes: a 2&amp;times;2 hole in the centre, the corners, four single holes, or holes of your choice; it starts empty. To choose holes, click four squares (a click on a hole takes it back), or move with the arrow keys and press Space; then play.</source>
+        <translation>&lt;b&gt;Cuadrícula&lt;/b&gt;: un tablero de 3&amp;times;20, 4&amp;times;15, 5&amp;times;12 o 6&amp;times;10 casillas, o de 8&amp;times;8 con cuatro huecos: un hueco de 2&amp;times;2 en el centro, las esquinas, cuatro huecos sueltos o huecos a tu elección; empieza vacío. Para elegir los huecos, haz clic en cuatro casillas (un clic en un hueco lo deshace) o muévete con las teclas de flecha y pulsa Espacio; después, a jugar.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Manipulate&lt;/b&gt;: turn, flip or remove the piece you last turned or flipped.</source>
+        <translation>&lt;b&gt;Manipular&lt;/b&gt;: gira, voltea o quita la última pieza que giraste o volteaste.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Play&lt;/b&gt;: undo, redo, or restart with an empty board; a hint (one more piece where a solution has it), the whole solution, the number of ways the board can still be finished, and the board copied as text. Paste board puts a board copied as text on the board, its pieces and holes with it (as &lt;tt&gt;fivora-solve&lt;/tt&gt; writes it: &lt;tt&gt;.&lt;/tt&gt; an empty square, &lt;tt&gt;#&lt;/tt&gt; a hole, a piece&apos;s letter for its squares). Show timer, Show letters (each piece&apos;s letter on its squares) and Solutions found (the solutions of this board you have found).</source>
+        <translation>&lt;b&gt;Partida&lt;/b&gt;: deshacer, rehacer o reiniciar con el tablero vacío; una pista (una pieza más donde la tiene una solución), la solución completa, el número de formas en que aún se puede terminar el tablero y el tablero copiado como texto. Pegar tablero pone en el tablero un tablero copiado como texto, con sus piezas y huecos (tal como lo escribe &lt;tt&gt;fivora-solve&lt;/tt&gt;: &lt;tt&gt;.&lt;/tt&gt; una casilla vacía, &lt;tt&gt;#&lt;/tt&gt; un hueco, la letra de una pieza en sus casillas). Mostrar cronómetro, Mostrar letras (la letra de cada pieza en sus casillas) y Soluciones encontradas (las soluciones de este tablero que has encontrado).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help&lt;/b&gt;: this help, the language, and About.</source>
+        <translation>&lt;b&gt;Ayuda&lt;/b&gt;: esta ayuda, el idioma y Acerca de.</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>Desafíos</translation>
+    </message>
+    <message>
+        <source>A challenge puts some pieces down and locks them: a dot marks their squares, and nothing moves them. Place the others: there is exactly one way. New challenge makes one on your board at the level you choose; the daily challenge is the same for every player that day; a challenge&apos;s code, shown in the status bar, brings it back anywhere.</source>
+        <translation>Un desafío coloca algunas piezas y las bloquea: un punto marca sus casillas y nada puede moverlas. Coloca las demás: hay exactamente una forma de hacerlo. Nuevo desafío crea uno en tu tablero con el nivel que elijas; el desafío diario es el mismo para todos los jugadores ese día; el código de un desafío, que aparece en la barra de estado, permite recuperarlo en cualquier parte.</translation>
+    </message>
+    <message>
+        <source>The pieces</source>
+        <translation>Las piezas</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgSolutions</name>
+    <message>
+        <source>Solutions found</source>
+        <translation>Soluciones encontradas</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPento</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>FormPento</source>
+        <translation>FormPento</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Cuadrícula</translation>
+    </message>
+    <message>
+        <source>New grid size</source>
+        <translation>Nuevo tamaño de cuadrícula</translation>
+    </message>
+    <message>
+        <source>8x8, &amp;centre hole</source>
+        <translation>8x8, hueco &amp;central</translation>
+    </message>
+    <message>
+        <source>8x8, &amp;no corners</source>
+        <translation>8x8, &amp;sin esquinas</translation>
+    </message>
+    <message>
+        <source>8x8, &amp;four holes</source>
+        <translation>8x8, cuatro &amp;huecos</translation>
+    </message>
+    <message>
+        <source>8x8, &amp;holes of your choice…</source>
+        <translation>8x8, huecos a &amp;elegir…</translation>
+    </message>
+    <message>
+        <source>Choose four holes, then play</source>
+        <translation>Elige cuatro huecos y luego juega</translation>
+    </message>
+    <message>
+        <source>&amp;Manipulate</source>
+        <translation>&amp;Manipular</translation>
+    </message>
+    <message>
+        <source>Manipulate the pentomino that is selected</source>
+        <translation>Manipular el pentominó seleccionado</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>&amp;Girar</translation>
+    </message>
+    <message>
+        <source>Rotate it by 90° clockwise</source>
+        <translation>Girarlo 90° en el sentido de las agujas del reloj</translation>
+    </message>
+    <message>
+        <source>&amp;Flip</source>
+        <translation>&amp;Voltear</translation>
+    </message>
+    <message>
+        <source>Flip it horizontally by 180°</source>
+        <translation>Voltearlo horizontalmente 180°</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Remove from the grid</source>
+        <translation>Quitarlo del tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Partida</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translation>Deshacer el último movimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again</source>
+        <translation>Volver a hacer el movimiento deshecho</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <translation>Re&amp;iniciar</translation>
+    </message>
+    <message>
+        <source>Take every piece off the board</source>
+        <translation>Quitar todas las piezas del tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Put one more piece down where a solution has it</source>
+        <translation>Colocar una pieza más donde la tiene una solución</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>Re&amp;solver</translation>
+    </message>
+    <message>
+        <source>Fill the board with a solution that keeps the pieces on it</source>
+        <translation>Completar el tablero con una solución que conserve las piezas ya colocadas</translation>
+    </message>
+    <message>
+        <source>Show &amp;ways to finish</source>
+        <translation>Mostrar &amp;formas de terminar</translation>
+    </message>
+    <message>
+        <source>Count the ways to finish the board after every move</source>
+        <translation>Contar las formas de terminar el tablero tras cada movimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Copy board</source>
+        <translation>&amp;Copiar tablero</translation>
+    </message>
+    <message>
+        <source>Copy the board as text, as fivora-solve reads it</source>
+        <translation>Copiar el tablero como texto, tal como lo lee fivora-solve</translation>
+    </message>
+    <message>
+        <source>&amp;Paste board</source>
+        <translation>Pe&amp;gar tablero</translation>
+    </message>
+    <message>
+        <source>Put the board copied as text on the board, its pieces and holes with it</source>
+        <translation>Poner en el tablero el tablero copiado como texto, con sus piezas y huecos</translation>
+    </message>
+    <message>
+        <source>Show &amp;timer</source>
+        <translation>Mostrar cronó&amp;metro</translation>
+    </message>
+    <message>
+        <source>Show the time spent on this board since it was last empty</source>
+        <translation>Mostrar el tiempo dedicado a este tablero desde que estuvo vacío por última vez</translation>
+    </message>
+    <message>
+        <source>Show &amp;letters</source>
+        <translation>Mostrar &amp;letras</translation>
+    </message>
+    <message>
+        <source>Show each piece&apos;s letter on every square of it</source>
+        <translation>Mostrar la letra de cada pieza en cada una de sus casillas</translation>
+    </message>
+    <message>
+        <source>Solutions &amp;found</source>
+        <translation>Soluciones &amp;encontradas</translation>
+    </message>
+    <message>
+        <source>The solutions of this board you have found, each to put on the board</source>
+        <translation>Las soluciones de este tablero que has encontrado, cada una lista para ponerla en el tablero</translation>
+    </message>
+    <message>
+        <source>&amp;New challenge…</source>
+        <translation>&amp;Nuevo desafío…</translation>
+    </message>
+    <message>
+        <source>Some pieces locked on this board, the others to place: one way to finish</source>
+        <translation>Algunas piezas bloqueadas en este tablero y las demás por colocar: una sola forma de terminar</translation>
+    </message>
+    <message>
+        <source>&amp;Daily challenge</source>
+        <translation>Desafío di&amp;ario</translation>
+    </message>
+    <message>
+        <source>Today&apos;s challenge, the same for every player</source>
+        <translation>El desafío de hoy, el mismo para todos los jugadores</translation>
+    </message>
+    <message>
+        <source>Challenge from c&amp;ode…</source>
+        <translation>Desafío por códig&amp;o…</translation>
+    </message>
+    <message>
+        <source>The challenge a code names</source>
+        <translation>El desafío que indica un código</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Cómo jugar</translation>
+    </message>
+    <message>
+        <source>The goal, the mouse buttons, the keys and the menus</source>
+        <translation>El objetivo, los botones del ratón, las teclas y los menús</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>The language of the game</source>
+        <translation>El idioma del juego</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>About this software</source>
+        <translation>Acerca de este programa</translation>
+    </message>
+</context>
+<context>
+    <name>TTexts</name>
+    <message>
+        <source>Croix</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>Barre</source>
+        <translation>Barra</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Pont</source>
+        <translation>Puente</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <translation>Esquina</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Bloc</source>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Bequille</source>
+        <translation>Muleta</translation>
+    </message>
+    <message>
+        <source>Baillonette</source>
+        <translation>Bayoneta</translation>
+    </message>
+    <message>
+        <source>Chaise</source>
+        <translation>Silla</translation>
+    </message>
+    <message>
+        <source>Take the pentomino : %1 : %2</source>
+        <translation>Tomar el pentominó: %1: %2</translation>
+    </message>
+    <message>
+        <source>Manipulate the pentomino : %1 : %2</source>
+        <translation>Manipular el pentominó: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (key %1)</source>
+        <translation>%1 (tecla %1)</translation>
+    </message>
+    <message>
+        <source>%1, %2: on the board</source>
+        <translation>%1, %2: en el tablero</translation>
+    </message>
+    <message>
+        <source>%1, %2: in the toolbar</source>
+        <translation>%1, %2: en la barra de herramientas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2 board, %n pieces placed</source>
+        <translation>
+            <numerusform>Tablero de %1 por %2, %n pieza colocada</numerusform>
+            <numerusform>Tablero de %1 por %2, %n piezas colocadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to quit ?</source>
+        <translation>¿Quieres salir?</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>Cerrar la aplicación</translation>
+    </message>
+    <message>
+        <source>Change grid ?</source>
+        <translation>¿Cambiar de cuadrícula?</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Replace the board ?</source>
+        <translation>¿Reemplazar el tablero?</translation>
+    </message>
+    <message>
+        <source>Paste board</source>
+        <translation>Pegar tablero</translation>
+    </message>
+    <message>
+        <source>Drop zone</source>
+        <translation>Zona de descarte</translation>
+    </message>
+    <message>
+        <source>drop pentominos here to unregister them from the board</source>
+        <translation>suelta aquí los pentominós para quitarlos del tablero</translation>
+    </message>
+    <message>
+        <source>Could not allocate.</source>
+        <translation>No se pudo reservar memoria.</translation>
+    </message>
+    <message>
+        <source>Insuffisant Memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Se ha producido un error inesperado.</translation>
+    </message>
+    <message>
+        <source>Fivora could not start.</source>
+        <translation>Fivora no ha podido iniciarse.</translation>
+    </message>
+    <message>
+        <source>No way to finish: take a piece off</source>
+        <translation>No hay forma de terminar: quita una pieza</translation>
+    </message>
+    <message>
+        <source>The solver ran out of memory</source>
+        <translation>El solucionador se ha quedado sin memoria</translation>
+    </message>
+    <message>
+        <source>It does not fit here: a square is taken</source>
+        <translation>No cabe aquí: una casilla está ocupada</translation>
+    </message>
+    <message>
+        <source>It does not fit here: it goes off the board</source>
+        <translation>No cabe aquí: se sale del tablero</translation>
+    </message>
+    <message>
+        <source>Solved: solution %1 of %2</source>
+        <translation>Resuelto: solución %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln ways to finish</source>
+        <translation>
+            <numerusform>%Ln forma de terminar</numerusform>
+            <numerusform>%Ln formas de terminar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Choose 4 holes: %n left</source>
+        <translation>
+            <numerusform>Elige 4 huecos: queda %n</numerusform>
+            <numerusform>Elige 4 huecos: quedan %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No solution: move a hole</source>
+        <translation>Sin solución: mueve un hueco</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln solutions</source>
+        <translation>
+            <numerusform>%Ln solución</numerusform>
+            <numerusform>%Ln soluciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1, column %2: </source>
+        <translation>línea %1, columna %2: </translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>línea %1: </translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>byte 0x%1</translation>
+    </message>
+    <message>
+        <source>the text holds no board</source>
+        <translation>el texto no contiene ningún tablero</translation>
+    </message>
+    <message>
+        <source>too long for a board</source>
+        <translation>demasiado largo para un tablero</translation>
+    </message>
+    <message>
+        <source>%1 is no board: at most 20 squares a side and 64 in all</source>
+        <translation>%1 no es un tablero válido: como máximo 20 casillas por lado y 64 en total</translation>
+    </message>
+    <message>
+        <source>%1 is not a shape letter</source>
+        <translation>%1 no es la letra de ninguna pieza</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters, expected %1</source>
+        <translation>
+            <numerusform>%n carácter, se esperaban %1</numerusform>
+            <numerusform>%n caracteres, se esperaban %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>too many lines, expected %1</source>
+        <translation>demasiadas líneas, se esperaban %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines, expected %1</source>
+        <translation>
+            <numerusform>%n línea, se esperaban %1</numerusform>
+            <numerusform>%n líneas, se esperaban %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letter %1: %n cells, expected 5</source>
+        <translation>
+            <numerusform>letra %1: %n casilla, se esperaban 5</numerusform>
+            <numerusform>letra %1: %n casillas, se esperaban 5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>letter %1: its cells do not form the %1</source>
+        <translation>letra %1: sus casillas no forman la %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 squares, mark %n holes with &apos;#&apos;</source>
+        <translation>
+            <numerusform>%1: %2 casillas, marca %n hueco con &apos;#&apos;</numerusform>
+            <numerusform>%1: %2 casillas, marca %n huecos con &apos;#&apos;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 open squares, mark %n more holes with &apos;#&apos;</source>
+        <translation>
+            <numerusform>%1: %2 casillas libres, marca %n hueco más con &apos;#&apos;</numerusform>
+            <numerusform>%1: %2 casillas libres, marca %n huecos más con &apos;#&apos;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n open squares, expected 60</source>
+        <translation>
+            <numerusform>%1: %n casilla libre, se esperaban 60</numerusform>
+            <numerusform>%1: %n casillas libres, se esperaban 60</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 found</source>
+        <translation>Encontradas: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 found</source>
+        <translation>Encontradas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Best time: %1</source>
+        <translation>Mejor tiempo: %1</translation>
+    </message>
+    <message>
+        <source>Best time: none yet</source>
+        <translation>Mejor tiempo: aún ninguno</translation>
+    </message>
+    <message>
+        <source>, new! %1 found</source>
+        <translation>, ¡nueva! Encontradas: %1</translation>
+    </message>
+    <message>
+        <source>, found before</source>
+        <translation>, ya encontrada</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read; the file is kept as %1</source>
+        <translation>No se ha podido leer la partida guardada; el archivo se conserva como %1</translation>
+    </message>
+    <message>
+        <source>Progress cannot be saved: %1 cannot be written</source>
+        <translation>No se puede guardar el progreso: no se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>New challenge</source>
+        <translation>Nuevo desafío</translation>
+    </message>
+    <message>
+        <source>A challenge on this board, with one way to finish:</source>
+        <translation>Un desafío en este tablero, con una sola forma de terminar:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Easy: %n pieces to place</source>
+        <translation>
+            <numerusform>Fácil: %n pieza por colocar</numerusform>
+            <numerusform>Fácil: %n piezas por colocar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium: %n pieces to place</source>
+        <translation>
+            <numerusform>Medio: %n pieza por colocar</numerusform>
+            <numerusform>Medio: %n piezas por colocar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hard: %n pieces to place</source>
+        <translation>
+            <numerusform>Difícil: %n pieza por colocar</numerusform>
+            <numerusform>Difícil: %n piezas por colocar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Expert: %n or more pieces to place</source>
+        <translation>
+            <numerusform>Experto: %n pieza o más por colocar</numerusform>
+            <numerusform>Experto: %n piezas o más por colocar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily challenge</source>
+        <translation>Desafío diario</translation>
+    </message>
+    <message>
+        <source>Challenge from code</source>
+        <translation>Desafío por código</translation>
+    </message>
+    <message>
+        <source>The challenge&apos;s code, such as 6x10-hard-48213:</source>
+        <translation>El código del desafío, por ejemplo 6x10-hard-48213:</translation>
+    </message>
+    <message>
+        <source>expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
+        <translation>se esperaba TABLERO-NIVEL-SEMILLA, por ejemplo 6x10-hard-48213</translation>
+    </message>
+    <message>
+        <source>no board of 60 open squares</source>
+        <translation>no es un tablero de 60 casillas libres</translation>
+    </message>
+    <message>
+        <source>the level is easy, medium, hard or expert</source>
+        <translation>el nivel es easy, medium, hard o expert</translation>
+    </message>
+    <message>
+        <source>the seed is a number from 0 to 99999</source>
+        <translation>la semilla es un número de 0 a 99999</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no challenge code: %2</source>
+        <translation>&quot;%1&quot; no es un código de desafío: %2</translation>
+    </message>
+    <message>
+        <source>No challenge on this board: it has no solution</source>
+        <translation>No hay desafío en este tablero: no tiene solución</translation>
+    </message>
+    <message>
+        <source>Choose 4 holes first</source>
+        <translation>Elige primero 4 huecos</translation>
+    </message>
+    <message>
+        <source>Challenge %1</source>
+        <translation>Desafío %1</translation>
+    </message>
+    <message>
+        <source>Daily %1: %2</source>
+        <translation>Diario del %1: %2</translation>
+    </message>
+    <message>
+        <source>Challenge solved in %1</source>
+        <translation>Desafío resuelto en %1</translation>
+    </message>
+    <message>
+        <source>, with help</source>
+        <translation>, con ayuda</translation>
+    </message>
+    <message numerus="yes">
+        <source>. Daily: %n days in a row</source>
+        <translation>
+            <numerusform>. Racha diaria: %n día</numerusform>
+            <numerusform>. Racha diaria: %n días seguidos</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
