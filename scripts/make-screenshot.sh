@@ -5,7 +5,8 @@
 # Usage: scripts/make-screenshot.sh [PROGRAM [OUT.png [SOLVED.png [HOLES.png]]]]
 #   PROGRAM defaults to build/release/src/ui/fivora (scripts/run builds it),
 #   OUT to docs/screenshot.png, SOLVED to docs/solved.png, HOLES to docs/board8x8.png.
-# Then a hard challenge on 5x12 from its code, as docs/challenge.png.
+# Then a hard challenge on 5x12 from its code, as docs/challenge.png, and the
+# game in progress with Show letters on, as docs/letters.png.
 # With the benchmarks built beside PROGRAM (scripts/bench builds them), it
 # also draws the window of solutions found, 38 of them, as docs/solutions.png.
 set -uo pipefail
@@ -79,6 +80,21 @@ sleep 1
 xdotool windowfocus --sync "$WIN"
 expect challenge "the challenge's locked pieces" $(cells_are maroon 8,4 11,4)
 shoot "$challenge"
+
+stop_game
+start_game "$program"
+locate
+move_away
+xdotool key alt+p l
+sleep 0.5
+# The game in progress; the letters cover the middles of the squares, where
+# its colour check looks, so the check is left out.
+put 1 0 2 0; put 2 0 1 2; put 4 0 0 4; put 5 1 3 2; put 6 0 4 4; put 9 3 5 2
+press_button 0
+move_to 300 200
+move_to 372 186
+sleep 0.5
+shoot "$root/docs/letters.png"
 
 bench=$(dirname "$program")/../../bench/fivora_bench
 if [ -x "$bench" ]; then
