@@ -147,10 +147,10 @@ not_shown() { ! shown "$1"; }
 game_env() {
     mkdir -p "$XS_DIR/runtime" && chmod 700 "$XS_DIR/runtime"
     [ -n "${GAME_DATA:-}" ] || GAME_DATA=$(mktemp -d "$XS_DIR/data.XXXXXX")
-    GAME_ENV=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS
+    GAME_ENV=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u LANGUAGE
         XDG_RUNTIME_DIR="$XS_DIR/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$XS_DIR/no-session-bus"
         FIVORA_DATA_DIR="$GAME_DATA"
-        -u LANGUAGE LC_ALL="${GAME_LANG:-C.UTF-8}"
+        LC_ALL="${GAME_LANG:-C.UTF-8}"
         LSAN_OPTIONS="suppressions=$XS_SUPPORT/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}")
     [ "$SCALE" -eq 1 ] || GAME_ENV+=(QT_SCALE_FACTOR="$SCALE")
 }
