@@ -167,11 +167,33 @@ void TFinishTest::hintAndSolveOnADeadBoardChangeNothing()
 
 void TFinishTest::hintWithTheKeyH()
 {
+    // The piece a hint puts down is outlined in its mark colour until the next step.
+    auto outline = [this](int piece) {
+        const QStringList rows = Picture(form).split('\n');
+        const QChar mark = piece < 10 ? QChar('0' + piece) : QChar('a' + piece - 10);
+        const QImage image = Grab(form);
+        int pixels = 0;
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                if (rows[r][c] == mark)
+                    pixels += CountColor(image, QRect(Cell(c, r) - QPoint(19, 19), QSize(38, 38)),
+                                         Rgb(pento::MarkOn(pento::PieceColors[piece])));
+        return pixels;
+    };
     Key(form, Qt::Key_H);
     QTRY_COMPARE(form->Game.PlacedList.Count(), 1);
+    const int first = form->Game.PlacedList.Items(0)->Index;
+    QVERIFY(outline(first) > 5 * 3 * 30);
     Key(form, Qt::Key_H);
     QTRY_COMPARE(form->Game.PlacedList.Count(), 2);
     QCOMPARE(Down(form).count(' '), 1);
+    const int second = form->Game.PlacedList.Items(1)->Index;
+    QCOMPARE(outline(first), 0);
+    QVERIFY(outline(second) > 5 * 3 * 30);
+    // Any other step ends it too.
+    QCOMPARE(Play(form, "keyX ret"), QString());
+    QVERIFY(!form->Game.Carrying);
+    QCOMPARE(outline(second), 0);
 }
 
 void TFinishTest::hintGivesTheCarriedPieceBackInTheSameStep()
