@@ -2,11 +2,13 @@
 // the help window, through real key events on the main window.
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QtTest>
 
 #include "support/Board.h"
 #include "support/FormDriver.h"
 #include "support/FormTest.h"
+#include "ui/Texts.h"
 #include "ui/howtoplay.h"
 
 using namespace support;
@@ -204,8 +206,19 @@ void TKeysTest::howToPlayOpensWithF1AndClosesWithEscape()
     QVERIFY(!help->isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     for (const char* words : {"Left button", "Right button", "Middle button", "Arrow keys", "Escape", "drop zone",
-                              "Grid", "Manipulate", "Play", "Ctrl+Z"})
+                              "Grid", "Manipulate", "Play", "Ctrl+Z", "picks it up where it lies",
+                              "Where it does not fit", "outlined"})
         QVERIFY2(help->Text->text().contains(words), words);
+    // Never taller than the screen: the page scrolls.
+    QVERIFY(help->frameGeometry().height() <= help->screen()->availableGeometry().height());
+    QVERIFY(help->Scroll->widget()->isAncestorOf(help->Text));
+    // The legend: each letter beside its piece, with its name.
+    for (int p = 0; p < pento::PieceCount; ++p) {
+        QVERIFY(help->Legend[p]);
+        QVERIFY2(help->Legend[p]->text().contains(QChar::fromLatin1(pento::PieceTable[p].Letter)) &&
+                     help->Legend[p]->text().contains(PieceName(p)),
+                 qPrintable(help->Legend[p]->text()));
+    }
 
     // The game goes on beside it.
     QCOMPARE(Play(form, "p6/0@1,1"), QString());
