@@ -57,6 +57,7 @@ void TKeepTest::preferencesComeBack()
     form->N8x8FourHoles1->trigger();
     form->WaysToFinish1->trigger();
     form->ShowTimer1->trigger();
+    form->ShowLetters1->trigger();
     form->move(40, 30);
     answers->Queue(pento::IDOK);
     QVERIFY(form->close());
@@ -67,6 +68,8 @@ void TKeepTest::preferencesComeBack()
     QVERIFY(again->N8x8FourHoles1->isChecked());
     QVERIFY(again->WaysToFinish1->isChecked());
     QVERIFY(again->ShowTimer1->isChecked());
+    QVERIFY(again->ShowLetters1->isChecked());
+    QVERIFY(again->Game.ShowLetters);
     QCOMPARE(again->pos(), QPoint(40, 30));
     QCOMPARE(again->size(), form->size());
     again->show();
