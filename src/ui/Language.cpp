@@ -51,8 +51,10 @@ QString CurrentLanguage()
 
 QString ApplyLanguage(const QString& code)
 {
-    QString language = code == QLatin1String("system") || code.isEmpty() ? QLocale::system().name().left(2) : code;
-    if (!Spoken(language))
+    const bool system = code == QLatin1String("system") || code.isEmpty();
+    QString language = system ? QLocale::system().name().left(2) : code;
+    const bool spoken = Spoken(language);
+    if (!spoken)
         language = QStringLiteral("en");
     TTranslators& t = Current();
     // Removed first, so that each change of language is heard once.
@@ -61,7 +63,8 @@ QString ApplyLanguage(const QString& code)
             QCoreApplication::removeTranslator(old->get());
             old->reset();
         }
-    QLocale::setDefault(QLocale(language));
+    // The system's own region writes the numbers when its language is spoken (de_CH, es_MX).
+    QLocale::setDefault(system && spoken ? QLocale::system() : QLocale(language));
     t.Language = language;
     // English has its own file too: its plural forms.
     auto own = std::make_unique<QTranslator>();

@@ -17,7 +17,7 @@ void TFormPento::NewChallenge1Click(QObject*)
     if (Game.Closed())
         return;
     if (!Game.Grid.Playable()) {
-        finishNote = ChooseHolesFirstText();
+        finishNote = ChooseHolesFirstText;
         UpdateFinish();
         return;
     }
@@ -55,7 +55,7 @@ void TFormPento::ChallengeCode1Click(QObject*)
         return;
     const solve::TParsedCode parsed = solve::ParseChallengeCode(code->trimmed().toStdString());
     if (!parsed.Key) {
-        finishNote = CodeProblemText(code->trimmed(), parsed.Problem);
+        finishNote = [c = code->trimmed(), p = parsed.Problem] { return CodeProblemText(c, p); };
         UpdateFinish();
         return;
     }
@@ -81,7 +81,7 @@ void TFormPento::RunChallenge()
     challenge.reset();
     const std::optional<solve::TChallenge> made = table ? solve::MakeChallenge(*table, key) : std::nullopt;
     if (!made) {
-        finishNote = table ? NoChallengeText() : OutOfMemoryText();
+        finishNote = table ? NoChallengeText : OutOfMemoryText;
         UpdateFinish();
         return;
     }
@@ -121,8 +121,8 @@ QString TFormPento::ChallengeDone()
                                              Game.ElapsedMs, Game.Helped, daily}) &&
             daily.isValid())
             streak = Store->DailyStreak(Today());
-        challengeNote = ChallengeSolvedText(Game.ElapsedMs, Game.Helped, streak);
+        challengeNote = [ms = Game.ElapsedMs, helped = Game.Helped, streak] { return ChallengeSolvedText(ms, helped, streak); };
     }
     // Solved before this run: the word without the days in a row.
-    return challengeNote.isEmpty() ? ChallengeSolvedText(Game.ElapsedMs, Game.Helped, 0) : challengeNote;
+    return challengeNote ? challengeNote() : ChallengeSolvedText(Game.ElapsedMs, Game.Helped, 0);
 }

@@ -47,7 +47,7 @@ void TFormPento::PasteBoard1Click(QObject*)
     const QString text = QGuiApplication::clipboard()->text().left(static_cast<qsizetype>(solve::MaxPositionText) + 1);
     const solve::TParsed parsed = solve::ParseBoardText(text.toUtf8().toStdString());
     if (!parsed.Position) {
-        finishNote = ParseErrorText(parsed.Error);
+        finishNote = [e = parsed.Error] { return ParseErrorText(e); };
         UpdateFinish();
         return;
     }
@@ -97,7 +97,7 @@ void TFormPento::RunAdvice()
     }
     const auto pieces = position ? solve::Advise(*table, *position, kind) : std::nullopt;
     if (!pieces) {
-        finishNote = NoWayToFinishText();
+        finishNote = NoWayToFinishText;
         UpdateFinish();
         return;
     }
@@ -136,8 +136,8 @@ void TFormPento::ShowFinish()
 {
     // What a hint, solve or paste found wrong stays until the board changes;
     // while holes are chosen, the board's count says more than a hint's word.
-    if (!finishNote.isEmpty() && !Game.Closed() && !(Game.HolesEditable() && finishNote == NoWayToFinishText())) {
-        LabelFinish->setText(finishNote);
+    if (finishNote && !Game.Closed() && !(Game.HolesEditable() && finishNote() == NoWayToFinishText())) {
+        LabelFinish->setText(finishNote());
         return;
     }
     // Until the next hint, solve, ways to finish or board tries again.
@@ -167,8 +167,9 @@ void TFormPento::ShowFinish()
         const std::optional<store::TRecorded> recorded =
             Store ? Store->RecordSolved({Game.Grid, finish.Number, QDateTime::currentDateTimeUtc(), Game.ElapsedMs, Game.Helped})
                   : std::nullopt;
-        findNote = recorded ? FindText(recorded->New, recorded->Found) : QString();
+        if (recorded)
+            findNote = [isNew = recorded->New, found = recorded->Found] { return FindText(isNew, found); };
         UpdateSolutions();
     }
-    LabelFinish->setText(FinishText(finish) + (finish.Kind == solve::TFinish::TKind::Solved ? findNote : QString()));
+    LabelFinish->setText(FinishText(finish) + (finish.Kind == solve::TFinish::TKind::Solved && findNote ? findNote() : QString()));
 }

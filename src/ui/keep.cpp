@@ -98,7 +98,9 @@ void TFormPento::ShowLetters1Click(QObject*)
         return;
     }
     Game.ShowLetters = ShowLetters1->isChecked();
-    ++Game.BoardVersion;
+    // The board looks new but is the same: its notes, pending hint and
+    // outline stay.
+    pictureVersion = -1;
     MakeIcons();
     Apply(pento::TRepaint::Invalidate);
     carriedLayer->update();

@@ -348,9 +348,9 @@ void TFormPento::Apply(TRepaint repaint, const QRect& carriedBefore)
     if (finishVersion != Game.BoardVersion) {
         finishVersion = Game.BoardVersion;
         finishHoles = Game.HolesEditable();
-        finishNote.clear();
-        findNote.clear();
-        challengeNote.clear();
+        finishNote = nullptr;
+        findNote = nullptr;
+        challengeNote = nullptr;
         const bool full = Game.PlacedList.Count() == pento::PieceCount;
         // A challenge's answer is no find of the board's.
         findPending = putDownStep && full && !Game.Locked;

@@ -243,7 +243,8 @@ private:
     // hint or solve that found no way, until the board changes.
     unsigned finishVersion = 0;
     bool finishHoles = false;
-    QString finishNote;
+    // Notes kept as their wording, so that a change of language words them anew.
+    std::function<QString()> finishNote;
     std::unique_ptr<QSettings> settings;
     struct TMenuWords {
         QAction* Item;
@@ -263,13 +264,13 @@ private:
     // for the find on the board now.
     bool putDownStep = false;
     bool findPending = false;
-    QString findNote;
+    std::function<QString()> findNote;
     // A challenge asked for, waiting for its board's table.
     std::optional<solve::TChallengeKey> challenge;
     std::string challengeDaily;
     // A challenge just solved, to be recorded; and what the section says of it.
     bool challengePending = false;
-    QString challengeNote;
+    std::function<QString()> challengeNote;
     QTimer* clockTicks = nullptr;
     // When the time last counted was brought up to; -1 while it does not run.
     std::int64_t clockMark = -1;

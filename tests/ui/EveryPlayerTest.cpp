@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "support/Board.h"
 #include "support/FormDriver.h"
 #include "support/FormTest.h"
 #include "ui/Language.h"
@@ -202,6 +204,7 @@ private slots:
     void languageIsRemembered();
     void accessibleNamesFollowTheGame();
     void lettersOnCarriedPlacedAndToolbarPieces();
+    void notesFollowTheLanguageAndOutliveShowLetters();
 };
 
 void TEveryPlayerTest::everyMessageTranslatedAndKeepsItsArguments_data()
@@ -452,6 +455,37 @@ void TEveryPlayerTest::lettersOnCarriedPlacedAndToolbarPieces()
     form->ShowLetters1->trigger();
     QTRY_COMPARE(CountColor(Shown(form), inside(6, 3), mark), 0);
     QCOMPARE(iconMarks(), 0);
+}
+
+// What the status section said of the last step is worded again in a new
+// language, and showing letters changes nothing of it.
+void TEveryPlayerTest::notesFollowTheLanguageAndOutliveShowLetters()
+{
+    for (const TPlacement& p : Tiling5x12.pieces)
+        PlaceByKeys(form, p.piece, p.orientation, p.col, p.row);
+    QTRY_VERIFY(form->LabelFinish->text().endsWith(", new! 1 found"));
+    const QString solved = form->LabelFinish->text();
+    form->ShowLetters1->trigger();
+    QCOMPARE(form->LabelFinish->text(), solved);
+    Choose(form, "fr");
+    const QString french = form->LabelFinish->text();
+    QVERIFY2(!french.contains("new!") && french.contains(QLocale("fr").toString(1010)), qPrintable(french));
+    form->ShowLetters1->trigger();
+    QCOMPARE(form->LabelFinish->text(), french);
+    Choose(form, "en");
+    QCOMPARE(form->LabelFinish->text(), solved);
+
+    // A word about a failed step: a pasted text that is no board.
+    form->Restart1->trigger();
+    QGuiApplication::clipboard()->setText("XX\nXX\n");
+    form->PasteBoard1->trigger();
+    const QString wrong = form->LabelFinish->text();
+    QVERIFY(wrong.contains("2x2"));
+    Choose(form, "de");
+    QVERIFY(form->LabelFinish->text() != wrong);
+    QVERIFY(form->LabelFinish->text().contains("2x2"));
+    Choose(form, "en");
+    QCOMPARE(form->LabelFinish->text(), wrong);
 }
 
 QTEST_MAIN(TEveryPlayerTest)
