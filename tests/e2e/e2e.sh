@@ -657,8 +657,9 @@ next_step() {
         done
         ;;
     take:*)
+        # Its letter picks it up where it lies; Escape gives it back.
         local letter=${STEP#take:}
-        KEYS=("${letter,,}")
+        KEYS=("${letter,,}" Escape)
         ;;
     undo) KEYS=(ctrl+z) ;;
     redo) KEYS=(ctrl+y) ;;
