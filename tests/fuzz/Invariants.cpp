@@ -2,9 +2,11 @@
 #include "Invariants.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QStatusBar>
+#include <QThread>
 
 #include "FuzzEvents.h"
 #include "solve/Advice.h"
@@ -160,7 +162,7 @@ TNote AllowedNote;
 // stands; or, until the board changes, what a hint, solve or paste found wrong.
 std::optional<TViolation> CheckFinish(const TFormPento& form)
 {
-    const QString got = form.LabelFinish->text();
+    QString got = form.LabelFinish->text();
     if (!got.isEmpty() && got == AllowedNote.Text && form.Game.BoardVersion == AllowedNote.Version)
         return std::nullopt;
     if (form.Game.Locked && form.Game.PlacedList.Count() == PieceCount) {
@@ -185,12 +187,36 @@ std::optional<TViolation> CheckFinish(const TFormPento& form)
         return Fail("position", "the board is no position of the solver's");
     const bool ways = form.WaysToFinish1->isChecked();
     const solve::TTilingTable* table = solve::ReadyTable(position->Board);
-    const QString want = table ? FinishText(solve::Finish(*table, *position, ways)) : QString();
+    const solve::TFinish finish = table ? solve::Finish(*table, *position, ways) : solve::TFinish{};
+    const QString want = FinishText(finish);
     // The word of a hint or solve that found no way stays while the board
     // is still one that cannot be finished; that of a paste, until the board changes.
     const bool dead = table && solve::CountCompletions(*table, *position, 1) == 0;
-    const bool note = got == NoWayToFinishText() && dead;
-    const bool ok = got == want || note;
+    // A board the player filled is a find, new or found before.
+    const auto find = [&](const QString& text) {
+        if (finish.Kind != solve::TFinish::TKind::Solved || !text.startsWith(want))
+            return false;
+        const QString rest = text.mid(want.size());
+        if (rest == FindText(false, 0))
+            return true;
+        for (int n = 1; n <= finish.Distinct; ++n)
+            if (rest == FindText(true, n))
+                return true;
+        return false;
+    };
+    const auto fits = [&](const QString& text) {
+        return text == want || (text == NoWayToFinishText() && dead) || find(text);
+    };
+    bool ok = fits(got);
+    // The window hears of a table built off its thread through a queued
+    // call, which may not have come round yet: let it, as the loop would.
+    for (int wait = 0; !ok && got.isEmpty() && table && wait < 400; ++wait) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        got = form.LabelFinish->text();
+        ok = fits(got);
+        if (!ok && got.isEmpty())
+            QThread::msleep(5);
+    }
     if (!ok)
         return Fail("finish-text", "the section says \"" + got.toStdString() + "\", expected \"" + want.toStdString() + "\"");
     return std::nullopt;
