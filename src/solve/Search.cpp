@@ -192,9 +192,22 @@ private:
                     return;
                 }
                 const TMask next = f.Occupied | placed;
-                // Near the leaves the search itself is cheaper than the check.
+                // One piece left: it fits the five empty cells or nothing
+                // does, and its one try needs no frame of its own.
+                if (!(rest & (rest - 1))) {
+                    if (!FinishWith(next, std::countr_zero(rest)))
+                        continue;
+                    ++found;
+                    if (!visit(Pos)) {
+                        End = TSearchEnd::Stopped;
+                        return;
+                    }
+                    continue;
+                }
+                // Near the leaves a flood costs more than it saves; a cell
+                // shut in alone is still cheap to see.
                 if constexpr (Pockets) {
-                    if (pockets[top - stack + 1] && ClosesPocket(next, placed, rest))
+                    if (pockets[top - stack + 1] ? ClosesPocket(next, placed, rest) : IsolatesCell(next))
                         continue;
                 }
                 const bool remembered = remember[top - stack + 1];
@@ -245,6 +258,21 @@ private:
         std::uint64_t FoundBefore;
     };
 
+    // Puts the last piece on the empty cells if it fits them.
+    bool FinishWith(TMask occupied, int piece)
+    {
+        const int cell = std::countr_zero(~occupied);
+        const TSearchIndex::TList& list = index.List(cell, static_cast<unsigned>((occupied >> cell) >> 1) & (PatternCount - 1));
+        const TMask* at = masks + list.Base + list.Offset[piece];
+        const TMask* end = masks + list.Base + (piece == PieceP && PlainP ? list.PlainPEnd : list.Offset[piece + 1]);
+        for (; at != end; ++at)
+            if (!(*at & occupied)) {
+                Pos.Placement[static_cast<std::size_t>(piece)] = indices[at - masks];
+                return true;
+            }
+        return false;
+    }
+
     void Enter(TFrame& f, TMask occupied, unsigned freePieces) const
     {
         const int cell = std::countr_zero(~occupied);
@@ -286,7 +314,14 @@ private:
         return false;
     }
     static constexpr int PocketSteps = 8;
-    static constexpr int PocketFree = 4;
+
+    // Whether some empty cell has no empty neighbour.
+    bool IsolatesCell(TMask occupied) const
+    {
+        const TMask empty = ~occupied;
+        return (empty & ~geometry.Neighbours(empty)) != 0;
+    }
+    static constexpr int PocketFree = 5;
 
     bool FitsOnePiece(TMask region, unsigned freePieces) const
     {
