@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include "pento/PieceSet.h"
@@ -37,12 +39,22 @@ QString List(const QString& title, const QStringList& items)
 // A piece drawn small, in orientation 0.
 QPixmap PiecePicture(int piece)
 {
-    QImage image(48, 36, QImage::Format_RGB32);
+    constexpr int Width = 48, Height = 40, Cell = 8;
+    QImage image(Width, Height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     TQtCanvas canvas(painter);
+    // Centred by its squares, not by its anchor: the L reaches three squares right of it.
+    const pento::TShape& shape = pento::ShapeOf(piece);
+    int left = 0, right = 0, top = 0, bottom = 0;
+    for (int k = 0; k < 4; ++k) {
+        left = std::min(left, shape.Dx[0][k]);
+        right = std::max(right, shape.Dx[0][k]);
+        top = std::min(top, shape.Dy[0][k]);
+        bottom = std::max(bottom, shape.Dy[0][k]);
+    }
     pento::TPentomino* p = pento::NewPiece(piece);
-    p->DrawAt(canvas, 8, 24, 18);
+    p->DrawAt(canvas, Cell, Width / 2 - (left + right) * Cell / 2, Height / 2 - (top + bottom) * Cell / 2);
     delete p;
     painter.end();
     return QPixmap::fromImage(image);
@@ -71,6 +83,8 @@ TDlgHowToPlay::TDlgHowToPlay(QWidget* owner) : QDialog(owner)
         legend->addWidget(picture, p / 2, (p % 2) * 2);
         legend->addWidget(Legend[p], p / 2, (p % 2) * 2 + 1);
     }
+    // Each name beside its picture; what width is left goes to the right.
+    legend->setColumnStretch(4, 1);
     pageLayout->addLayout(legend);
     Scroll = new QScrollArea(this);
     Scroll->setWidget(page);
@@ -131,6 +145,14 @@ void TDlgHowToPlay::Word()
                         "at the level you choose; the daily challenge is the same for every player that day; a "
                         "challenge's code, shown in the status bar, brings it back anywhere.")});
     Text->setText(html);
+    // The label's own guess at its height, for a fixed width, falls short by
+    // a line or more: the page would cut off its end.
+    QTextDocument page;
+    page.setDocumentMargin(0);
+    page.setDefaultFont(Text->font());
+    page.setHtml(html);
+    page.setTextWidth(TextWidth);
+    Text->setMinimumHeight(qCeil(page.size().height()));
     LegendTitle->setText(QStringLiteral("<h3>%1</h3>").arg(tr("The pieces")));
     for (int p = 0; p < pento::PieceCount; ++p)
         Legend[p]->setText(tr("%1: %2").arg(QChar::fromLatin1(pento::PieceTable[p].Letter)).arg(PieceName(p)));

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -355,6 +356,13 @@ void TEveryPlayerTest::switchingRetranslatesMenusAndWindows()
                 QVERIFY2(now[i] != english[i], qPrintable(language + ": menu item left in English: " + now[i]));
         QVERIFY(howToPlay->windowTitle() != helpTitle);
         QVERIFY(howToPlay->Text->text() != helpText);
+        // Longer words, a taller page: none of it cut off.
+        QTextDocument page;
+        page.setDocumentMargin(0);
+        page.setDefaultFont(howToPlay->Text->font());
+        page.setHtml(howToPlay->Text->text());
+        page.setTextWidth(howToPlay->Text->maximumWidth());
+        QVERIFY(howToPlay->Text->minimumHeight() >= page.size().height());
         QVERIFY(about->windowTitle() != aboutTitle);
         QVERIFY(form->DlgSolutions->windowTitle() != solutionsTitle);
         QVERIFY(form->LabelDropzone->text() != dropZone);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "support/Board.h"
@@ -211,6 +212,14 @@ void TKeysTest::howToPlayOpensWithF1AndClosesWithEscape()
         QVERIFY2(help->Text->text().contains(words), words);
     // Never taller than the screen: the page scrolls.
     QVERIFY(help->frameGeometry().height() <= help->screen()->availableGeometry().height());
+    // The page is tall enough for all of its text: none cut off at the end.
+    QTextDocument page;
+    page.setDocumentMargin(0);
+    page.setDefaultFont(help->Text->font());
+    page.setHtml(help->Text->text());
+    page.setTextWidth(help->Text->width());
+    QVERIFY2(help->Text->height() >= page.size().height(),
+             qPrintable(QString("text %1 px tall, needs %2").arg(help->Text->height()).arg(page.size().height())));
     QVERIFY(help->Scroll->widget()->isAncestorOf(help->Text));
     // The legend: each letter beside its piece, with its name.
     for (int p = 0; p < pento::PieceCount; ++p) {
