@@ -3,10 +3,9 @@
 // speaks of them.
 #include <QAction>
 #include <QClipboard>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
-
-#include <QDateTime>
 
 #include "solve/Position.h"
 #include "store/Store.h"
@@ -14,7 +13,6 @@
 #include "ui/TableBuilder.h"
 #include "ui/Texts.h"
 #include "ui/main.h"
-
 
 void TFormPento::Hint1Click(QObject*)
 {

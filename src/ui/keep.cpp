@@ -45,12 +45,10 @@ void TFormPento::LoadSettings()
     LabelTimer->setVisible(ShowTimer1->isChecked());
     ShowLetters1->setChecked(settings->value("showLetters", false).toBool());
     Game.ShowLetters = ShowLetters1->isChecked();
-    const QString language = settings->value("language", QStringLiteral("system")).toString();
-    languageChosen = language;
-    for (QAction* item : LanguageItems)
-        item->setChecked(item->data().toString() == language);
+    languageChosen = settings->value("language", QStringLiteral("system")).toString();
+    CheckLanguageItem();
     // The window opens in the language kept; every window hears of it.
-    ApplyLanguage(language);
+    ApplyLanguage(languageChosen);
 
     // The saved place, or the first one; either may not fit the screen the
     // window opens on.
@@ -74,9 +72,7 @@ void TFormPento::SaveSettings()
     settings->setValue("waysToFinish", WaysToFinish1->isChecked());
     settings->setValue("showTimer", ShowTimer1->isChecked());
     settings->setValue("showLetters", ShowLetters1->isChecked());
-    for (QAction* item : LanguageItems)
-        if (item->isChecked())
-            settings->setValue("language", item->data().toString());
+    settings->setValue("language", languageChosen);
     settings->setValue("window/x", x());
     settings->setValue("window/y", y());
     settings->setValue("window/width", width());
@@ -107,15 +103,20 @@ void TFormPento::ShowLetters1Click(QObject*)
     SaveSettings();
 }
 
+void TFormPento::CheckLanguageItem()
+{
+    for (QAction* a : LanguageItems)
+        a->setChecked(a->data().toString() == languageChosen);
+}
+
 void TFormPento::LanguageClick(QAction* item)
 {
     if (Game.Closed()) {
-        for (QAction* a : LanguageItems)
-            a->setChecked(a->data().toString() == languageChosen);
+        CheckLanguageItem();
         return;
     }
-    item->setChecked(true);
     languageChosen = item->data().toString();
+    CheckLanguageItem();
     ApplyLanguage(languageChosen);
     // Every window worded anew before the next event, not when the posted
     // change comes round.

@@ -221,10 +221,9 @@ void TFormPento::WordWindow()
     WordDropZone();
     PlaceDropZone();
     FitBoard();
-    for (int index = 0; index < pento::PieceCount; ++index)
+    for (int index = 0; index < pento::PieceCount; ++index) {
         if (TToolButton* b = PieceButton(index))
             b->setToolTip(PieceButtonTip(index));
-    for (int index = 0; index < pento::PieceCount; ++index) {
         takeTexts[index].clear();
         manipulateTexts[index].clear();
     }

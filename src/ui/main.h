@@ -257,8 +257,9 @@ private:
     bool storeOpened = false;
     bool storeQueued = false;
     bool cannotSaveSaid = false;
-    // The Help > Language item chosen: "system", "en", "fr"...
+    // The Help > Language item chosen: "system", "en", "fr"...; its item checked.
     QString languageChosen = QStringLiteral("system");
+    void CheckLanguageItem();
     // The step being handled puts a piece down (a find if it fills the
     // board); a find waiting for the board's table; what the section adds
     // for the find on the board now.

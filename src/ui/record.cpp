@@ -37,7 +37,6 @@ void TFormPento::OpenStore()
     const bool untouched = !Game.Carrying && Game.History().Count() == 1 && Game.PlacedList.Count() == 0;
     if (loaded.Game && untouched && Game.SetState(*loaded.Game) == pento::TStateProblem::None) {
         BoardChanged();
-        UpdateSolutions();
         Apply(pento::TRepaint::Invalidate);
     }
     SaveGame(true);
