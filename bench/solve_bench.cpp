@@ -263,6 +263,24 @@ bool RandomBoardRows(int rows, int cols, int count, int fastRuns)
     return same;
 }
 
+// The fast solver alone on the random boards of the table, or on the one
+// numbered `only` (from 0): a quick look at those rows, short enough to run
+// under callgrind.
+int PrintRandomFast(int fastRuns, int only)
+{
+    std::mt19937 rng(2026);
+    for (int i = 0; i < 20; ++i) {
+        const TBoard board = support::RandomHoles(8, 8, 4, rng);
+        if (only >= 0 && i != only)
+            continue;
+        std::int64_t count = 0;
+        const double fast = BestWithin(fastRuns, [&] { count = FastAllTilings(board); }) / 1000;
+        std::printf("  %2d %-31s %6lld %9s ms\n", i, HolesText(board).c_str(), static_cast<long long>(count),
+                    Fixed(fast, 2).c_str());
+    }
+    return 0;
+}
+
 // The solver table: whole-board counts beside the reference (milliseconds,
 // best of several runs for the fast solver, one run for the reference), the
 // table builds, and the queries on random positions (microseconds, each
@@ -392,6 +410,9 @@ int main(int argc, char** argv)
         const int runs = argc >= 4 ? std::max(1, std::atoi(argv[3])) : 20;
         return PrintTable(positions, runs, false);
     }
+    // --random [RUNS [BOARD]]: the fast solver's rows of the random boards.
+    if (argc >= 2 && std::strcmp(argv[1], "--random") == 0)
+        return PrintRandomFast(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 5, argc >= 4 ? std::atoi(argv[3]) : -1);
     if (argc == 2 && std::strcmp(argv[1], "--table-smoke") == 0)
         return PrintTable(20, 1, true);
     // --challenges [SEEDS]: 1,000 seeds of each board and level by default.
