@@ -236,17 +236,26 @@ void AllTilingsRow(const TNamed& b, int fastRuns)
     Row(measure.c_str(), Fixed(fast, 2), Fixed(ref, 0), Fixed(ref / fast, 0));
 }
 
+// The table's seeded boards of four single holes.
+std::vector<TBoard> SeededRandomBoards(int rows, int cols, int count)
+{
+    std::mt19937 rng(2026);
+    std::vector<TBoard> boards;
+    for (int i = 0; i < count; ++i)
+        boards.push_back(support::RandomHoles(rows, cols, 4, rng));
+    return boards;
+}
+constexpr int RandomBoardCount = 20;
+
 // Seeded boards of four single holes: each board's holes, its tilings, the
 // fast solver's and the reference's times for all of them, and the ratio.
 bool RandomBoardRows(int rows, int cols, int count, int fastRuns)
 {
-    std::mt19937 rng(2026);
     std::vector<double> ratios;
     bool same = true;
     std::printf("%d random %dx%d boards of 4 single holes: holes, all tilings, fast ms, reference ms, ratio\n", count,
                 rows, cols);
-    for (int i = 0; i < count; ++i) {
-        const TBoard board = support::RandomHoles(rows, cols, 4, rng);
+    for (const TBoard& board : SeededRandomBoards(rows, cols, count)) {
         std::int64_t fastCount = 0, refCount = 0;
         const double fast = BestWithin(fastRuns, [&] { fastCount = FastAllTilings(board); }) / 1000;
         const double ref = Best(1, [&] { refCount = ReferenceAllTilings(board); }) / 1000;
@@ -268,9 +277,13 @@ bool RandomBoardRows(int rows, int cols, int count, int fastRuns)
 // under callgrind.
 int PrintRandomFast(int fastRuns, int only)
 {
-    std::mt19937 rng(2026);
-    for (int i = 0; i < 20; ++i) {
-        const TBoard board = support::RandomHoles(8, 8, 4, rng);
+    if (only >= RandomBoardCount) {
+        std::fprintf(stderr, "solve_bench: BOARD must be 0 to %d\n", RandomBoardCount - 1);
+        return 2;
+    }
+    const std::vector<TBoard> boards = SeededRandomBoards(8, 8, RandomBoardCount);
+    for (int i = 0; i < RandomBoardCount; ++i) {
+        const TBoard& board = boards[static_cast<std::size_t>(i)];
         if (only >= 0 && i != only)
             continue;
         std::int64_t count = 0;
@@ -334,7 +347,7 @@ int PrintTable(int positionsPerBoard, int fastRuns, bool smoke)
             Row(measure.c_str(), fast, Fixed(ref, 0), Fixed(ref / s.Median, 0));
         }
     }
-    const bool same = smoke ? RandomBoardRows(4, 16, 1, fastRuns) : RandomBoardRows(8, 8, 20, fastRuns);
+    const bool same = smoke ? RandomBoardRows(4, 16, 1, fastRuns) : RandomBoardRows(8, 8, RandomBoardCount, fastRuns);
 
     std::printf("random positions: median/p99/max in microseconds, %d per board\n", positionsPerBoard);
     bool met = true;
