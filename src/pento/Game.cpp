@@ -369,6 +369,9 @@ void TPentoGame::PaintBoard(TCanvas& canvas) const
         const TPlacement at = p->Where();
         PaintMarks(canvas, p, Layout.CellLeft(at.Col), Layout.CellTop(at.Row), at.Orientation);
     }
+    // Where a hint will put its piece: the piece's own colour round empty squares.
+    if (ghost && ghostVersion == BoardVersion && !Pentos[ghost->Piece]->Placed)
+        PaintFrame(canvas, *ghost, PieceColors[ghost->Piece]);
     if (HoleCursorShown && HolesEditable()) {
         // A frame two pixels wide inside the square.
         const int x = Layout.CellLeft(HoleCursor.Col), y = Layout.CellTop(HoleCursor.Row);
@@ -388,10 +391,16 @@ void TPentoGame::PaintCarried(TCanvas& canvas) const
     PaintMarks(canvas, Current, CarryX - half, CarryY - half, Current->Orientation);
 }
 
-void TPentoGame::Outline(int piece)
+void TPentoGame::OutlinePieces(unsigned pieces)
 {
-    outlined = piece;
+    outlined = pieces;
     outlinedVersion = BoardVersion;
+}
+
+void TPentoGame::ShowGhost(const TPlacement& at)
+{
+    ghost = at;
+    ghostVersion = BoardVersion;
 }
 
 // What a piece shows besides its colour: its letter in each square, a dot
@@ -400,7 +409,7 @@ void TPentoGame::Outline(int piece)
 void TPentoGame::PaintMarks(TCanvas& canvas, const TPentomino* p, int left, int top, int orientation) const
 {
     const bool locked = IsLocked(p) && p->Placed;
-    const bool framed = p->Index == outlined && outlinedVersion == BoardVersion && p->Placed;
+    const bool framed = (outlined >> p->Index & 1) && outlinedVersion == BoardVersion && p->Placed;
     if (!ShowLetters && !locked && !framed)
         return;
     const int size = Layout.CellSize;
@@ -423,16 +432,29 @@ void TPentoGame::PaintMarks(TCanvas& canvas, const TPentomino* p, int left, int 
             canvas.Rectangle(x + dx, y + dy, x + dx + dot, y + dy + dot);
         }
     }
-    if (!framed)
-        return;
-    // Three pixels inside every edge that is no edge with the piece's own squares.
-    const int bar = 3;
-    const TPlacement at = p->Where();
+    if (framed)
+        PaintFrame(canvas, p->Where(), mark);
+}
+
+// Three pixels inside every edge of the placement's squares that is no edge
+// with another of its own squares.
+void TPentoGame::PaintFrame(TCanvas& canvas, const TPlacement& at, TColor color) const
+{
+    const int size = Layout.CellSize, bar = 3;
+    const TShape& shape = ShapeOf(at.Piece);
+    const auto own = [&](int c, int r) {
+        if (c == at.Col && r == at.Row)
+            return true;
+        for (int k = 0; k < 4; ++k)
+            if (c == at.Col + shape.Dx[at.Orientation][k] && r == at.Row + shape.Dy[at.Orientation][k])
+                return true;
+        return false;
+    };
+    canvas.SetPenColor(color);
+    canvas.SetBrushColor(color);
     for (int k = -1; k < 4; ++k) {
-        int x, y;
-        cell(k, x, y);
-        const int c = at.Col + (k < 0 ? 0 : shape.Dx[orientation][k]), r = at.Row + (k < 0 ? 0 : shape.Dy[orientation][k]);
-        const auto own = [&](int cc, int rr) { return p->Covers(cc, rr); };
+        const int c = at.Col + (k < 0 ? 0 : shape.Dx[at.Orientation][k]), r = at.Row + (k < 0 ? 0 : shape.Dy[at.Orientation][k]);
+        const int x = Layout.CellLeft(c), y = Layout.CellTop(r);
         if (!own(c, r - 1))
             canvas.Rectangle(x + 1, y + 1, x + size - 1, y + 1 + bar);
         if (!own(c, r + 1))

@@ -1,6 +1,7 @@
 // The whole state of a game and the rules of carrying and placing pieces.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,9 +169,15 @@ public:
     // Why the last Return, Enter or Space left the carried piece carried.
     enum class TMiss { None, Taken, OffBoard };
     TMiss LastMiss = TMiss::None;
-    // Outlines the piece until the next change of the board: the one a
-    // hint put down.
-    void Outline(int piece);
+    // The piece a refused action was about; -1 for none.
+    int MissPiece = -1;
+    // Outlines the pieces (bit n for piece n) until the next change of the
+    // board: the one a hint put down, the ones that block every solution.
+    void OutlinePieces(unsigned pieces);
+    void Outline(int piece) { OutlinePieces(piece >= 0 && piece < PieceCount ? 1u << piece : 0u); }
+    // Frames the squares where a piece would go, until the next change of
+    // the board: where a hint puts its piece.
+    void ShowGhost(const TPlacement& at);
     // Where the carried piece's anchor cell is shown, in client pixels.
     int CarryX = 0;
     int CarryY = 0;
@@ -223,8 +230,11 @@ private:
 
     bool carryShown = false;
     bool closed = false;
-    int outlined = -1;
+    unsigned outlined = 0;
     unsigned outlinedVersion = 0;
+    std::optional<TPlacement> ghost;
+    unsigned ghostVersion = 0;
+    void PaintFrame(TCanvas& canvas, const TPlacement& at, TColor color) const;
     // Why piece p, turned to `orientation`, does not fit with its anchor on (col, row).
     TMiss MissAt(const TPentomino* p, int orientation, int col, int row) const;
     void PaintMarks(TCanvas& canvas, const TPentomino* p, int left, int top, int orientation) const;
