@@ -744,5 +744,10 @@
             <numerusform>. Täglich: %n Tage in Folge</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no challenge code: write the board as %2</source>
+        <extracomment>%2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
+        <translation>„%1“ ist kein Herausforderungscode: Schreiben Sie das Brett als %2</translation>
+    </message>
 </context>
 </TS>

@@ -744,5 +744,10 @@
             <numerusform>. Daily: %n days in a row</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no challenge code: write the board as %2</source>
+        <extracomment>%2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

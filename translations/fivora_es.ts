@@ -744,5 +744,10 @@
             <numerusform>. Racha diaria: %n días seguidos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no challenge code: write the board as %2</source>
+        <extracomment>%2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
+        <translation>&quot;%1&quot; no es un código de desafío: escribe el tablero como %2</translation>
+    </message>
 </context>
 </TS>

@@ -744,5 +744,10 @@
             <numerusform>. Défi du jour : %n jours d&apos;affilée</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no challenge code: write the board as %2</source>
+        <extracomment>%2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
+        <translation>« %1 » n&apos;est pas un code de défi : écrivez le plateau sous la forme %2</translation>
+    </message>
 </context>
 </TS>

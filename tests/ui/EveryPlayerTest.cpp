@@ -163,6 +163,8 @@ const QList<TText>& Texts()
         {"off the board", [] { return OffBoardText(); }, "It does not fit here: it goes off the board", {}},
         {"bad code", [] { return CodeProblemText("7x9-easy-1", solve::TCodeProblem::Board); },
          "\"7x9-easy-1\" is no challenge code: no board of 60 open squares", {}},
+        {"code in the wrong case", [] { return CodeProblemText("6X10-HARD-48213", solve::TCodeProblem::Case); },
+         "\"6X10-HARD-48213\" is no challenge code: write the board as 6x10", {}},
         {"pasted line", [] {
              solve::TParseError e;
              e.Problem = solve::TParseProblem::LineLength;
