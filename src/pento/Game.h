@@ -165,9 +165,29 @@ public:
     bool ButtonDown[PieceCount] = {};
     // Each square of every piece shows the piece's letter.
     bool ShowLetters = false;
-    // Why the last Return, Enter or Space left the carried piece carried.
-    enum class TMiss { None, Taken, OffBoard };
+    // Why the last action was refused, a fact for the window to word. Each
+    // press, key, button click, Manipulate or Play command sets it anew,
+    // None unless it was refused, and so does every new board; a mouse move
+    // leaves it as it is, and so does the second press of a double click
+    // while nothing is carried, which does nothing.
+    enum class TMiss {
+        None,
+        // Return, Enter or Space left the carried piece carried. Of its
+        // squares, one off the board's rectangle counts first, then one on
+        // a hole, then one covered by a piece.
+        Taken,
+        OffBoard,
+        Hole,
+        // A press, a button click, a letter, Remove, Rotate or Flip on a
+        // locked piece, MissPiece: nothing else happened.
+        Locked,
+        // While holes are chosen, a press, Space or Return on an open
+        // square with four holes chosen already: nothing changed.
+        FourHoles,
+    };
     TMiss LastMiss = TMiss::None;
+    // The piece of a Locked miss; -1 for any other.
+    int MissPiece = -1;
     // Outlines the piece until the next change of the board: the one a
     // hint put down.
     void Outline(int piece);
@@ -225,6 +245,7 @@ private:
     bool closed = false;
     int outlined = -1;
     unsigned outlinedVersion = 0;
+    void SetMiss(TMiss miss, int piece = -1);
     // Why piece p, turned to `orientation`, does not fit with its anchor on (col, row).
     TMiss MissAt(const TPentomino* p, int orientation, int col, int row) const;
     void PaintMarks(TCanvas& canvas, const TPentomino* p, int left, int top, int orientation) const;
