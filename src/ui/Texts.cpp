@@ -141,6 +141,26 @@ QString OffBoardText()
     return TTexts::tr("It does not fit here: it goes off the board");
 }
 
+QString HoleText()
+{
+    return TTexts::tr("It does not fit here: a square is a hole");
+}
+
+QString LockedText(int piece)
+{
+    if (piece < 0 || piece >= pento::PieceCount)
+        return {};
+    const QString letter(QChar::fromLatin1(pento::PieceTable[piece].Letter));
+    //: %1 is a piece's letter, such as X; the piece is a pentomino.
+    return TTexts::tr("The %1 is locked: it belongs to the challenge").arg(letter);
+}
+
+QString FourHolesText()
+{
+    //: "one" and "it" are a hole; a click on a hole makes it a square again.
+    return TTexts::tr("Four holes are chosen: click one to move it");
+}
+
 QString FinishText(const solve::TFinish& f)
 {
     switch (f.Kind) {
