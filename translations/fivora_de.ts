@@ -744,5 +744,24 @@
             <numerusform>. Täglich: %n Tage in Folge</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It does not fit here: a square is a hole</source>
+        <translation>Passt hier nicht: Ein Feld ist ein Loch</translation>
+    </message>
+    <message>
+        <source>The %1 is locked: it belongs to the challenge</source>
+        <extracomment>%1 is a piece&apos;s letter, such as X; the piece is a pentomino.</extracomment>
+        <translation>Das Teil %1 ist fixiert: Es gehört zur Herausforderung</translation>
+    </message>
+    <message>
+        <source>Four holes are chosen: click one to move it</source>
+        <extracomment>&quot;one&quot; and &quot;it&quot; are a hole; a click on a hole makes it a square again.</extracomment>
+        <translation>Vier Löcher sind gewählt: Klicken Sie auf eines, um es zu verschieben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no challenge code: write the board as %2</source>
+        <extracomment>%2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
+        <translation>„%1“ ist kein Herausforderungscode: Schreiben Sie das Brett als %2</translation>
+    </message>
 </context>
 </TS>

@@ -744,5 +744,24 @@
             <numerusform>. Daily: %n days in a row</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It does not fit here: a square is a hole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is locked: it belongs to the challenge</source>
+        <extracomment>%1 is a piece&apos;s letter, such as X; the piece is a pentomino.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four holes are chosen: click one to move it</source>
+        <extracomment>&quot;one&quot; and &quot;it&quot; are a hole; a click on a hole makes it a square again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no challenge code: write the board as %2</source>
+        <extracomment>%2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

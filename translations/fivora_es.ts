@@ -744,5 +744,24 @@
             <numerusform>. Racha diaria: %n días seguidos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It does not fit here: a square is a hole</source>
+        <translation>No cabe aquí: una casilla es un hueco</translation>
+    </message>
+    <message>
+        <source>The %1 is locked: it belongs to the challenge</source>
+        <extracomment>%1 is a piece&apos;s letter, such as X; the piece is a pentomino.</extracomment>
+        <translation>La pieza %1 está bloqueada: forma parte del desafío</translation>
+    </message>
+    <message>
+        <source>Four holes are chosen: click one to move it</source>
+        <extracomment>&quot;one&quot; and &quot;it&quot; are a hole; a click on a hole makes it a square again.</extracomment>
+        <translation>Hay cuatro huecos elegidos: haz clic en uno para moverlo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no challenge code: write the board as %2</source>
+        <extracomment>%2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
+        <translation>&quot;%1&quot; no es un código de desafío: escribe el tablero como %2</translation>
+    </message>
 </context>
 </TS>

@@ -744,5 +744,24 @@
             <numerusform>. Défi du jour : %n jours d&apos;affilée</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It does not fit here: a square is a hole</source>
+        <translation>Elle ne tient pas ici : une case est un trou</translation>
+    </message>
+    <message>
+        <source>The %1 is locked: it belongs to the challenge</source>
+        <extracomment>%1 is a piece&apos;s letter, such as X; the piece is a pentomino.</extracomment>
+        <translation>La pièce %1 est verrouillée : elle fait partie du défi</translation>
+    </message>
+    <message>
+        <source>Four holes are chosen: click one to move it</source>
+        <extracomment>&quot;one&quot; and &quot;it&quot; are a hole; a click on a hole makes it a square again.</extracomment>
+        <translation>Quatre trous sont choisis : cliquez sur l&apos;un d&apos;eux pour le déplacer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no challenge code: write the board as %2</source>
+        <extracomment>%2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
+        <translation>« %1 » n&apos;est pas un code de défi : écrivez le plateau sous la forme %2</translation>
+    </message>
 </context>
 </TS>

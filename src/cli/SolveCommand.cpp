@@ -91,12 +91,13 @@ void PrintBoard(std::ostream& out, int number, const solve::TPosition& board)
     out << "# " << number << '\n' << solve::PositionText(board);
 }
 
-const char* CodeProblemText(solve::TCodeProblem problem)
+std::string CodeProblemText(const solve::TParsedCode& parsed)
 {
-    switch (problem) {
+    switch (parsed.Problem) {
     case solve::TCodeProblem::None: break;
     case solve::TCodeProblem::Form: return "expected BOARD-LEVEL-SEED, such as 6x10-hard-48213";
     case solve::TCodeProblem::Board: return "no board of 60 open squares";
+    case solve::TCodeProblem::Case: return "write the board as " + parsed.Board;
     case solve::TCodeProblem::Level: return "the level is easy, medium, hard or expert";
     case solve::TCodeProblem::Seed: return "the seed is a number from 0 to 99999";
     }
@@ -119,7 +120,7 @@ int RunChallenge(const std::vector<std::string>& args, std::ostream& out, std::o
     } else {
         const solve::TParsedCode parsed = solve::ParseChallengeCode(args[1]);
         if (!parsed.Key)
-            return Error(err, "'" + args[1] + "' is no challenge code: " + CodeProblemText(parsed.Problem));
+            return Error(err, "'" + args[1] + "' is no challenge code: " + CodeProblemText(parsed));
         key = parsed.Key;
     }
     const std::optional<solve::TChallenge> challenge = solve::MakeChallenge(solve::Table(key->Board), *key);

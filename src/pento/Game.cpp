@@ -82,6 +82,7 @@ TRepaint TPentoGame::StopCarrying(bool raiseButton)
 
 TRepaint TPentoGame::PieceButtonClick(int n)
 {
+    SetMiss(TMiss::None);
     const TRepaint r = ClickButton(n);
     Remember();
     return r;
@@ -89,8 +90,12 @@ TRepaint TPentoGame::PieceButtonClick(int n)
 
 TRepaint TPentoGame::ClickButton(int n)
 {
-    if (closed || n < 0 || n >= PieceCount || (Locked >> n & 1))
+    if (closed || n < 0 || n >= PieceCount)
         return TRepaint::None;
+    if (Locked >> n & 1) {
+        SetMiss(TMiss::Locked, n);
+        return TRepaint::None;
+    }
     TPentomino* p = Pentos[n];
     // The toolbar releases a button when it is clicked.
     ButtonDown[n] = false;
@@ -115,6 +120,10 @@ TRepaint TPentoGame::ClickButton(int n)
 
 TRepaint TPentoGame::MouseDown(TMouseButton button, bool doubleClick, int x, int y)
 {
+    // Idle, the second press of a double click does nothing: what the first
+    // one was refused for stands.
+    if (!doubleClick || Carrying)
+        SetMiss(TMiss::None);
     const TRepaint r = Press(button, doubleClick, x, y);
     Remember();
     return r;
@@ -135,8 +144,10 @@ TRepaint TPentoGame::Press(TMouseButton button, bool doubleClick, int x, int y)
         for (int i = 0; i < PlacedList.Count(); ++i) {
             TPentomino* q = PlacedList.Items(i);
             if (q->Covers(cell.Col, cell.Row)) {
-                if (IsLocked(q))
+                if (IsLocked(q)) {
+                    SetMiss(TMiss::Locked, q->Index);
                     return TRepaint::None;
+                }
                 TakeOff(i);
                 StartCarrying(q);
                 return TRepaint::Invalidate;
@@ -188,8 +199,10 @@ TRepaint TPentoGame::ToggleHole(TCell cell)
     if (!Grid.Inside(cell.Col, cell.Row))
         return TRepaint::None;
     const bool hole = Grid.Hole(cell.Col, cell.Row);
-    if (!hole && Grid.HoleCount() >= 4)
+    if (!hole && Grid.HoleCount() >= 4) {
+        SetMiss(TMiss::FourHoles);
         return TRepaint::None;
+    }
     Grid = Grid.With(cell.Col, cell.Row, !hole);
     Board[cell.Row][cell.Col] = hole ? EmptyCell : HoleCell;
     ++BoardVersion;
@@ -220,8 +233,13 @@ TRepaint TPentoGame::MouseMove(int x, int y)
 
 TRepaint TPentoGame::TurnSelected(void (TPentomino::*turn)())
 {
-    if (closed || !Selected || IsLocked(Selected))
+    SetMiss(TMiss::None);
+    if (closed || !Selected)
         return TRepaint::None;
+    if (IsLocked(Selected)) {
+        SetMiss(TMiss::Locked, Selected->Index);
+        return TRepaint::None;
+    }
     TPentomino* p = Selected;
     if (!p->Placed) {
         (p->*turn)();
@@ -262,8 +280,13 @@ TRepaint TPentoGame::FlipSelected()
 
 TRepaint TPentoGame::RemoveSelected()
 {
-    if (closed || !Selected || !Selected->Placed || IsLocked(Selected))
+    SetMiss(TMiss::None);
+    if (closed || !Selected || !Selected->Placed)
         return TRepaint::None;
+    if (IsLocked(Selected)) {
+        SetMiss(TMiss::Locked, Selected->Index);
+        return TRepaint::None;
+    }
     const TRepaint r = Remove(Selected);
     Remember();
     return r;
@@ -280,6 +303,7 @@ TRepaint TPentoGame::Remove(TPentomino* piece)
 
 void TPentoGame::ChangeGrid(const TBoard& board)
 {
+    SetMiss(TMiss::None);
     if (closed || !board.Shaped())
         return;
     Carrying = false;
@@ -389,6 +413,12 @@ void TPentoGame::PaintCarried(TCanvas& canvas) const
     Current->DrawAt(canvas, Layout.CellSize, CarryX, CarryY);
     const int half = Layout.CellSize / 2;
     PaintMarks(canvas, Current, CarryX - half, CarryY - half, Current->Orientation);
+}
+
+void TPentoGame::SetMiss(TMiss miss, int piece)
+{
+    LastMiss = miss;
+    MissPiece = piece;
 }
 
 void TPentoGame::OutlinePieces(unsigned pieces)

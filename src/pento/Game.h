@@ -166,10 +166,28 @@ public:
     bool ButtonDown[PieceCount] = {};
     // Each square of every piece shows the piece's letter.
     bool ShowLetters = false;
-    // Why the last Return, Enter or Space left the carried piece carried.
-    enum class TMiss { None, Taken, OffBoard };
+    // Why the last action was refused, a fact for the window to word. Each
+    // press, key, button click, Manipulate or Play command sets it anew,
+    // None unless it was refused, and so does every new board; a mouse move
+    // leaves it as it is, and so does the second press of a double click
+    // while nothing is carried, which does nothing.
+    enum class TMiss {
+        None,
+        // Return, Enter or Space left the carried piece carried. Of its
+        // squares, one off the board's rectangle counts first, then one on
+        // a hole, then one covered by a piece.
+        Taken,
+        OffBoard,
+        Hole,
+        // A press, a button click, a letter, Remove, Rotate or Flip on a
+        // locked piece, MissPiece: nothing else happened.
+        Locked,
+        // While holes are chosen, a press, Space or Return on an open
+        // square with four holes chosen already: nothing changed.
+        FourHoles,
+    };
     TMiss LastMiss = TMiss::None;
-    // The piece a refused action was about; -1 for none.
+    // The piece of a Locked miss; -1 for any other.
     int MissPiece = -1;
     // Outlines the pieces (bit n for piece n) until the next change of the
     // board: the one a hint put down, the ones that block every solution.
@@ -235,6 +253,7 @@ private:
     std::optional<TPlacement> ghost;
     unsigned ghostVersion = 0;
     void PaintFrame(TCanvas& canvas, const TPlacement& at, TColor color) const;
+    void SetMiss(TMiss miss, int piece = -1);
     // Why piece p, turned to `orientation`, does not fit with its anchor on (col, row).
     TMiss MissAt(const TPentomino* p, int orientation, int col, int row) const;
     void PaintMarks(TCanvas& canvas, const TPentomino* p, int left, int top, int orientation) const;

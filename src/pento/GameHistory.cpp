@@ -54,6 +54,7 @@ void TPentoGame::Restore(const TBoardRecord& board)
 
 TRepaint TPentoGame::PutDown(const std::vector<TPlacement>& pieces)
 {
+    SetMiss(TMiss::None);
     if (closed)
         return TRepaint::None;
     if (Carrying)
@@ -108,6 +109,7 @@ bool TPentoGame::CanRedo() const
 
 TRepaint TPentoGame::Undo()
 {
+    SetMiss(TMiss::None);
     if (!CanUndo())
         return TRepaint::None;
     const bool carrying = Carrying;
@@ -119,6 +121,7 @@ TRepaint TPentoGame::Undo()
 
 TRepaint TPentoGame::Redo()
 {
+    SetMiss(TMiss::None);
     if (!CanRedo())
         return TRepaint::None;
     Carrying = false;
@@ -129,6 +132,7 @@ TRepaint TPentoGame::Redo()
 
 TRepaint TPentoGame::Restart()
 {
+    SetMiss(TMiss::None);
     if (closed)
         return TRepaint::None;
     if (Carrying)

@@ -36,6 +36,7 @@ TExtent ExtentOf(const TPentomino& p)
 
 TRepaint TPentoGame::KeyDown(int key, TShiftState shift)
 {
+    SetMiss(TMiss::None);
     const TRepaint r = Key(key, shift);
     Remember();
     return r;
@@ -43,7 +44,6 @@ TRepaint TPentoGame::KeyDown(int key, TShiftState shift)
 
 TRepaint TPentoGame::Key(int key, TShiftState shift)
 {
-    LastMiss = TMiss::None;
     if (closed)
         return TRepaint::None;
     if (key == VK_ESCAPE)
@@ -88,14 +88,17 @@ TRepaint TPentoGame::Key(int key, TShiftState shift)
 
 TPentoGame::TMiss TPentoGame::MissAt(const TPentomino* p, int orientation, int col, int row) const
 {
-    // A hole is no square of the board: a piece on one goes off it.
+    // Off the rectangle first, then a hole, then a piece: the reason that
+    // taking a piece off would not mend comes first.
     const TShape& shape = ShapeOf(p->Index);
     TMiss miss = TMiss::None;
     for (int k = -1; k < 4; ++k) {
         const int c = col + (k < 0 ? 0 : shape.Dx[orientation][k]), r = row + (k < 0 ? 0 : shape.Dy[orientation][k]);
-        if (!Grid.Open(c, r))
+        if (!Grid.Inside(c, r))
             return TMiss::OffBoard;
-        if (Board[r][c] != EmptyCell)
+        if (Grid.Hole(c, r))
+            miss = TMiss::Hole;
+        else if (Board[r][c] != EmptyCell && miss == TMiss::None)
             miss = TMiss::Taken;
     }
     return miss;
@@ -133,7 +136,11 @@ TRepaint TPentoGame::TakeByKey(int n)
     // Its own letter gives the carried piece back, as its button does.
     if (Carrying && Current == p)
         return ClickButton(n);
-    if ((Locked >> n & 1) || (!p->Placed && !Grid.Playable()))
+    if (Locked >> n & 1) {
+        SetMiss(TMiss::Locked, n);
+        return TRepaint::None;
+    }
+    if (!p->Placed && !Grid.Playable())
         return TRepaint::None;
     // Another piece's letter gives the carried one back and takes that one.
     if (Carrying)

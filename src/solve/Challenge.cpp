@@ -66,6 +66,23 @@ std::vector<unsigned> Differences(const TTilingTable& table, int i)
     return least;
 }
 
+// ASCII only: a code's letters do not follow the locale.
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The board of 60 open squares a code's board part names, by name or by key.
+std::optional<TBoard> CodeBoard(std::string_view text)
+{
+    std::optional<TBoard> board = pento::NamedBoard(text);
+    if (!board)
+        board = pento::ParseBoardKey(text);
+    if (board && !board->Playable())
+        board.reset();
+    return board;
+}
+
 bool MeetsAll(unsigned locked, const std::vector<unsigned>& differences)
 {
     for (unsigned d : differences)
@@ -102,36 +119,37 @@ std::string ChallengeCode(const TChallengeKey& key)
 TParsedCode ParseChallengeCode(std::string_view code)
 {
     TParsedCode result;
-    const std::size_t last = code.rfind('-');
-    const std::size_t middle = last == std::string_view::npos || last == 0 ? std::string_view::npos : code.rfind('-', last - 1);
-    if (middle == std::string_view::npos || middle == 0) {
+    // No board's name or key holds a '-', no level either: a '-' after the
+    // second one belongs to the seed.
+    const std::size_t first = code.find('-');
+    const std::size_t second = first == std::string_view::npos ? first : code.find('-', first + 1);
+    if (first == 0 || second == std::string_view::npos) {
         result.Problem = TCodeProblem::Form;
         return result;
     }
-    const std::string_view boardText = code.substr(0, middle);
-    const std::string_view levelText = code.substr(middle + 1, last - middle - 1);
-    const std::string_view seedText = code.substr(last + 1);
+    const std::string_view boardText = code.substr(0, first);
+    const std::string_view levelText = code.substr(first + 1, second - first - 1);
+    const std::string_view seedText = code.substr(second + 1);
 
     TChallengeKey key;
-    if (const auto named = pento::NamedBoard(boardText))
-        key.Board = *named;
-    else if (const auto keyed = pento::ParseBoardKey(boardText))
-        key.Board = *keyed;
-    else
-        result.Problem = TCodeProblem::Board;
-    if (result.Problem == TCodeProblem::None && !key.Board.Playable())
-        result.Problem = TCodeProblem::Board;
-    if (result.Problem != TCodeProblem::None)
+    if (const auto board = CodeBoard(boardText)) {
+        key.Board = *board;
+    } else {
+        std::string lower(boardText);
+        std::transform(lower.begin(), lower.end(), lower.begin(), Lower);
+        const auto lowered = CodeBoard(lower);
+        result.Problem = lowered ? TCodeProblem::Case : TCodeProblem::Board;
+        if (lowered)
+            result.Board = lower;
         return result;
+    }
 
     bool levelFound = false;
     for (int l = 0; l < LevelCount; ++l) {
         const std::string_view name = LevelNames[l];
         bool same = levelText.size() == name.size();
-        for (std::size_t i = 0; same && i < name.size(); ++i) {
-            const char c = levelText[i];
-            same = (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == name[i];
-        }
+        for (std::size_t i = 0; same && i < name.size(); ++i)
+            same = Lower(levelText[i]) == name[i];
         if (same) {
             key.Level = static_cast<TLevel>(l);
             levelFound = true;

@@ -33,7 +33,8 @@ struct TChallengeKey {
 constexpr std::uint32_t SeedCount = 100000;
 
 // The board as a named board's name ("6x10", "8x8c") or, for any other,
-// its key ("8x8/0000001818000000"), then the level and the seed.
+// its key ("8x8/0000001818000000"), then the level and the seed. No name or
+// key holds a '-'.
 std::string ChallengeCode(const TChallengeKey& key);
 
 // Why a code is no challenge's.
@@ -41,14 +42,20 @@ enum class TCodeProblem {
     None,
     Form,   // not BOARD-LEVEL-SEED
     Board,  // no board, or not one of 60 open squares
+    Case,   // a board that codes write in lower case ("6X10")
     Level,  // not easy, medium, hard or expert
     Seed,   // not a number from 0 to 99999
 };
 struct TParsedCode {
     std::optional<TChallengeKey> Key;
     TCodeProblem Problem = TCodeProblem::None;
+    // With Case, the board as codes write it ("6x10"); empty otherwise.
+    std::string Board;
 };
-// Reads a code as ChallengeCode writes it (the level in either case).
+// Reads a code as ChallengeCode writes it (the level in either case). The
+// board runs to the first '-' and the level to the next; the rest is the
+// seed, so that "6x10-easy--1" is a bad seed. The first part that is wrong
+// is the problem.
 TParsedCode ParseChallengeCode(std::string_view code);
 
 // A challenge: the tiling it is made from and the pieces locked in place

@@ -141,6 +141,26 @@ QString OffBoardText()
     return TTexts::tr("It does not fit here: it goes off the board");
 }
 
+QString HoleText()
+{
+    return TTexts::tr("It does not fit here: a square is a hole");
+}
+
+QString LockedText(int piece)
+{
+    if (piece < 0 || piece >= pento::PieceCount)
+        return {};
+    const QString letter(QChar::fromLatin1(pento::PieceTable[piece].Letter));
+    //: %1 is a piece's letter, such as X; the piece is a pentomino.
+    return TTexts::tr("The %1 is locked: it belongs to the challenge").arg(letter);
+}
+
+QString FourHolesText()
+{
+    //: "one" and "it" are a hole; a click on a hole makes it a square again.
+    return TTexts::tr("Four holes are chosen: click one to move it");
+}
+
 QString FinishText(const solve::TFinish& f)
 {
     switch (f.Kind) {
@@ -274,6 +294,10 @@ QString CodeProblemText(const QString& code, solve::TCodeProblem problem)
     case solve::TCodeProblem::None: break;
     case solve::TCodeProblem::Form: why = TTexts::tr("expected BOARD-LEVEL-SEED, such as 6x10-hard-48213"); break;
     case solve::TCodeProblem::Board: why = TTexts::tr("no board of 60 open squares"); break;
+    case solve::TCodeProblem::Case:
+        //: %2 is the board as codes write it, in lower case, such as 6x10.
+        return TTexts::tr("\"%1\" is no challenge code: write the board as %2")
+            .arg(code.left(40), QString::fromStdString(solve::ParseChallengeCode(code.toStdString()).Board));
     case solve::TCodeProblem::Level: why = TTexts::tr("the level is easy, medium, hard or expert"); break;
     case solve::TCodeProblem::Seed: why = TTexts::tr("the seed is a number from 0 to 99999"); break;
     }

@@ -61,6 +61,13 @@ QString OutOfMemoryText();
 // Where Return, Enter or Space could not put the carried piece down.
 QString TakenText();
 QString OffBoardText();
+// "It does not fit here: a square is a hole".
+QString HoleText();
+// What was refused on a challenge's locked piece: "The X is locked: it
+// belongs to the challenge"; empty for no piece.
+QString LockedText(int piece);
+// A fifth hole asked for while holes are chosen.
+QString FourHolesText();
 // While holes are chosen: "Choose 4 holes: 3 left"; with four holes, the
 // board's distinct solutions, "126 solutions" or "No solution: move a hole".
 QString HolesLeftText(int left);

@@ -149,6 +149,40 @@ TEST(HolesTest, ChoosingHolesWithTheKeys)
     EXPECT_EQ(g.Grid.HoleCount(), 4);
 }
 
+// With four holes chosen, a press or Space on a square changes nothing and
+// says so, until the next action but a mouse move.
+TEST(HolesTest, AFifthHoleIsRefusedAndSaid)
+{
+    using TMiss = TPentoGame::TMiss;
+    const struct {
+        const char* what;
+        const char* script;
+        TMiss miss;
+        int holes;
+    } cases[] = {
+        {"a press on a square", "L@4,4", TMiss::FourHoles, 4},
+        {"a double click on a square", "2L@4,4", TMiss::FourHoles, 4},
+        {"Space on the cursor's square, once it shows", "k:space k:space", TMiss::FourHoles, 4},
+        {"Return too", "k:return k:return", TMiss::FourHoles, 4},
+        {"a press on a hole opens it", "L@7,7", TMiss::None, 3},
+        {"a press off the board", "L-100,-100", TMiss::None, 4},
+        {"a mouse move keeps it", "L@4,4 m@2,2", TMiss::FourHoles, 4},
+        {"an arrow forgets it", "k:space k:space k:left", TMiss::None, 4},
+        {"a grid change forgets it", "L@4,4 grid5x12", TMiss::None, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TPentoGame g;
+        ASSERT_EQ(Act(g, "holes L@0,0 L@7,0 L@0,7 L@7,7"), "");
+        ASSERT_EQ(g.LastMiss, TMiss::None);
+        ASSERT_EQ(Act(g, c.script), "");
+        EXPECT_EQ(g.LastMiss, c.miss);
+        EXPECT_EQ(g.MissPiece, -1);
+        EXPECT_EQ(g.Grid.HoleCount(), c.holes);
+        EXPECT_FALSE(g.Grid.Hole(4, 4));
+    }
+}
+
 TEST(HolesTest, PasteOnTheSameBoardIsOneStep)
 {
     TPentoGame g;

@@ -79,6 +79,40 @@ TEST(KeyboardTest, KeysActOnTheCarriedPiece)
     }
 }
 
+// Return or Space where the carried piece does not fit says why: a square
+// off the board's rectangle counts before one on a hole, and that before
+// one on a piece. The fact lasts until the next action but a mouse move.
+TEST(KeyboardTest, ReturnSaysWhyThePieceDoesNotFit)
+{
+    using TMiss = TPentoGame::TMiss;
+    const struct {
+        const char* what;
+        const char* script;
+        TMiss miss;
+        bool carried;
+    } cases[] = {
+        {"it fits", "grid8x8c b1 m@2,0 k:return", TMiss::None, false},
+        {"a square on a hole", "grid8x8c b1 m@2,3 k:return", TMiss::Hole, true},
+        {"the I in the middle of the 8x8 with a hole in it", "grid8x8c k:I k:space", TMiss::Hole, true},
+        {"a square on a piece", "grid8x8c p0/0@1,1 b1 m@2,1 k:space", TMiss::Taken, true},
+        {"a square off the rectangle", "b1 m@11,4 k:return", TMiss::OffBoard, true},
+        {"off the rectangle before a hole", "grid8x8c b1 m@6,3 k:return", TMiss::OffBoard, true},
+        {"off the rectangle before a piece", "p0/0@10,2 b1 m@11,2 k:return", TMiss::OffBoard, true},
+        {"a hole before a piece", "grid8x8c p0/0@1,3 b1 m@2,3 k:return", TMiss::Hole, true},
+        {"a mouse move keeps it", "grid8x8c k:I k:return m@2,0", TMiss::Hole, true},
+        {"the next key forgets it", "grid8x8c k:I k:return k:up", TMiss::None, true},
+        {"a press forgets it", "grid8x8c k:I k:return R@2,0", TMiss::None, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TPentoGame g;
+        ASSERT_EQ(Act(g, c.script), "");
+        EXPECT_EQ(g.LastMiss, c.miss);
+        EXPECT_EQ(g.MissPiece, -1);
+        EXPECT_EQ(g.Carrying, c.carried);
+    }
+}
+
 TEST(KeyboardTest, TheMiddleSquareOfEveryBoard)
 {
     // The N's cells span columns -1..2 and rows 0..1 about its anchor, so its

@@ -76,6 +76,49 @@ TEST(LockedTest, NothingMovesALockedPiece)
     }
 }
 
+// What was refused on a locked piece is said, with the piece, until the
+// next action but a mouse move.
+TEST(LockedTest, ARefusalNamesTheLockedPiece)
+{
+    using TMiss = TPentoGame::TMiss;
+    const struct {
+        const char* what;
+        const char* script;
+        TMiss miss;
+        int piece;
+    } cases[] = {
+        {"a left press on it", "L@8,2", TMiss::Locked, 0},
+        {"a right press", "R@8,1", TMiss::Locked, 0},
+        {"a middle press", "M@2,0", TMiss::Locked, 1},
+        {"a double click", "2L@2,0", TMiss::Locked, 1},
+        {"its button", "b1", TMiss::Locked, 1},
+        {"its letter", "k:X", TMiss::Locked, 0},
+        {"its letter with Shift", "k:shift+I", TMiss::Locked, 1},
+        {"its letter while another piece is carried", "b6 k:X", TMiss::Locked, 0},
+        {"Remove on it as the selection", "remove", TMiss::Locked, 0},
+        {"Rotate", "rotate", TMiss::Locked, 0},
+        {"Flip", "flip", TMiss::Locked, 0},
+        {"a mouse move keeps it", "b1 m@5,3", TMiss::Locked, 1},
+        {"a press elsewhere forgets it", "b1 L@5,3", TMiss::None, -1},
+        {"a key forgets it", "k:X k:left", TMiss::None, -1},
+        {"a free piece's button forgets it", "k:X b6", TMiss::None, -1},
+        {"Undo forgets it", "L@8,2 undo", TMiss::None, -1},
+        {"Restart forgets it", "L@8,2 restart", TMiss::None, -1},
+        {"a letter with Ctrl is no letter", "k:ctrl+X", TMiss::None, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TPentoGame g;
+        Start(g);
+        // Make a locked piece the selection, as turning it once would have.
+        g.Selected = g.Pentos[0];
+        ASSERT_EQ(Act(g, c.script), "");
+        EXPECT_EQ(g.LastMiss, c.miss);
+        EXPECT_EQ(g.MissPiece, c.piece);
+        EXPECT_FALSE(g.Carrying && g.IsLocked(g.Current));
+    }
+}
+
 TEST(LockedTest, RestartGoesBackToTheChallengeAsGiven)
 {
     TPentoGame g;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "solve/Challenge.h"
 #include "solve/Solver.h"
@@ -153,6 +155,7 @@ TEST(ChallengeTest, CodesThatAreNoChallenge)
     const struct {
         const char* code;
         solve::TCodeProblem problem;
+        const char* board = "";  // as codes write it, for a board in the wrong case
     } cases[] = {
         {"6x10-hard-48213", solve::TCodeProblem::None},
         {"6x10-HARD-7", solve::TCodeProblem::None},
@@ -166,11 +169,20 @@ TEST(ChallengeTest, CodesThatAreNoChallenge)
         {"8x8-easy-1", solve::TCodeProblem::Board},
         {"8x8/0000000000000001-easy-1", solve::TCodeProblem::Board},
         {"7x9/0000000000000007-easy-1", solve::TCodeProblem::None},
+        {"6X10-HARD-48213", solve::TCodeProblem::Case, "6x10"},
+        {"8X8C-easy-1", solve::TCodeProblem::Case, "8x8c"},
+        {"8X8/0000001818000000-easy-0", solve::TCodeProblem::Case, "8x8/0000001818000000"},
+        {"8x8/00000000000000F0-easy-0", solve::TCodeProblem::Case, "8x8/00000000000000f0"},
+        {"6X11-easy-1", solve::TCodeProblem::Board},
+        {"8X8-easy-1", solve::TCodeProblem::Board},
         {"6x10-tricky-1", solve::TCodeProblem::Level},
         {"6x10--1", solve::TCodeProblem::Level},
         {"6x10-easy-", solve::TCodeProblem::Seed},
         {"6x10-easy-100000", solve::TCodeProblem::Seed},
-        {"6x10-easy--1", solve::TCodeProblem::Board},
+        {"6x10-easy--1", solve::TCodeProblem::Seed},
+        {"6x10-hard--5", solve::TCodeProblem::Seed},
+        {"6x10-hard-5-", solve::TCodeProblem::Seed},
+        {"6x10-hard-1-2", solve::TCodeProblem::Seed},
         {"6x10-easy-+1", solve::TCodeProblem::Seed},
         {"6x10-easy-1x", solve::TCodeProblem::Seed},
         {"6x10-easy-1 ", solve::TCodeProblem::Seed},
@@ -179,9 +191,30 @@ TEST(ChallengeTest, CodesThatAreNoChallenge)
         const solve::TParsedCode parsed = solve::ParseChallengeCode(c.code);
         EXPECT_EQ(parsed.Problem, c.problem) << c.code;
         EXPECT_EQ(parsed.Key.has_value(), c.problem == solve::TCodeProblem::None) << c.code;
+        EXPECT_EQ(parsed.Board, c.board) << c.code;
     }
     // Codes come back as they were written, the level in lower case.
     const auto key = solve::ParseChallengeCode("6x10-HARD-7").Key;
     ASSERT_TRUE(key);
     EXPECT_EQ(solve::ChallengeCode(*key), "6x10-hard-7");
+}
+
+// Every board by its name or its key, every level and seeds at both ends
+// read back as the key they were written from.
+TEST(ChallengeTest, EveryCodeReadsBackAsItsKey)
+{
+    // A board of no name is written by its key.
+    std::vector<pento::TBoard> boards{pento::Rectangle(7, 9).With(0, 0, true).With(1, 0, true).With(2, 0, true)};
+    ASSERT_EQ(pento::NameOf(boards[0]), nullptr);
+    for (const pento::TNamedBoard& named : pento::NamedBoards)
+        boards.push_back(named.Board);
+    for (const pento::TBoard& board : boards)
+        for (TLevel level : Levels)
+            for (std::uint32_t seed : {0u, 7u, 48213u, solve::SeedCount - 1}) {
+                const TChallengeKey key{board, level, seed};
+                const std::string code = solve::ChallengeCode(key);
+                const solve::TParsedCode parsed = solve::ParseChallengeCode(code);
+                EXPECT_EQ(parsed.Problem, solve::TCodeProblem::None) << code;
+                EXPECT_EQ(parsed.Key, key) << code;
+            }
 }

@@ -200,6 +200,8 @@ TEST(CliTest, BadInputIsOneLineOnStandardErrorAndStatusTwo)
         {{"challenge", "6x10-easy-1", "x"}, "", "challenge needs one code, such as 6x10-hard-48213"},
         {{"challenge", "6x10-easy"}, "", "'6x10-easy' is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213"},
         {{"challenge", "9x9-easy-1"}, "", "'9x9-easy-1' is no challenge code: no board of 60 open squares"},
+        {{"challenge", "6X10-HARD-48213"}, "", "'6X10-HARD-48213' is no challenge code: write the board as 6x10"},
+        {{"challenge", "6x10-hard--5"}, "", "'6x10-hard--5' is no challenge code: the seed is a number from 0 to 99999"},
         {{"challenge", "6x10-simple-1"}, "", "'6x10-simple-1' is no challenge code: the level is easy, medium, hard or expert"},
         {{"challenge", "6x10-easy-100000"}, "", "'6x10-easy-100000' is no challenge code: the seed is a number from 0 to 99999"},
         {{"daily"}, "", "daily needs one date, YYYY-MM-DD"},

@@ -78,12 +78,15 @@ std::string Act(pento::TPentoGame& game, const std::string& script)
                 return step + ": " + error;
         } else if (std::sscanf(step.c_str(), "b%d%c", &n, &end) == 1) {
             game.PieceButtonClick(n);
-        } else if (step.size() > 1 && (step[0] == 'L' || step[0] == 'R' || step[0] == 'M') &&
-                   ParsePoint(step.substr(1), at)) {
-            const TMouseButton b = step[0] == 'L' ? TMouseButton::mbLeft
-                                   : step[0] == 'R' ? TMouseButton::mbRight
-                                                    : TMouseButton::mbMiddle;
+        } else if (const std::size_t twice = step.rfind('2', 0) == 0 ? 1 : 0;
+                   step.size() > twice + 1 && (step[twice] == 'L' || step[twice] == 'R' || step[twice] == 'M') &&
+                   ParsePoint(step.substr(twice + 1), at)) {
+            const TMouseButton b = step[twice] == 'L' ? TMouseButton::mbLeft
+                                   : step[twice] == 'R' ? TMouseButton::mbRight
+                                                        : TMouseButton::mbMiddle;
             game.MouseDown(b, false, at.x, at.y);
+            if (twice)
+                game.MouseDown(b, true, at.x, at.y);
         } else if (step.size() > 1 && step[0] == 'm' && ParsePoint(step.substr(1), at)) {
             game.MouseMove(at.x, at.y);
         } else if (step.rfind("k:", 0) == 0) {

@@ -12,6 +12,7 @@ namespace support {
 //   b6         click the button of piece 6
 //   L@2,3 R@2,3 M@2,3   a left, right or middle press on the middle of a cell
 //   L500,100   a press at a client pixel (also R and M)
+//   2L@2,3     a double click: a press, then the second press of a double click
 //   m@2,3 m500,100      a mouse move
 //   k:P k:left k:right k:up k:down k:return k:space k:esc   a key
 //   k:ctrl+P k:shift+P k:alt+left   a key with modifiers held

@@ -161,8 +161,13 @@ const QList<TText>& Texts()
         {"button in toolbar", [] { return PieceButtonAccessibleName(0, false); }, "X, Croix: in the toolbar", {}},
         {"taken", [] { return TakenText(); }, "It does not fit here: a square is taken", {}},
         {"off the board", [] { return OffBoardText(); }, "It does not fit here: it goes off the board", {}},
+        {"on a hole", [] { return HoleText(); }, "It does not fit here: a square is a hole", {}},
+        {"locked", [] { return LockedText(0); }, "The X is locked: it belongs to the challenge", {}},
+        {"four holes", [] { return FourHolesText(); }, "Four holes are chosen: click one to move it", {}},
         {"bad code", [] { return CodeProblemText("7x9-easy-1", solve::TCodeProblem::Board); },
          "\"7x9-easy-1\" is no challenge code: no board of 60 open squares", {}},
+        {"code in the wrong case", [] { return CodeProblemText("6X10-HARD-48213", solve::TCodeProblem::Case); },
+         "\"6X10-HARD-48213\" is no challenge code: write the board as 6x10", {}},
         {"pasted line", [] {
              solve::TParseError e;
              e.Problem = solve::TParseProblem::LineLength;
