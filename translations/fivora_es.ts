@@ -4,26 +4,32 @@
 <context>
     <name>TDlgAbout</name>
     <message>
+        <location filename="../src/ui/about.cpp" line="+54"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fivora</source>
         <translation>Fivora</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>by the Fivora developers</source>
         <translation>por los desarrolladores de Fivora</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>© 2026, MIT licence</source>
         <translation>© 2026, licencia MIT</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>v %1</source>
         <translation>v %1</translation>
     </message>
@@ -31,114 +37,148 @@
 <context>
     <name>TDlgHowToPlay</name>
     <message>
+        <location filename="../src/ui/howtoplay.cpp" line="+110"/>
+        <source>&lt;/b&gt; or &lt;b&gt;</source>
+        <extracomment>Between two keys that do the same: &quot;Ctrl+Y or Ctrl+Shift+Z&quot;.</extracomment>
+        <translation>&lt;/b&gt; o &lt;b&gt;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>How to play</source>
         <translation>Cómo jugar</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The goal</source>
         <translation>El objetivo</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fit all twelve pentominoes into the board, without gaps or overlaps. Every piece is five squares; together they cover the 60 squares of the board. Holes are no part of the board: no piece goes on them. When the twelfth piece goes down, the status bar tells you which of the board&apos;s solutions you found.</source>
         <translation>Encaja los doce pentominós en el tablero, sin dejar espacios vacíos ni superponer piezas. Cada pieza ocupa cinco casillas; juntas cubren las 60 casillas del tablero. Los huecos no forman parte del tablero: ninguna pieza va sobre ellos. Al colocar la duodécima pieza, la barra de estado te indica cuál de las soluciones del tablero has encontrado.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>With the mouse</source>
         <translation>Con el ratón</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Click a piece&apos;s button in the toolbar to take the piece: it hangs at the pointer once the pointer moves over the window.</source>
         <translation>Haz clic en el botón de una pieza en la barra de herramientas para tomarla: queda sujeta al puntero en cuanto este se mueve sobre la ventana.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&lt;b&gt;Left button&lt;/b&gt;: put the piece down where all five squares are free and inside the board. On a piece on the board, any button picks it up.</source>
         <translation>&lt;b&gt;Botón izquierdo&lt;/b&gt;: coloca la pieza donde sus cinco casillas estén libres y dentro del tablero. Sobre una pieza del tablero, cualquier botón la recoge.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&lt;b&gt;Right button&lt;/b&gt;: turn the piece a quarter turn clockwise.</source>
         <translation>&lt;b&gt;Botón derecho&lt;/b&gt;: gira la pieza un cuarto de vuelta en el sentido de las agujas del reloj.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&lt;b&gt;Middle button&lt;/b&gt;: flip the piece over.</source>
         <translation>&lt;b&gt;Botón central&lt;/b&gt;: voltea la pieza.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>With the keys</source>
         <translation>Con el teclado</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&lt;b&gt;X I T U V W P Z L Y N F&lt;/b&gt;: take that piece; it shows in the middle of the board. The letter of a piece on the board picks it up where it lies. The letter of another piece gives back the one you carry and takes that one.</source>
         <translation>&lt;b&gt;X I T U V W P Z L Y N F&lt;/b&gt;: toma esa pieza, que aparece en el centro del tablero. La letra de una pieza que está en el tablero la recoge allí donde está. La letra de otra pieza devuelve la que llevas y toma esa otra.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&lt;b&gt;Arrow keys&lt;/b&gt;: move the piece by one square; it stays on the board.</source>
         <translation>&lt;b&gt;Teclas de flecha&lt;/b&gt;: mueven la pieza una casilla; no sale del tablero.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&lt;b&gt;R&lt;/b&gt;: turn it a quarter turn clockwise. &lt;b&gt;M&lt;/b&gt;: flip it over.</source>
         <translation>&lt;b&gt;R&lt;/b&gt;: la gira un cuarto de vuelta en el sentido de las agujas del reloj. &lt;b&gt;M&lt;/b&gt;: la voltea.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&lt;b&gt;Return&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt;: put it down. Where it does not fit, it stays with you, and the status bar says why: a square is taken, or it goes off the board.</source>
         <translation>&lt;b&gt;Intro&lt;/b&gt;, &lt;b&gt;Intro&lt;/b&gt; del teclado numérico o &lt;b&gt;Espacio&lt;/b&gt;: la coloca. Si no cabe, sigue contigo y la barra de estado indica por qué: una casilla está ocupada o se sale del tablero.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&lt;b&gt;Escape&lt;/b&gt;: give it back to the toolbar.</source>
         <translation>&lt;b&gt;Esc&lt;/b&gt;: la devuelve a la barra de herramientas.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Ctrl+Z&lt;/b&gt;: undo. &lt;b&gt;Ctrl+Y&lt;/b&gt; or &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt;: redo.</source>
-        <translation>&lt;b&gt;Ctrl+Z&lt;/b&gt;: deshacer. &lt;b&gt;Ctrl+Y&lt;/b&gt; o &lt;b&gt;Ctrl+Mayús+Z&lt;/b&gt;: rehacer.</translation>
+        <location line="+1"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;: undo. &lt;b&gt;%2&lt;/b&gt;: redo.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: deshacer. &lt;b&gt;%2&lt;/b&gt;: rehacer.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;H&lt;/b&gt;: a hint; the piece it puts down is outlined until your next move.</source>
-        <translation>&lt;b&gt;H&lt;/b&gt;: una pista; la pieza que coloca queda remarcada hasta tu siguiente movimiento.</translation>
+        <location line="+1"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;: a hint. The first shows where the next piece goes; the second puts it there, outlined until your next move. On a board that cannot be finished, the pieces that block every solution are named and outlined.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: una pista. La primera muestra dónde va la siguiente pieza; la segunda la coloca allí, contorneada hasta tu próxima jugada. En un tablero que ya no se puede terminar, se nombran y contornean las piezas que bloquean todas las soluciones.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Ctrl+C&lt;/b&gt;: copy the board as text. &lt;b&gt;Ctrl+V&lt;/b&gt;: paste a board. &lt;b&gt;Ctrl+L&lt;/b&gt;: the solutions found. &lt;b&gt;Ctrl+N&lt;/b&gt;: a new challenge. &lt;b&gt;F1&lt;/b&gt;: this help.</source>
-        <translation>&lt;b&gt;Ctrl+C&lt;/b&gt;: copia el tablero como texto. &lt;b&gt;Ctrl+V&lt;/b&gt;: pega un tablero. &lt;b&gt;Ctrl+L&lt;/b&gt;: las soluciones encontradas. &lt;b&gt;Ctrl+N&lt;/b&gt;: un nuevo desafío. &lt;b&gt;F1&lt;/b&gt;: esta ayuda.</translation>
+        <location line="+4"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;: copy the board as text. &lt;b&gt;%2&lt;/b&gt;: paste a board. &lt;b&gt;%3&lt;/b&gt;: the solutions found. &lt;b&gt;%4&lt;/b&gt;: a new challenge. &lt;b&gt;%5&lt;/b&gt;: this help.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: copiar el tablero como texto. &lt;b&gt;%2&lt;/b&gt;: pegar un tablero. &lt;b&gt;%3&lt;/b&gt;: las soluciones encontradas. &lt;b&gt;%4&lt;/b&gt;: un nuevo desafío. &lt;b&gt;%5&lt;/b&gt;: esta ayuda.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The drop zone</source>
         <translation>La zona de descarte</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>A left click anywhere right of the board gives the carried piece back to the toolbar, as Escape or a click on its own button does.</source>
         <translation>Un clic izquierdo en cualquier punto a la derecha del tablero devuelve la pieza que llevas a la barra de herramientas, igual que Esc o un clic en su propio botón.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The menus</source>
         <translation>Los menús</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&lt;b&gt;Grid&lt;/b&gt;: a board of 3&amp;times;20, 4&amp;times;15, 5&amp;times;12 or 6&amp;times;10 squares, or of 8&amp;times;8 with four holes: a 2&amp;times;2 hole in the centre, the corners, four single holes, or holes of your choice; it starts empty. To choose holes, click four squares (a click on a hole takes it back), or move with the arrow keys and press Space; then play.</source>
         <translation>&lt;b&gt;Cuadrícula&lt;/b&gt;: un tablero de 3&amp;times;20, 4&amp;times;15, 5&amp;times;12 o 6&amp;times;10 casillas, o de 8&amp;times;8 con cuatro huecos: un hueco de 2&amp;times;2 en el centro, las esquinas, cuatro huecos sueltos o huecos a tu elección; empieza vacío. Para elegir los huecos, haz clic en cuatro casillas (un clic en un hueco lo deshace) o muévete con las teclas de flecha y pulsa Espacio; después, a jugar.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&lt;b&gt;Manipulate&lt;/b&gt;: turn, flip or remove the piece you last turned or flipped.</source>
         <translation>&lt;b&gt;Manipular&lt;/b&gt;: gira, voltea o quita la última pieza que giraste o volteaste.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&lt;b&gt;Play&lt;/b&gt;: undo, redo, or restart with an empty board; a hint (one more piece where a solution has it), the whole solution, the number of ways the board can still be finished, and the board copied as text. Paste board puts a board copied as text on the board, its pieces and holes with it (as &lt;tt&gt;fivora-solve&lt;/tt&gt; writes it: &lt;tt&gt;.&lt;/tt&gt; an empty square, &lt;tt&gt;#&lt;/tt&gt; a hole, a piece&apos;s letter for its squares). Show timer, Show letters (each piece&apos;s letter on its squares) and Solutions found (the solutions of this board you have found).</source>
         <translation>&lt;b&gt;Partida&lt;/b&gt;: deshacer, rehacer o reiniciar con el tablero vacío; una pista (una pieza más donde la tiene una solución), la solución completa, el número de formas en que aún se puede terminar el tablero y el tablero copiado como texto. Pegar tablero pone en el tablero un tablero copiado como texto, con sus piezas y huecos (tal como lo escribe &lt;tt&gt;fivora-solve&lt;/tt&gt;: &lt;tt&gt;.&lt;/tt&gt; una casilla vacía, &lt;tt&gt;#&lt;/tt&gt; un hueco, la letra de una pieza en sus casillas). Mostrar cronómetro, Mostrar letras (la letra de cada pieza en sus casillas) y Soluciones encontradas (las soluciones de este tablero que has encontrado).</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&lt;b&gt;Help&lt;/b&gt;: this help, the language, and About.</source>
         <translation>&lt;b&gt;Ayuda&lt;/b&gt;: esta ayuda, el idioma y Acerca de.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Challenges</source>
         <translation>Desafíos</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>A challenge puts some pieces down and locks them: a dot marks their squares, and nothing moves them. Place the others: there is exactly one way. New challenge makes one on your board at the level you choose; the daily challenge is the same for every player that day; a challenge&apos;s code, shown in the status bar, brings it back anywhere.</source>
         <translation>Un desafío coloca algunas piezas y las bloquea: un punto marca sus casillas y nada puede moverlas. Coloca las demás: hay exactamente una forma de hacerlo. Nuevo desafío crea uno en tu tablero con el nivel que elijas; el desafío diario es el mismo para todos los jugadores ese día; el código de un desafío, que aparece en la barra de estado, permite recuperarlo en cualquier parte.</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>The pieces</source>
         <translation>Las piezas</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -146,6 +186,8 @@
 <context>
     <name>TDlgSolutions</name>
     <message>
+        <location filename="../src/ui/solutions.cpp" line="+76"/>
+        <location line="+40"/>
         <source>Solutions found</source>
         <translation>Soluciones encontradas</translation>
     </message>
@@ -153,214 +195,267 @@
 <context>
     <name>TFormPento</name>
     <message>
+        <location filename="../src/ui/Language.cpp" line="+38"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
     <message>
+        <location filename="../src/ui/main.cpp" line="+238"/>
         <source>FormPento</source>
         <translation>FormPento</translation>
     </message>
     <message>
+        <location line="+534"/>
         <source>&amp;Grid</source>
         <translation>&amp;Cuadrícula</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>New grid size</source>
         <translation>Nuevo tamaño de cuadrícula</translation>
     </message>
     <message>
+        <location line="-269"/>
         <source>8x8, &amp;centre hole</source>
         <translation>8x8, hueco &amp;central</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>8x8, &amp;no corners</source>
         <translation>8x8, &amp;sin esquinas</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>8x8, &amp;four holes</source>
         <translation>8x8, cuatro &amp;huecos</translation>
     </message>
     <message>
+        <location line="+271"/>
         <source>8x8, &amp;holes of your choice…</source>
         <translation>8x8, huecos a &amp;elegir…</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Choose four holes, then play</source>
         <translation>Elige cuatro huecos y luego juega</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Manipulate</source>
         <translation>&amp;Manipular</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Manipulate the pentomino that is selected</source>
         <translation>Manipular el pentominó seleccionado</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Rotate</source>
         <translation>&amp;Girar</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Rotate it by 90° clockwise</source>
         <translation>Girarlo 90° en el sentido de las agujas del reloj</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Flip</source>
         <translation>&amp;Voltear</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Flip it horizontally by 180°</source>
         <translation>Voltearlo horizontalmente 180°</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Remo&amp;ve</source>
         <translation>&amp;Quitar</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Remove from the grid</source>
         <translation>Quitarlo del tablero</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Play</source>
         <translation>&amp;Partida</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Take back the last move</source>
         <translation>Deshacer el último movimiento</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Make the move taken back again</source>
         <translation>Volver a hacer el movimiento deshecho</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Res&amp;tart</source>
         <translation>Re&amp;iniciar</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Take every piece off the board</source>
         <translation>Quitar todas las piezas del tablero</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Hint</source>
         <translation>&amp;Pista</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Put one more piece down where a solution has it</source>
         <translation>Colocar una pieza más donde la tiene una solución</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Solve</source>
         <translation>Re&amp;solver</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Fill the board with a solution that keeps the pieces on it</source>
         <translation>Completar el tablero con una solución que conserve las piezas ya colocadas</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Show &amp;ways to finish</source>
         <translation>Mostrar &amp;formas de terminar</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Count the ways to finish the board after every move</source>
         <translation>Contar las formas de terminar el tablero tras cada movimiento</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Copy board</source>
         <translation>&amp;Copiar tablero</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Copy the board as text, as fivora-solve reads it</source>
         <translation>Copiar el tablero como texto, tal como lo lee fivora-solve</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Paste board</source>
         <translation>Pe&amp;gar tablero</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Put the board copied as text on the board, its pieces and holes with it</source>
         <translation>Poner en el tablero el tablero copiado como texto, con sus piezas y huecos</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Show &amp;timer</source>
         <translation>Mostrar cronó&amp;metro</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Show the time spent on this board since it was last empty</source>
         <translation>Mostrar el tiempo dedicado a este tablero desde que estuvo vacío por última vez</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Show &amp;letters</source>
         <translation>Mostrar &amp;letras</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Show each piece&apos;s letter on every square of it</source>
         <translation>Mostrar la letra de cada pieza en cada una de sus casillas</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Solutions &amp;found</source>
         <translation>Soluciones &amp;encontradas</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The solutions of this board you have found, each to put on the board</source>
         <translation>Las soluciones de este tablero que has encontrado, cada una lista para ponerla en el tablero</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;New challenge…</source>
         <translation>&amp;Nuevo desafío…</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Some pieces locked on this board, the others to place: one way to finish</source>
         <translation>Algunas piezas bloqueadas en este tablero y las demás por colocar: una sola forma de terminar</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Daily challenge</source>
         <translation>Desafío di&amp;ario</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Today&apos;s challenge, the same for every player</source>
         <translation>El desafío de hoy, el mismo para todos los jugadores</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Challenge from c&amp;ode…</source>
         <translation>Desafío por códig&amp;o…</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>The challenge a code names</source>
         <translation>El desafío que indica un código</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;How to play</source>
         <translation>&amp;Cómo jugar</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>The goal, the mouse buttons, the keys and the menus</source>
         <translation>El objetivo, los botones del ratón, las teclas y los menús</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>The language of the game</source>
         <translation>El idioma del juego</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>About this software</source>
         <translation>Acerca de este programa</translation>
     </message>
@@ -368,74 +463,92 @@
 <context>
     <name>TTexts</name>
     <message>
+        <location filename="../src/ui/Texts.cpp" line="+27"/>
         <source>Croix</source>
         <translation>Cruz</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Barre</source>
         <translation>Barra</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>T</source>
         <translation>T</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Pont</source>
         <translation>Puente</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Coin</source>
         <translation>Esquina</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Bloc</source>
         <translation>Bloque</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Z</source>
         <translation>Z</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Bequille</source>
         <translation>Muleta</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Baillonette</source>
         <translation>Bayoneta</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Chaise</source>
         <translation>Silla</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Take the pentomino : %1 : %2</source>
         <translation>Tomar el pentominó: %1: %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Manipulate the pentomino : %1 : %2</source>
         <translation>Manipular el pentominó: %1: %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>%1 (key %1)</source>
         <translation>%1 (tecla %1)</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1, %2: on the board</source>
         <translation>%1, %2: en el tablero</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1, %2: in the toolbar</source>
         <translation>%1, %2: en la barra de herramientas</translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>%1 by %2 board, %n pieces placed</source>
         <translation>
             <numerusform>Tablero de %1 por %2, %n pieza colocada</numerusform>
@@ -443,74 +556,92 @@
         </translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Do you want to quit ?</source>
         <translation>¿Quieres salir?</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Close Application</source>
         <translation>Cerrar la aplicación</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Change grid ?</source>
         <translation>¿Cambiar de cuadrícula?</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Configuration</source>
         <translation>Configuración</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Replace the board ?</source>
         <translation>¿Reemplazar el tablero?</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Paste board</source>
         <translation>Pegar tablero</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Drop zone</source>
         <translation>Zona de descarte</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>drop pentominos here to unregister them from the board</source>
         <translation>suelta aquí los pentominós para quitarlos del tablero</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Could not allocate.</source>
         <translation>No se pudo reservar memoria.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Insuffisant Memory</source>
         <translation>Memoria insuficiente</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>An unexpected error occurred.</source>
         <translation>Se ha producido un error inesperado.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Fivora could not start.</source>
         <translation>Fivora no ha podido iniciarse.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>No way to finish: take a piece off</source>
         <translation>No hay forma de terminar: quita una pieza</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The solver ran out of memory</source>
         <translation>El solucionador se ha quedado sin memoria</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>It does not fit here: a square is taken</source>
         <translation>No cabe aquí: una casilla está ocupada</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>It does not fit here: it goes off the board</source>
         <translation>No cabe aquí: se sale del tablero</translation>
     </message>
     <message>
+        <location line="+28"/>
         <source>Solved: solution %1 of %2</source>
         <translation>Resuelto: solución %1 de %2</translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>%Ln ways to finish</source>
         <translation>
             <numerusform>%Ln forma de terminar</numerusform>
@@ -518,6 +649,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>Choose 4 holes: %n left</source>
         <translation>
             <numerusform>Elige 4 huecos: queda %n</numerusform>
@@ -525,10 +657,12 @@
         </translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>No solution: move a hole</source>
         <translation>Sin solución: mueve un hueco</translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%Ln solutions</source>
         <translation>
             <numerusform>%Ln solución</numerusform>
@@ -536,34 +670,42 @@
         </translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>line %1, column %2: </source>
         <translation>línea %1, columna %2: </translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>line %1: </source>
         <translation>línea %1: </translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>byte 0x%1</source>
         <translation>byte 0x%1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the text holds no board</source>
         <translation>el texto no contiene ningún tablero</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>too long for a board</source>
         <translation>demasiado largo para un tablero</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 is no board: at most 20 squares a side and 64 in all</source>
         <translation>%1 no es un tablero válido: como máximo 20 casillas por lado y 64 en total</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 is not a shape letter</source>
         <translation>%1 no es la letra de ninguna pieza</translation>
     </message>
     <message numerus="yes">
+        <location line="+2"/>
         <source>%n characters, expected %1</source>
         <translation>
             <numerusform>%n carácter, se esperaban %1</numerusform>
@@ -571,10 +713,12 @@
         </translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>too many lines, expected %1</source>
         <translation>demasiadas líneas, se esperaban %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n lines, expected %1</source>
         <translation>
             <numerusform>%n línea, se esperaban %1</numerusform>
@@ -582,6 +726,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+2"/>
         <source>letter %1: %n cells, expected 5</source>
         <translation>
             <numerusform>letra %1: %n casilla, se esperaban 5</numerusform>
@@ -589,10 +734,12 @@
         </translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>letter %1: its cells do not form the %1</source>
         <translation>letra %1: sus casillas no forman la %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>%1: %2 squares, mark %n holes with &apos;#&apos;</source>
         <translation>
             <numerusform>%1: %2 casillas, marca %n hueco con &apos;#&apos;</numerusform>
@@ -600,6 +747,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>%1: %2 open squares, mark %n more holes with &apos;#&apos;</source>
         <translation>
             <numerusform>%1: %2 casillas libres, marca %n hueco más con &apos;#&apos;</numerusform>
@@ -607,6 +755,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>%1: %n open squares, expected 60</source>
         <translation>
             <numerusform>%1: %n casilla libre, se esperaban 60</numerusform>
@@ -614,46 +763,57 @@
         </translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>%1 found</source>
         <translation>Encontradas: %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 of %2 found</source>
         <translation>Encontradas: %1 de %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Best time: %1</source>
         <translation>Mejor tiempo: %1</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Best time: none yet</source>
         <translation>Mejor tiempo: aún ninguno</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>, new! %1 found</source>
         <translation>, ¡nueva! Encontradas: %1</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>, found before</source>
         <translation>, ya encontrada</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The saved game could not be read; the file is kept as %1</source>
         <translation>No se ha podido leer la partida guardada; el archivo se conserva como %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Progress cannot be saved: %1 cannot be written</source>
         <translation>No se puede guardar el progreso: no se puede escribir en %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>New challenge</source>
         <translation>Nuevo desafío</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>A challenge on this board, with one way to finish:</source>
         <translation>Un desafío en este tablero, con una sola forma de terminar:</translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>Easy: %n pieces to place</source>
         <translation>
             <numerusform>Fácil: %n pieza por colocar</numerusform>
@@ -661,6 +821,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>Medium: %n pieces to place</source>
         <translation>
             <numerusform>Medio: %n pieza por colocar</numerusform>
@@ -668,6 +829,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>Hard: %n pieces to place</source>
         <translation>
             <numerusform>Difícil: %n pieza por colocar</numerusform>
@@ -675,6 +837,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>Expert: %n or more pieces to place</source>
         <translation>
             <numerusform>Experto: %n pieza o más por colocar</numerusform>
@@ -682,62 +845,77 @@
         </translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Daily challenge</source>
         <translation>Desafío diario</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Challenge from code</source>
         <translation>Desafío por código</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The challenge&apos;s code, such as 6x10-hard-48213:</source>
         <translation>El código del desafío, por ejemplo 6x10-hard-48213:</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
         <translation>se esperaba TABLERO-NIVEL-SEMILLA, por ejemplo 6x10-hard-48213</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>no board of 60 open squares</source>
         <translation>no es un tablero de 60 casillas libres</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the level is easy, medium, hard or expert</source>
         <translation>el nivel es easy, medium, hard o expert</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the seed is a number from 0 to 99999</source>
         <translation>la semilla es un número de 0 a 99999</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; is no challenge code: %2</source>
         <translation>&quot;%1&quot; no es un código de desafío: %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>No challenge on this board: it has no solution</source>
         <translation>No hay desafío en este tablero: no tiene solución</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Choose 4 holes first</source>
         <translation>Elige primero 4 huecos</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Challenge %1</source>
         <translation>Desafío %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Daily %1: %2</source>
         <translation>Diario del %1: %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Challenge solved in %1</source>
         <translation>Desafío resuelto en %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>, with help</source>
         <translation>, con ayuda</translation>
     </message>
     <message numerus="yes">
+        <location line="+2"/>
         <source>. Daily: %n days in a row</source>
         <translation>
             <numerusform>. Racha diaria: %n día</numerusform>
@@ -745,20 +923,47 @@
         </translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Solutions found</source>
+        <translation>Soluciones encontradas</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No way to finish: the %1 blocks every solution</source>
+        <extracomment>%1 is a piece&apos;s letter: &quot;the X&quot;.</extracomment>
+        <translation>No hay forma de terminar: la %1 bloquea todas las soluciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No way to finish: the %1 and the %2 block every solution</source>
+        <extracomment>%1 and %2 are pieces&apos; letters: &quot;the L and the P&quot;.</extracomment>
+        <translation>No hay forma de terminar: la %1 y la %2 bloquean todas las soluciones</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No way to finish: %1 block every solution</source>
+        <extracomment>%1 is a list of pieces&apos; letters: &quot;L, P, X&quot;.</extracomment>
+        <translation>No hay forma de terminar: %1 bloquean todas las soluciones</translation>
+    </message>
+    <message>
+        <location line="-211"/>
         <source>It does not fit here: a square is a hole</source>
         <translation>No cabe aquí: una casilla es un hueco</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>The %1 is locked: it belongs to the challenge</source>
         <extracomment>%1 is a piece&apos;s letter, such as X; the piece is a pentomino.</extracomment>
         <translation>La pieza %1 está bloqueada: forma parte del desafío</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Four holes are chosen: click one to move it</source>
         <extracomment>&quot;one&quot; and &quot;it&quot; are a hole; a click on a hole makes it a square again.</extracomment>
         <translation>Hay cuatro huecos elegidos: haz clic en uno para moverlo</translation>
     </message>
     <message>
+        <location line="+138"/>
         <source>&quot;%1&quot; is no challenge code: write the board as %2</source>
         <extracomment>%2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
         <translation>&quot;%1&quot; no es un código de desafío: escribe el tablero como %2</translation>

@@ -4,26 +4,32 @@
 <context>
     <name>TDlgAbout</name>
     <message>
+        <location filename="../src/ui/about.cpp" line="+54"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fivora</source>
         <translation>Fivora</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>by the Fivora developers</source>
         <translation>par les développeurs de Fivora</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>© 2026, MIT licence</source>
         <translation>© 2026, licence MIT</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>v %1</source>
         <translation>v %1</translation>
     </message>
@@ -31,121 +37,157 @@
 <context>
     <name>TDlgHowToPlay</name>
     <message>
+        <location filename="../src/ui/howtoplay.cpp" line="+110"/>
+        <source>&lt;/b&gt; or &lt;b&gt;</source>
+        <extracomment>Between two keys that do the same: &quot;Ctrl+Y or Ctrl+Shift+Z&quot;.</extracomment>
+        <translation>&lt;/b&gt; ou &lt;b&gt;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>How to play</source>
         <translation>Comment jouer</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The goal</source>
         <translation>Le but</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fit all twelve pentominoes into the board, without gaps or overlaps. Every piece is five squares; together they cover the 60 squares of the board. Holes are no part of the board: no piece goes on them. When the twelfth piece goes down, the status bar tells you which of the board&apos;s solutions you found.</source>
-        <translation>Placez les douze pentaminos sur le plateau, sans vide ni chevauchement. Chaque pièce compte cinq cases ; ensemble, elles couvrent les 60 cases du plateau. Les trous ne font pas partie du plateau : aucune pièce ne s&apos;y pose. Quand la douzième pièce est posée, la barre d&apos;état vous indique laquelle des solutions du plateau vous avez trouvée.</translation>
+        <translation>Placez les douze pentaminos sur le plateau, sans vide ni chevauchement. Chaque pièce compte cinq cases&#xa0;; ensemble, elles couvrent les 60 cases du plateau. Les trous ne font pas partie du plateau&#xa0;: aucune pièce ne s&apos;y pose. Quand la douzième pièce est posée, la barre d&apos;état vous indique laquelle des solutions du plateau vous avez trouvée.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>With the mouse</source>
         <translation>Avec la souris</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Click a piece&apos;s button in the toolbar to take the piece: it hangs at the pointer once the pointer moves over the window.</source>
-        <translation>Cliquez sur le bouton d&apos;une pièce dans la barre d&apos;outils pour prendre la pièce : elle s&apos;accroche au pointeur dès que celui-ci passe sur la fenêtre.</translation>
+        <translation>Cliquez sur le bouton d&apos;une pièce dans la barre d&apos;outils pour prendre la pièce&#xa0;: elle s&apos;accroche au pointeur dès que celui-ci passe sur la fenêtre.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&lt;b&gt;Left button&lt;/b&gt;: put the piece down where all five squares are free and inside the board. On a piece on the board, any button picks it up.</source>
-        <translation>&lt;b&gt;Bouton gauche&lt;/b&gt; : poser la pièce là où ses cinq cases sont libres et à l&apos;intérieur du plateau. Sur une pièce posée, n&apos;importe quel bouton la reprend.</translation>
+        <translation>&lt;b&gt;Bouton gauche&lt;/b&gt;&#xa0;: poser la pièce là où ses cinq cases sont libres et à l&apos;intérieur du plateau. Sur une pièce posée, n&apos;importe quel bouton la reprend.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&lt;b&gt;Right button&lt;/b&gt;: turn the piece a quarter turn clockwise.</source>
-        <translation>&lt;b&gt;Bouton droit&lt;/b&gt; : tourner la pièce d&apos;un quart de tour dans le sens horaire.</translation>
+        <translation>&lt;b&gt;Bouton droit&lt;/b&gt;&#xa0;: tourner la pièce d&apos;un quart de tour dans le sens horaire.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&lt;b&gt;Middle button&lt;/b&gt;: flip the piece over.</source>
-        <translation>&lt;b&gt;Bouton du milieu&lt;/b&gt; : retourner la pièce.</translation>
+        <translation>&lt;b&gt;Bouton du milieu&lt;/b&gt;&#xa0;: retourner la pièce.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>With the keys</source>
         <translation>Au clavier</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&lt;b&gt;X I T U V W P Z L Y N F&lt;/b&gt;: take that piece; it shows in the middle of the board. The letter of a piece on the board picks it up where it lies. The letter of another piece gives back the one you carry and takes that one.</source>
-        <translation>&lt;b&gt;X I T U V W P Z L Y N F&lt;/b&gt; : prendre cette pièce ; elle apparaît au milieu du plateau. La lettre d&apos;une pièce posée la reprend là où elle se trouve. La lettre d&apos;une autre pièce rend celle que vous tenez et prend celle-ci.</translation>
+        <translation>&lt;b&gt;X I T U V W P Z L Y N F&lt;/b&gt;&#xa0;: prendre cette pièce&#xa0;; elle apparaît au milieu du plateau. La lettre d&apos;une pièce posée la reprend là où elle se trouve. La lettre d&apos;une autre pièce rend celle que vous tenez et prend celle-ci.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&lt;b&gt;Arrow keys&lt;/b&gt;: move the piece by one square; it stays on the board.</source>
-        <translation>&lt;b&gt;Touches fléchées&lt;/b&gt; : déplacer la pièce d&apos;une case ; elle reste sur le plateau.</translation>
+        <translation>&lt;b&gt;Touches fléchées&lt;/b&gt;&#xa0;: déplacer la pièce d&apos;une case&#xa0;; elle reste sur le plateau.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&lt;b&gt;R&lt;/b&gt;: turn it a quarter turn clockwise. &lt;b&gt;M&lt;/b&gt;: flip it over.</source>
-        <translation>&lt;b&gt;R&lt;/b&gt; : la tourner d&apos;un quart de tour dans le sens horaire. &lt;b&gt;M&lt;/b&gt; : la retourner.</translation>
+        <translation>&lt;b&gt;R&lt;/b&gt;&#xa0;: la tourner d&apos;un quart de tour dans le sens horaire. &lt;b&gt;M&lt;/b&gt;&#xa0;: la retourner.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&lt;b&gt;Return&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt;: put it down. Where it does not fit, it stays with you, and the status bar says why: a square is taken, or it goes off the board.</source>
-        <translation>&lt;b&gt;Entrée&lt;/b&gt;, &lt;b&gt;Entrée du pavé numérique&lt;/b&gt; ou &lt;b&gt;Espace&lt;/b&gt; : la poser. Si elle ne tient pas, vous la gardez, et la barre d&apos;état indique pourquoi : une case est occupée, ou elle dépasse du plateau.</translation>
+        <translation>&lt;b&gt;Entrée&lt;/b&gt;, &lt;b&gt;Entrée du pavé numérique&lt;/b&gt; ou &lt;b&gt;Espace&lt;/b&gt;&#xa0;: la poser. Si elle ne tient pas, vous la gardez, et la barre d&apos;état indique pourquoi&#xa0;: une case est occupée, ou elle dépasse du plateau.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&lt;b&gt;Escape&lt;/b&gt;: give it back to the toolbar.</source>
-        <translation>&lt;b&gt;Échap&lt;/b&gt; : la rendre à la barre d&apos;outils.</translation>
+        <translation>&lt;b&gt;Échap&lt;/b&gt;&#xa0;: la rendre à la barre d&apos;outils.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Ctrl+Z&lt;/b&gt;: undo. &lt;b&gt;Ctrl+Y&lt;/b&gt; or &lt;b&gt;Ctrl+Shift+Z&lt;/b&gt;: redo.</source>
-        <translation>&lt;b&gt;Ctrl+Z&lt;/b&gt; : annuler. &lt;b&gt;Ctrl+Y&lt;/b&gt; ou &lt;b&gt;Ctrl+Maj+Z&lt;/b&gt; : rétablir.</translation>
+        <location line="+1"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;: undo. &lt;b&gt;%2&lt;/b&gt;: redo.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; : annuler. &lt;b&gt;%2&lt;/b&gt; : rétablir.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;H&lt;/b&gt;: a hint; the piece it puts down is outlined until your next move.</source>
-        <translation>&lt;b&gt;H&lt;/b&gt; : un indice ; la pièce qu&apos;il pose reste soulignée d&apos;un contour jusqu&apos;à votre prochain coup.</translation>
+        <location line="+1"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;: a hint. The first shows where the next piece goes; the second puts it there, outlined until your next move. On a board that cannot be finished, the pieces that block every solution are named and outlined.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; : un indice. Le premier montre où va la pièce suivante ; le second l&apos;y pose, soulignée d&apos;un contour jusqu&apos;à votre prochain coup. Sur un plateau qu&apos;on ne peut plus terminer, les pièces qui bloquent toutes les solutions sont nommées et soulignées d&apos;un contour.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Ctrl+C&lt;/b&gt;: copy the board as text. &lt;b&gt;Ctrl+V&lt;/b&gt;: paste a board. &lt;b&gt;Ctrl+L&lt;/b&gt;: the solutions found. &lt;b&gt;Ctrl+N&lt;/b&gt;: a new challenge. &lt;b&gt;F1&lt;/b&gt;: this help.</source>
-        <translation>&lt;b&gt;Ctrl+C&lt;/b&gt; : copier le plateau sous forme de texte. &lt;b&gt;Ctrl+V&lt;/b&gt; : coller un plateau. &lt;b&gt;Ctrl+L&lt;/b&gt; : les solutions trouvées. &lt;b&gt;Ctrl+N&lt;/b&gt; : un nouveau défi. &lt;b&gt;F1&lt;/b&gt; : cette aide.</translation>
+        <location line="+4"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;: copy the board as text. &lt;b&gt;%2&lt;/b&gt;: paste a board. &lt;b&gt;%3&lt;/b&gt;: the solutions found. &lt;b&gt;%4&lt;/b&gt;: a new challenge. &lt;b&gt;%5&lt;/b&gt;: this help.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; : copier le plateau sous forme de texte. &lt;b&gt;%2&lt;/b&gt; : coller un plateau. &lt;b&gt;%3&lt;/b&gt; : les solutions trouvées. &lt;b&gt;%4&lt;/b&gt; : un nouveau défi. &lt;b&gt;%5&lt;/b&gt; : cette aide.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The drop zone</source>
         <translation>La zone de dépôt</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>A left click anywhere right of the board gives the carried piece back to the toolbar, as Escape or a click on its own button does.</source>
         <translation>Un clic gauche n&apos;importe où à droite du plateau rend la pièce tenue à la barre d&apos;outils, comme le font Échap ou un clic sur son propre bouton.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The menus</source>
         <translation>Les menus</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&lt;b&gt;Grid&lt;/b&gt;: a board of 3&amp;times;20, 4&amp;times;15, 5&amp;times;12 or 6&amp;times;10 squares, or of 8&amp;times;8 with four holes: a 2&amp;times;2 hole in the centre, the corners, four single holes, or holes of your choice; it starts empty. To choose holes, click four squares (a click on a hole takes it back), or move with the arrow keys and press Space; then play.</source>
-        <translation>&lt;b&gt;Grille&lt;/b&gt; : un plateau de 3&amp;times;20, 4&amp;times;15, 5&amp;times;12 ou 6&amp;times;10 cases, ou de 8&amp;times;8 avec quatre trous : un trou de 2&amp;times;2 au centre, les coins, quatre trous isolés, ou des trous à votre choix ; il commence vide. Pour choisir les trous, cliquez sur quatre cases (un clic sur un trou l&apos;annule), ou déplacez-vous avec les touches fléchées et appuyez sur Espace ; puis jouez.</translation>
+        <translation>&lt;b&gt;Grille&lt;/b&gt;&#xa0;: un plateau de 3&amp;times;20, 4&amp;times;15, 5&amp;times;12 ou 6&amp;times;10 cases, ou de 8&amp;times;8 avec quatre trous&#xa0;: un trou de 2&amp;times;2 au centre, les coins, quatre trous isolés, ou des trous à votre choix&#xa0;; il commence vide. Pour choisir les trous, cliquez sur quatre cases (un clic sur un trou l&apos;annule), ou déplacez-vous avec les touches fléchées et appuyez sur Espace&#xa0;; puis jouez.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&lt;b&gt;Manipulate&lt;/b&gt;: turn, flip or remove the piece you last turned or flipped.</source>
-        <translation>&lt;b&gt;Manipuler&lt;/b&gt; : tourner, retourner ou retirer la dernière pièce que vous avez tournée ou retournée.</translation>
+        <translation>&lt;b&gt;Manipuler&lt;/b&gt;&#xa0;: tourner, retourner ou retirer la dernière pièce que vous avez tournée ou retournée.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&lt;b&gt;Play&lt;/b&gt;: undo, redo, or restart with an empty board; a hint (one more piece where a solution has it), the whole solution, the number of ways the board can still be finished, and the board copied as text. Paste board puts a board copied as text on the board, its pieces and holes with it (as &lt;tt&gt;fivora-solve&lt;/tt&gt; writes it: &lt;tt&gt;.&lt;/tt&gt; an empty square, &lt;tt&gt;#&lt;/tt&gt; a hole, a piece&apos;s letter for its squares). Show timer, Show letters (each piece&apos;s letter on its squares) and Solutions found (the solutions of this board you have found).</source>
-        <translation>&lt;b&gt;Jouer&lt;/b&gt; : annuler, rétablir ou recommencer avec un plateau vide ; un indice (une pièce de plus, placée comme dans une solution), la solution complète, le nombre de façons de terminer encore le plateau, et le plateau copié sous forme de texte. Coller le plateau pose sur le plateau un plateau copié sous forme de texte, avec ses pièces et ses trous (tel que l&apos;écrit &lt;tt&gt;fivora-solve&lt;/tt&gt; : &lt;tt&gt;.&lt;/tt&gt; pour une case vide, &lt;tt&gt;#&lt;/tt&gt; pour un trou, la lettre d&apos;une pièce pour ses cases). Afficher le chronomètre, Afficher les lettres (la lettre de chaque pièce sur ses cases) et Solutions trouvées (les solutions de ce plateau que vous avez trouvées).</translation>
+        <translation>&lt;b&gt;Jouer&lt;/b&gt;&#xa0;: annuler, rétablir ou recommencer avec un plateau vide&#xa0;; un indice (une pièce de plus, placée comme dans une solution), la solution complète, le nombre de façons de terminer encore le plateau, et le plateau copié sous forme de texte. Coller le plateau pose sur le plateau un plateau copié sous forme de texte, avec ses pièces et ses trous (tel que l&apos;écrit &lt;tt&gt;fivora-solve&lt;/tt&gt;&#xa0;: &lt;tt&gt;.&lt;/tt&gt; pour une case vide, &lt;tt&gt;#&lt;/tt&gt; pour un trou, la lettre d&apos;une pièce pour ses cases). Afficher le chronomètre, Afficher les lettres (la lettre de chaque pièce sur ses cases) et Solutions trouvées (les solutions de ce plateau que vous avez trouvées).</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&lt;b&gt;Help&lt;/b&gt;: this help, the language, and About.</source>
-        <translation>&lt;b&gt;Aide&lt;/b&gt; : cette aide, la langue et À propos.</translation>
+        <translation>&lt;b&gt;Aide&lt;/b&gt;&#xa0;: cette aide, la langue et À propos.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Challenges</source>
         <translation>Défis</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>A challenge puts some pieces down and locks them: a dot marks their squares, and nothing moves them. Place the others: there is exactly one way. New challenge makes one on your board at the level you choose; the daily challenge is the same for every player that day; a challenge&apos;s code, shown in the status bar, brings it back anywhere.</source>
-        <translation>Un défi pose quelques pièces et les verrouille : un point marque leurs cases, et rien ne les déplace. Placez les autres : il n&apos;y a qu&apos;une seule façon d&apos;y parvenir. Nouveau défi en crée un sur votre plateau, au niveau de votre choix ; le défi du jour est le même pour tous les joueurs ce jour-là ; le code d&apos;un défi, affiché dans la barre d&apos;état, permet de le retrouver n&apos;importe où.</translation>
+        <translation>Un défi pose quelques pièces et les verrouille&#xa0;: un point marque leurs cases, et rien ne les déplace. Placez les autres&#xa0;: il n&apos;y a qu&apos;une seule façon d&apos;y parvenir. Nouveau défi en crée un sur votre plateau, au niveau de votre choix&#xa0;; le défi du jour est le même pour tous les joueurs ce jour-là&#xa0;; le code d&apos;un défi, affiché dans la barre d&apos;état, permet de le retrouver n&apos;importe où.</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>The pieces</source>
         <translation>Les pièces</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>TDlgSolutions</name>
     <message>
+        <location filename="../src/ui/solutions.cpp" line="+76"/>
+        <location line="+40"/>
         <source>Solutions found</source>
         <translation>Solutions trouvées</translation>
     </message>
@@ -153,214 +195,267 @@
 <context>
     <name>TFormPento</name>
     <message>
+        <location filename="../src/ui/Language.cpp" line="+38"/>
         <source>System</source>
         <translation>Système</translation>
     </message>
     <message>
+        <location filename="../src/ui/main.cpp" line="+238"/>
         <source>FormPento</source>
         <translation>FormPento</translation>
     </message>
     <message>
+        <location line="+534"/>
         <source>&amp;Grid</source>
         <translation>&amp;Grille</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>New grid size</source>
         <translation>Nouvelle taille de grille</translation>
     </message>
     <message>
+        <location line="-269"/>
         <source>8x8, &amp;centre hole</source>
         <translation>8x8, trou au &amp;centre</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>8x8, &amp;no corners</source>
         <translation>8x8, sans c&amp;oins</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>8x8, &amp;four holes</source>
         <translation>8x8, &amp;quatre trous</translation>
     </message>
     <message>
+        <location line="+271"/>
         <source>8x8, &amp;holes of your choice…</source>
         <translation>8x8, trous à &amp;votre choix…</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Choose four holes, then play</source>
         <translation>Choisissez quatre trous, puis jouez</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Manipulate</source>
         <translation>&amp;Manipuler</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Manipulate the pentomino that is selected</source>
         <translation>Manipuler le pentamino sélectionné</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Rotate</source>
         <translation>&amp;Tourner</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Rotate it by 90° clockwise</source>
         <translation>Le tourner de 90° dans le sens horaire</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Flip</source>
         <translation>&amp;Retourner</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Flip it horizontally by 180°</source>
         <translation>Le retourner horizontalement de 180°</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Remo&amp;ve</source>
         <translation>Ret&amp;irer</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Remove from the grid</source>
         <translation>Le retirer de la grille</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Play</source>
         <translation>&amp;Jouer</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Take back the last move</source>
         <translation>Annuler le dernier coup</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Redo</source>
         <translation>Réta&amp;blir</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Make the move taken back again</source>
         <translation>Refaire le coup annulé</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Res&amp;tart</source>
         <translation>Reco&amp;mmencer</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Take every piece off the board</source>
         <translation>Retirer toutes les pièces du plateau</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Hint</source>
         <translation>&amp;Indice</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Put one more piece down where a solution has it</source>
         <translation>Poser une pièce de plus, placée comme dans une solution</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Solve</source>
         <translation>&amp;Résoudre</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Fill the board with a solution that keeps the pieces on it</source>
         <translation>Compléter le plateau par une solution qui garde les pièces déjà posées</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Show &amp;ways to finish</source>
         <translation>Afficher les &amp;façons de terminer</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Count the ways to finish the board after every move</source>
         <translation>Compter les façons de terminer le plateau après chaque coup</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Copy board</source>
         <translation>&amp;Copier le plateau</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Copy the board as text, as fivora-solve reads it</source>
         <translation>Copier le plateau sous forme de texte, tel que fivora-solve le lit</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Paste board</source>
         <translation>Coller le &amp;plateau</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Put the board copied as text on the board, its pieces and holes with it</source>
         <translation>Poser sur le plateau le plateau copié sous forme de texte, avec ses pièces et ses trous</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Show &amp;timer</source>
         <translation>Afficher le c&amp;hronomètre</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Show the time spent on this board since it was last empty</source>
         <translation>Afficher le temps passé sur ce plateau depuis la dernière fois qu&apos;il était vide</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Show &amp;letters</source>
         <translation>Afficher les &amp;lettres</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Show each piece&apos;s letter on every square of it</source>
         <translation>Afficher la lettre de chaque pièce sur chacune de ses cases</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Solutions &amp;found</source>
         <translation>&amp;Solutions trouvées</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The solutions of this board you have found, each to put on the board</source>
         <translation>Les solutions de ce plateau que vous avez trouvées, chacune à poser sur le plateau</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;New challenge…</source>
         <translation>&amp;Nouveau défi…</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Some pieces locked on this board, the others to place: one way to finish</source>
-        <translation>Quelques pièces verrouillées sur ce plateau, les autres à placer : une seule façon de terminer</translation>
+        <translation>Quelques pièces verrouillées sur ce plateau, les autres à placer&#xa0;: une seule façon de terminer</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Daily challenge</source>
         <translation>Défi du &amp;jour</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Today&apos;s challenge, the same for every player</source>
         <translation>Le défi d&apos;aujourd&apos;hui, le même pour tous les joueurs</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Challenge from c&amp;ode…</source>
         <translation>Défi à partir d&apos;un c&amp;ode…</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>The challenge a code names</source>
         <translation>Le défi désigné par un code</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;How to play</source>
         <translation>&amp;Comment jouer</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>The goal, the mouse buttons, the keys and the menus</source>
         <translation>Le but, les boutons de la souris, les touches et les menus</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>The language of the game</source>
         <translation>La langue du jeu</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>About this software</source>
         <translation>À propos de ce logiciel</translation>
     </message>
@@ -368,74 +463,92 @@
 <context>
     <name>TTexts</name>
     <message>
+        <location filename="../src/ui/Texts.cpp" line="+27"/>
         <source>Croix</source>
         <translation>Croix</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Barre</source>
         <translation>Barre</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>T</source>
         <translation>T</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Pont</source>
         <translation>Pont</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Coin</source>
         <translation>Coin</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Bloc</source>
         <translation>Bloc</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Z</source>
         <translation>Z</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Bequille</source>
         <translation>Béquille</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Baillonette</source>
         <translation>Baïonnette</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Chaise</source>
         <translation>Chaise</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Take the pentomino : %1 : %2</source>
-        <translation>Prendre le pentamino : %1 : %2</translation>
+        <translation>Prendre le pentamino&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Manipulate the pentomino : %1 : %2</source>
-        <translation>Manipuler le pentamino : %1 : %2</translation>
+        <translation>Manipuler le pentamino&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>%1 (key %1)</source>
         <translation>%1 (touche %1)</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1, %2: on the board</source>
-        <translation>%1, %2 : sur le plateau</translation>
+        <translation>%1, %2&#xa0;: sur le plateau</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1, %2: in the toolbar</source>
-        <translation>%1, %2 : dans la barre d&apos;outils</translation>
+        <translation>%1, %2&#xa0;: dans la barre d&apos;outils</translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>%1 by %2 board, %n pieces placed</source>
         <translation>
             <numerusform>Plateau de %1 sur %2, %n pièce posée</numerusform>
@@ -443,74 +556,92 @@
         </translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Do you want to quit ?</source>
-        <translation>Voulez-vous quitter ?</translation>
+        <translation>Voulez-vous quitter&#xa0;?</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Close Application</source>
         <translation>Fermer l&apos;application</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Change grid ?</source>
-        <translation>Changer de grille ?</translation>
+        <translation>Changer de grille&#xa0;?</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Configuration</source>
         <translation>Configuration</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Replace the board ?</source>
-        <translation>Remplacer le plateau ?</translation>
+        <translation>Remplacer le plateau&#xa0;?</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Paste board</source>
         <translation>Coller le plateau</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Drop zone</source>
         <translation>Zone de dépôt</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>drop pentominos here to unregister them from the board</source>
         <translation>déposez ici les pentaminos pour les retirer du plateau</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Could not allocate.</source>
         <translation>Impossible d&apos;allouer la mémoire.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Insuffisant Memory</source>
         <translation>Mémoire insuffisante</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>An unexpected error occurred.</source>
         <translation>Une erreur inattendue s&apos;est produite.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Fivora could not start.</source>
         <translation>Fivora n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>No way to finish: take a piece off</source>
-        <translation>Aucune façon de terminer : retirez une pièce</translation>
+        <translation>Aucune façon de terminer&#xa0;: retirez une pièce</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The solver ran out of memory</source>
         <translation>Le solveur a manqué de mémoire</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>It does not fit here: a square is taken</source>
-        <translation>Elle ne tient pas ici : une case est occupée</translation>
+        <translation>Elle ne tient pas ici&#xa0;: une case est occupée</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>It does not fit here: it goes off the board</source>
-        <translation>Elle ne tient pas ici : elle dépasse du plateau</translation>
+        <translation>Elle ne tient pas ici&#xa0;: elle dépasse du plateau</translation>
     </message>
     <message>
+        <location line="+28"/>
         <source>Solved: solution %1 of %2</source>
-        <translation>Résolu : solution %1 sur %2</translation>
+        <translation>Résolu&#xa0;: solution %1 sur %2</translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>%Ln ways to finish</source>
         <translation>
             <numerusform>%Ln façon de terminer</numerusform>
@@ -518,17 +649,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>Choose 4 holes: %n left</source>
         <translation>
-            <numerusform>Choisissez 4 trous : %n restant</numerusform>
-            <numerusform>Choisissez 4 trous : %n restants</numerusform>
+            <numerusform>Choisissez 4 trous&#xa0;: %n restant</numerusform>
+            <numerusform>Choisissez 4 trous&#xa0;: %n restants</numerusform>
         </translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>No solution: move a hole</source>
-        <translation>Aucune solution : déplacez un trou</translation>
+        <translation>Aucune solution&#xa0;: déplacez un trou</translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%Ln solutions</source>
         <translation>
             <numerusform>%Ln solution</numerusform>
@@ -536,34 +670,42 @@
         </translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>line %1, column %2: </source>
-        <translation>ligne %1, colonne %2 : </translation>
+        <translation>ligne %1, colonne %2&#xa0;: </translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>line %1: </source>
-        <translation>ligne %1 : </translation>
+        <translation>ligne %1&#xa0;: </translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>byte 0x%1</source>
         <translation>octet 0x%1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the text holds no board</source>
         <translation>le texte ne contient aucun plateau</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>too long for a board</source>
         <translation>trop long pour un plateau</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 is no board: at most 20 squares a side and 64 in all</source>
-        <translation>%1 n&apos;est pas un plateau : au plus 20 cases de côté et 64 en tout</translation>
+        <translation>%1 n&apos;est pas un plateau&#xa0;: au plus 20 cases de côté et 64 en tout</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 is not a shape letter</source>
         <translation>%1 n&apos;est pas une lettre de pièce</translation>
     </message>
     <message numerus="yes">
+        <location line="+2"/>
         <source>%n characters, expected %1</source>
         <translation>
             <numerusform>%n caractère, %1 attendus</numerusform>
@@ -571,10 +713,12 @@
         </translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>too many lines, expected %1</source>
         <translation>trop de lignes, %1 attendues</translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n lines, expected %1</source>
         <translation>
             <numerusform>%n ligne, %1 attendues</numerusform>
@@ -582,186 +726,247 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+2"/>
         <source>letter %1: %n cells, expected 5</source>
         <translation>
-            <numerusform>lettre %1 : %n case, 5 attendues</numerusform>
-            <numerusform>lettre %1 : %n cases, 5 attendues</numerusform>
+            <numerusform>lettre %1&#xa0;: %n case, 5 attendues</numerusform>
+            <numerusform>lettre %1&#xa0;: %n cases, 5 attendues</numerusform>
         </translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>letter %1: its cells do not form the %1</source>
-        <translation>lettre %1 : ses cases ne forment pas le %1</translation>
+        <translation>lettre %1&#xa0;: ses cases ne forment pas le %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>%1: %2 squares, mark %n holes with &apos;#&apos;</source>
         <translation>
-            <numerusform>%1 : %2 cases, marquez %n trou avec &apos;#&apos;</numerusform>
-            <numerusform>%1 : %2 cases, marquez %n trous avec &apos;#&apos;</numerusform>
+            <numerusform>%1&#xa0;: %2 cases, marquez %n trou avec &apos;#&apos;</numerusform>
+            <numerusform>%1&#xa0;: %2 cases, marquez %n trous avec &apos;#&apos;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>%1: %2 open squares, mark %n more holes with &apos;#&apos;</source>
         <translation>
-            <numerusform>%1 : %2 cases libres, marquez encore %n trou avec &apos;#&apos;</numerusform>
-            <numerusform>%1 : %2 cases libres, marquez encore %n trous avec &apos;#&apos;</numerusform>
+            <numerusform>%1&#xa0;: %2 cases libres, marquez encore %n trou avec &apos;#&apos;</numerusform>
+            <numerusform>%1&#xa0;: %2 cases libres, marquez encore %n trous avec &apos;#&apos;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>%1: %n open squares, expected 60</source>
         <translation>
-            <numerusform>%1 : %n case libre, 60 attendues</numerusform>
-            <numerusform>%1 : %n cases libres, 60 attendues</numerusform>
+            <numerusform>%1&#xa0;: %n case libre, 60 attendues</numerusform>
+            <numerusform>%1&#xa0;: %n cases libres, 60 attendues</numerusform>
         </translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>%1 found</source>
-        <translation>Trouvées : %1</translation>
+        <translation>Trouvées&#xa0;: %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 of %2 found</source>
-        <translation>Trouvées : %1 sur %2</translation>
+        <translation>Trouvées&#xa0;: %1 sur %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Best time: %1</source>
-        <translation>Meilleur temps : %1</translation>
+        <translation>Meilleur temps&#xa0;: %1</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Best time: none yet</source>
-        <translation>Meilleur temps : aucun pour l&apos;instant</translation>
+        <translation>Meilleur temps&#xa0;: aucun pour l&apos;instant</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>, new! %1 found</source>
-        <translation>, nouvelle ! Trouvées : %1</translation>
+        <translation>, nouvelle&#xa0;! Trouvées&#xa0;: %1</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>, found before</source>
         <translation>, déjà trouvée</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The saved game could not be read; the file is kept as %1</source>
-        <translation>La partie enregistrée n&apos;a pas pu être lue ; le fichier est conservé sous le nom %1</translation>
+        <translation>La partie enregistrée n&apos;a pas pu être lue&#xa0;; le fichier est conservé sous le nom %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Progress cannot be saved: %1 cannot be written</source>
-        <translation>La progression ne peut pas être enregistrée : impossible d&apos;écrire dans %1</translation>
+        <translation>La progression ne peut pas être enregistrée&#xa0;: impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>New challenge</source>
         <translation>Nouveau défi</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>A challenge on this board, with one way to finish:</source>
-        <translation>Un défi sur ce plateau, avec une seule façon de terminer :</translation>
+        <translation>Un défi sur ce plateau, avec une seule façon de terminer&#xa0;:</translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>Easy: %n pieces to place</source>
         <translation>
-            <numerusform>Facile : %n pièce à placer</numerusform>
-            <numerusform>Facile : %n pièces à placer</numerusform>
+            <numerusform>Facile&#xa0;: %n pièce à placer</numerusform>
+            <numerusform>Facile&#xa0;: %n pièces à placer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>Medium: %n pieces to place</source>
         <translation>
-            <numerusform>Moyen : %n pièce à placer</numerusform>
-            <numerusform>Moyen : %n pièces à placer</numerusform>
+            <numerusform>Moyen&#xa0;: %n pièce à placer</numerusform>
+            <numerusform>Moyen&#xa0;: %n pièces à placer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>Hard: %n pieces to place</source>
         <translation>
-            <numerusform>Difficile : %n pièce à placer</numerusform>
-            <numerusform>Difficile : %n pièces à placer</numerusform>
+            <numerusform>Difficile&#xa0;: %n pièce à placer</numerusform>
+            <numerusform>Difficile&#xa0;: %n pièces à placer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>Expert: %n or more pieces to place</source>
         <translation>
-            <numerusform>Expert : %n pièce ou plus à placer</numerusform>
-            <numerusform>Expert : %n pièces ou plus à placer</numerusform>
+            <numerusform>Expert&#xa0;: %n pièce ou plus à placer</numerusform>
+            <numerusform>Expert&#xa0;: %n pièces ou plus à placer</numerusform>
         </translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Daily challenge</source>
         <translation>Défi du jour</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Challenge from code</source>
         <translation>Défi à partir d&apos;un code</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The challenge&apos;s code, such as 6x10-hard-48213:</source>
-        <translation>Le code du défi, par exemple 6x10-hard-48213 :</translation>
+        <translation>Le code du défi, par exemple 6x10-hard-48213&#xa0;:</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
-        <translation>format attendu : PLATEAU-NIVEAU-GRAINE, par exemple 6x10-hard-48213</translation>
+        <translation>format attendu&#xa0;: PLATEAU-NIVEAU-GRAINE, par exemple 6x10-hard-48213</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>no board of 60 open squares</source>
         <translation>ce n&apos;est pas un plateau de 60 cases libres</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the level is easy, medium, hard or expert</source>
         <translation>le niveau est easy, medium, hard ou expert</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the seed is a number from 0 to 99999</source>
         <translation>la graine est un nombre de 0 à 99999</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; is no challenge code: %2</source>
-        <translation>« %1 » n&apos;est pas un code de défi : %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de défi&#xa0;: %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>No challenge on this board: it has no solution</source>
-        <translation>Aucun défi sur ce plateau : il n&apos;a pas de solution</translation>
+        <translation>Aucun défi sur ce plateau&#xa0;: il n&apos;a pas de solution</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Choose 4 holes first</source>
         <translation>Choisissez d&apos;abord 4 trous</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Challenge %1</source>
         <translation>Défi %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Daily %1: %2</source>
-        <translation>Défi du %1 : %2</translation>
+        <translation>Défi du %1&#xa0;: %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Challenge solved in %1</source>
         <translation>Défi résolu en %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>, with help</source>
         <translation>, avec aide</translation>
     </message>
     <message numerus="yes">
+        <location line="+2"/>
         <source>. Daily: %n days in a row</source>
         <translation>
-            <numerusform>. Défi du jour : %n jour d&apos;affilée</numerusform>
-            <numerusform>. Défi du jour : %n jours d&apos;affilée</numerusform>
+            <numerusform>. Défi du jour&#xa0;: %n jour d&apos;affilée</numerusform>
+            <numerusform>. Défi du jour&#xa0;: %n jours d&apos;affilée</numerusform>
         </translation>
     </message>
     <message>
-        <source>It does not fit here: a square is a hole</source>
-        <translation>Elle ne tient pas ici : une case est un trou</translation>
+        <location line="+6"/>
+        <source>Solutions found</source>
+        <translation>Solutions trouvées</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>No way to finish: the %1 blocks every solution</source>
+        <extracomment>%1 is a piece&apos;s letter: &quot;the X&quot;.</extracomment>
+        <translation>Aucune façon de terminer : le %1 bloque toutes les solutions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No way to finish: the %1 and the %2 block every solution</source>
+        <extracomment>%1 and %2 are pieces&apos; letters: &quot;the L and the P&quot;.</extracomment>
+        <translation>Aucune façon de terminer : le %1 et le %2 bloquent toutes les solutions</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No way to finish: %1 block every solution</source>
+        <extracomment>%1 is a list of pieces&apos; letters: &quot;L, P, X&quot;.</extracomment>
+        <translation>Aucune façon de terminer : %1 bloquent toutes les solutions</translation>
+    </message>
+    <message>
+        <location line="-211"/>
+        <source>It does not fit here: a square is a hole</source>
+        <translation>Elle ne tient pas ici&#xa0;: une case est un trou</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The %1 is locked: it belongs to the challenge</source>
         <extracomment>%1 is a piece&apos;s letter, such as X; the piece is a pentomino.</extracomment>
-        <translation>La pièce %1 est verrouillée : elle fait partie du défi</translation>
+        <translation>La pièce %1 est verrouillée&#xa0;: elle fait partie du défi</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Four holes are chosen: click one to move it</source>
         <extracomment>&quot;one&quot; and &quot;it&quot; are a hole; a click on a hole makes it a square again.</extracomment>
-        <translation>Quatre trous sont choisis : cliquez sur l&apos;un d&apos;eux pour le déplacer</translation>
+        <translation>Quatre trous sont choisis&#xa0;: cliquez sur l&apos;un d&apos;eux pour le déplacer</translation>
     </message>
     <message>
+        <location line="+138"/>
         <source>&quot;%1&quot; is no challenge code: write the board as %2</source>
         <extracomment>%2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
-        <translation>« %1 » n&apos;est pas un code de défi : écrivez le plateau sous la forme %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de défi&#xa0;: écrivez le plateau sous la forme %2</translation>
     </message>
 </context>
 </TS>

@@ -423,14 +423,20 @@ void TPentoGame::SetMiss(TMiss miss, int piece)
 
 void TPentoGame::OutlinePieces(unsigned pieces)
 {
+    if (outlined == pieces && outlinedVersion == BoardVersion)
+        return;
     outlined = pieces;
     outlinedVersion = BoardVersion;
+    ++MarksVersion;
 }
 
 void TPentoGame::ShowGhost(const TPlacement& at)
 {
+    if (ghost == at && ghostVersion == BoardVersion)
+        return;
     ghost = at;
     ghostVersion = BoardVersion;
+    ++MarksVersion;
 }
 
 // What a piece shows besides its colour: its letter in each square, a dot

@@ -196,6 +196,9 @@ public:
     // Frames the squares where a piece would go, until the next change of
     // the board: where a hint puts its piece.
     void ShowGhost(const TPlacement& at);
+    // Bumped whenever the outlines or the frame change without the board
+    // changing: the board picture needs drawing anew all the same.
+    unsigned MarksVersion = 0;
     // Where the carried piece's anchor cell is shown, in client pixels.
     int CarryX = 0;
     int CarryY = 0;

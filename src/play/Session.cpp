@@ -503,15 +503,14 @@ TChange TSession::Step(TRepaint repaint, bool playerPut)
     }
     const bool changed = Game.BoardVersion != versionBefore;
     const int placed = Game.PlacedList.Count();
+    // Taking or giving back a piece changes its button and what Undo does.
+    change.Pieces = change.History = true;
     if (changed) {
-        change.Pieces = change.History = true;
         const bool filled = placedBefore < pento::PieceCount && placed == pento::PieceCount;
         // Time up to the step that filled the board counts; none after it.
         change |= Tick();
         if (filled)
             Judge(playerPut, change);
-    } else if (repaint != TRepaint::None) {
-        change.Pieces = true;
     }
     return Finish(change);
 }

@@ -82,6 +82,9 @@ public:
     TChange SaveNow();
 
     const TNote& Note() const { return note; }
+    // Brings the note, the clock and the saved game up to date with a game
+    // changed from outside the commands.
+    TChange Refresh() { return Finish(TChange{}); }
 
 private:
     enum class TWaiting { None, Hint, Solve, Challenge, Solution };

@@ -42,10 +42,11 @@ void TTableBuilder::CancelAll()
         builder->Cancel();
 }
 
-const solve::TTilingTable* TTableBuilder::Table(const pento::TBoard& board)
+std::shared_ptr<const solve::TTilingTable> TTableBuilder::Table(const pento::TBoard& board)
 {
+    // Shared tables live until the process ends: nobody owns them.
     if (const solve::TTilingTable* table = solve::ReadyTable(board))
-        return table;
+        return std::shared_ptr<const solve::TTilingTable>(std::shared_ptr<void>(), table);
     if (busy || cancel || failed)
         return nullptr;
     if (worker.joinable())

@@ -7,9 +7,10 @@
 
 #include <QObject>
 
+#include "play/Ports.h"
 #include "solve/Table.h"
 
-class TTableBuilder final : public QObject {
+class TTableBuilder final : public QObject, public play::TTables {
     Q_OBJECT
 public:
     explicit TTableBuilder(QObject* parent = nullptr);
@@ -21,11 +22,11 @@ public:
     // The table of the board when it is built; otherwise null, and the build
     // starts unless one is under way, or the last one ran out of memory
     // (until Retry()). Ready() follows each build.
-    const solve::TTilingTable* Table(const pento::TBoard& board);
+    std::shared_ptr<const solve::TTilingTable> Table(const pento::TBoard& board) override;
     // Whether the last build ran out of memory, or no thread could be made for it.
-    bool OutOfMemory() const { return failed; }
+    bool OutOfMemory() const override { return failed; }
     // Lets the next Table() try again after a build that ran out of memory.
-    void Retry() { failed = false; }
+    void Retry() override { failed = false; }
     // Stops a build under way; nothing is built after it.
     void Cancel();
     // Stops the builds of every builder; also run when the process exits,

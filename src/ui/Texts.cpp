@@ -333,3 +333,75 @@ QString ChallengeSolvedText(std::int64_t ms, bool helped, int dailyStreak)
         text += TTexts::tr(". Daily: %n days in a row", nullptr, dailyStreak);
     return text;
 }
+
+QString SolutionsCaption()
+{
+    return TTexts::tr("Solutions found");
+}
+
+QString BlockingText(unsigned pieces)
+{
+    QStringList letters;
+    for (int p = 0; p < pento::PieceCount; ++p)
+        if (pieces >> p & 1)
+            letters << QString(QChar::fromLatin1(pento::PieceTable[p].Letter));
+    switch (letters.size()) {
+    case 0: return NoWayToFinishText();
+    //: %1 is a piece's letter: "the X".
+    case 1: return TTexts::tr("No way to finish: the %1 blocks every solution").arg(letters[0]);
+    //: %1 and %2 are pieces' letters: "the L and the P".
+    case 2: return TTexts::tr("No way to finish: the %1 and the %2 block every solution").arg(letters[0], letters[1]);
+    default: break;
+    }
+    //: %1 is a list of pieces' letters: "L, P, X".
+    return TTexts::tr("No way to finish: %1 block every solution").arg(letters.join(QStringLiteral(", ")));
+}
+
+QString MissText(pento::TPentoGame::TMiss miss, int piece)
+{
+    using TMiss = pento::TPentoGame::TMiss;
+    switch (miss) {
+    case TMiss::None: return {};
+    case TMiss::Taken: return TakenText();
+    case TMiss::OffBoard: return OffBoardText();
+    case TMiss::Hole: return HoleText();
+    case TMiss::Locked: return LockedText(piece);
+    case TMiss::FourHoles: return FourHolesText();
+    }
+    return {};
+}
+
+namespace {
+
+// One sentence for each note the session gives.
+struct TNoteWords {
+    QString operator()(std::monostate) const { return {}; }
+    QString operator()(const play::note::TSolved& n) const
+    {
+        QString text = FinishText({solve::TFinish::TKind::Solved, n.Number, n.Distinct, 0});
+        if (n.Find)
+            text += FindText(n.Find->New, n.Find->Found);
+        return text;
+    }
+    QString operator()(const play::note::TWays& n) const { return FinishText({solve::TFinish::TKind::Ways, 0, 0, n.Ways}); }
+    QString operator()(const play::note::TBlocked& n) const { return BlockingText(n.Pieces); }
+    QString operator()(const play::note::TChallengeSolved& n) const { return ChallengeSolvedText(n.Ms, n.Helped, n.Streak); }
+    QString operator()(const play::note::THolesLeft& n) const { return HolesLeftText(n.Left); }
+    QString operator()(const play::note::THoleCount& n) const { return SolutionCountText(n.Distinct); }
+    QString operator()(const play::note::TMoveHole&) const { return SolutionCountText(0); }
+    QString operator()(const play::note::TPasteError& n) const { return ParseErrorText(n.Error); }
+    QString operator()(const play::note::TCodeError& n) const
+    {
+        return CodeProblemText(QString::fromStdString(n.Code), n.Problem);
+    }
+    QString operator()(const play::note::TNoChallenge&) const { return NoChallengeText(); }
+    QString operator()(const play::note::TChooseHolesFirst&) const { return ChooseHolesFirstText(); }
+    QString operator()(const play::note::TOutOfMemory&) const { return OutOfMemoryText(); }
+};
+
+}  // namespace
+
+QString NoteText(const play::TNote& note)
+{
+    return std::visit(TNoteWords{}, note);
+}

@@ -11,6 +11,7 @@
 
 #include "solve/Advice.h"
 #include "solve/Challenge.h"
+#include "play/Note.h"
 #include "solve/Position.h"
 
 // The context of these words in the translations.
@@ -102,3 +103,13 @@ QString ChooseHolesFirstText();
 QString ChallengeLabelText(const QString& code);
 QString DailyLabelText(const QString& code, const QString& day);
 QString ChallengeSolvedText(std::int64_t ms, bool helped, int dailyStreak);
+
+// The caption of the window of the solutions found.
+QString SolutionsCaption();
+// "No way to finish: the L and the P block every solution"; without pieces,
+// NoWayToFinishText.
+QString BlockingText(unsigned pieces);
+// Why a step did nothing, as the status bar says it.
+QString MissText(pento::TPentoGame::TMiss miss, int piece);
+// The status bar's section for the session's note.
+QString NoteText(const play::TNote& note);

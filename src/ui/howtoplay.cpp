@@ -3,8 +3,11 @@
 // opens taller than the screen.
 #include "ui/howtoplay.h"
 
+#include <QAction>
+
 #include <algorithm>
 
+#include <QAction>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -95,6 +98,18 @@ TDlgHowToPlay::TDlgHowToPlay(QWidget* owner) : QDialog(owner)
     Word();
 }
 
+QString TDlgHowToPlay::Keys(const char* action) const
+{
+    // The keys the menu item itself answers to, as the player's system writes them.
+    const QAction* item = parentWidget() ? parentWidget()->findChild<QAction*>(QLatin1String(action)) : nullptr;
+    QStringList keys;
+    if (item)
+        for (const QKeySequence& key : item->shortcuts())
+            keys << key.toString(QKeySequence::NativeText).toHtmlEscaped();
+    //: Between two keys that do the same: "Ctrl+Y or Ctrl+Shift+Z".
+    return keys.join(tr("</b> or <b>"));
+}
+
 void TDlgHowToPlay::Word()
 {
     setWindowTitle(tr("How to play"));
@@ -120,10 +135,15 @@ void TDlgHowToPlay::Word()
                   tr("<b>Return</b>, <b>Enter</b> or <b>Space</b>: put it down. Where it does not fit, it stays with "
                      "you, and the status bar says why: a square is taken, or it goes off the board."),
                   tr("<b>Escape</b>: give it back to the toolbar."),
-                  tr("<b>Ctrl+Z</b>: undo. <b>Ctrl+Y</b> or <b>Ctrl+Shift+Z</b>: redo."),
-                  tr("<b>H</b>: a hint; the piece it puts down is outlined until your next move."),
-                  tr("<b>Ctrl+C</b>: copy the board as text. <b>Ctrl+V</b>: paste a board. <b>Ctrl+L</b>: the "
-                     "solutions found. <b>Ctrl+N</b>: a new challenge. <b>F1</b>: this help.")});
+                  tr("<b>%1</b>: undo. <b>%2</b>: redo.").arg(Keys("Undo1"), Keys("Redo1")),
+                  tr("<b>%1</b>: a hint. The first shows where the next piece goes; the second puts it there, "
+                     "outlined until your next move. On a board that cannot be finished, the pieces that block "
+                     "every solution are named and outlined.")
+                      .arg(Keys("Hint1")),
+                  tr("<b>%1</b>: copy the board as text. <b>%2</b>: paste a board. <b>%3</b>: the solutions found. "
+                     "<b>%4</b>: a new challenge. <b>%5</b>: this help.")
+                      .arg(Keys("CopyBoard1"), Keys("PasteBoard1"), Keys("Solutions1"), Keys("NewChallenge1"),
+                           Keys("HowToPlay1"))});
     html += Section(tr("The drop zone"), {tr("A left click anywhere right of the board gives the carried piece back to "
                                              "the toolbar, as Escape or a click on its own button does.")});
     html += List(tr("The menus"),

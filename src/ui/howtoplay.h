@@ -24,4 +24,6 @@ protected:
 private:
     // Words the page in the language of the moment.
     void Word();
+    // The keys of the owner's menu item of that object name, "Ctrl+Y</b> or <b>Ctrl+Shift+Z".
+    QString Keys(const char* action) const;
 };

@@ -16,8 +16,7 @@
 #include <QString>
 
 #include "pento/Game.h"
-#include "solve/Advice.h"
-#include "solve/Challenge.h"
+#include "play/Session.h"
 #include "ui/ToolButton.h"
 
 namespace store {
@@ -32,11 +31,16 @@ class QTimer;
 class TCarriedLayer;
 class TDlgHowToPlay;
 class TTableBuilder;
+class TFormPorts;
 
-// The window owns a game; each handler turns one Qt event into one call on
-// the game and asks for the repaint it needs.
+// The window owns a session; each handler turns one Qt event into one
+// command of it and shows the change the command reports.
 class TFormPento final : public QMainWindow {
     Q_OBJECT
+    // What the session asks of the outside, made before it.
+    std::unique_ptr<TFormPorts> ports;
+    TTableBuilder* tables = nullptr;
+
 public:
     explicit TFormPento(QWidget* owner = nullptr);
     ~TFormPento() override;
@@ -88,8 +92,10 @@ public:
     void HowToPlay1Click(QObject* Sender);
     void About1Click(QObject* Sender);
 
-    // The game: board, pieces, carrying state and history.
-    pento::TPentoGame Game;
+    // The flow of the game, and the game it owns: board, pieces, carrying
+    // state and history.
+    play::TSession Session;
+    pento::TPentoGame& Game;
 
     QWidget* Client() const { return client; }
     // The toolbar component number of piece index's button: the buttons are
@@ -157,6 +163,8 @@ public:
     std::function<std::int64_t()> Clock;
     // Brings the time on the board up to now and shows it; runs every second.
     void TickClock();
+    // The player's answers to the session's questions.
+    bool Confirm(play::TQuestion question);
     // The status bar's own section at its right: solved, ways to finish.
     QLabel* LabelFinish = nullptr;
     QAction* HowToPlay1 = nullptr;
@@ -180,10 +188,11 @@ private:
     void MakeIcons();
     // What a screen reader reads of the board and of each piece button.
     void WordAccessible();
-    // Shows the result of a model action: the repaint it asks for and the
-    // piece buttons' Down states. `carriedBefore` is where the carried piece
-    // showed before the action.
-    void Apply(pento::TRepaint repaint, const QRect& carriedBefore = QRect());
+    // Shows what a command changed. `carriedBefore` is where the carried
+    // piece showed before it.
+    void Apply(const play::TChange& change, const QRect& carriedBefore = QRect());
+    // Everything shown anew, as after a change of language.
+    void ApplyAll();
     QRect CarriedRect() const;
     void UpdateBoardPicture();
     void SyncButtons();
@@ -191,42 +200,33 @@ private:
     // Widens and heightens the window, never narrows it, so the board, the
     // drop zone label and the status bar fit the client area.
     void FitBoard();
-    // Asks for a hint or a solve, carried out as soon as the board size's
-    // tilings are at hand.
-    void Advise(solve::TAdvice advice);
-    // Carries out the hint or solve asked for, unless the board has changed
-    // since: then it is dropped.
-    void RunAdvice();
-    // The status bar's section after a change of the board or of a setting.
-    void UpdateFinish();
+    // The status bar's section: the session's note, worded.
     void ShowFinish();
-    // What the section says while holes are chosen; null when they are not.
-    std::optional<QString> HoleChoiceText();
-    // Asks "Change grid ?" and on OK starts an empty game on the board (the
-    // hole chooser's when choose is set).
+    // Starts an empty game on the board (the hole chooser's when choose is
+    // set), once the player said OK to "Change grid ?".
     void GridCommand(const pento::TBoard& board, bool choose = false);
     void CheckGridItem();
+    // The item of a named board: starts an empty game on that board.
+    void GridItemClick(QObject* Sender);
+
+public:
+    struct TGridItem {
+        QAction* TFormPento::*Item;
+        const char* Object;
+        const char* Caption;
+        void (TFormPento::*Handler)(QObject*);
+    };
+    static const TGridItem GridItems[7];
+
+private:
     // After a change of board: the drop zone, the window's size, the marks.
     void BoardChanged();
     void SetStatus(const QString& text);
     // The preferences, read at start and written as they change.
     void LoadSettings();
     void SaveSettings();
-    // Counts the time while the window is active and the board is begun
-    // and not yet full.
-    void RunClock();
-    // Writes the game to the store when a step has changed it (or always).
-    void SaveGame(bool always = false);
-    // Starts the challenge of a key as soon as its board's tilings are at
-    // hand (daily: the day of a daily challenge, "YYYY-MM-DD").
-    void StartChallenge(const solve::TChallengeKey& key, const std::string& daily = {});
-    void RunChallenge();
     // The challenge's code in the status bar, and the locked pieces' buttons.
     void ShowChallenge();
-    // The section's text for a challenge whose last free piece went down.
-    QString ChallengeDone();
-    // Puts solution `number` of the board on it, as one step.
-    void PutSolution(int number);
     void UpdateSolutions();
     // Says a word about the store in the status bar.
     void Notice(const QString& text);
@@ -234,17 +234,6 @@ private:
 
     QWidget* client = nullptr;
     TCarriedLayer* carriedLayer = nullptr;
-    TTableBuilder* tables = nullptr;
-    // A hint or solve waiting for its board size's tilings, and the board it
-    // was asked for.
-    std::optional<solve::TAdvice> advice;
-    unsigned adviceVersion = 0;
-    // The board the status bar's section speaks of, and what it says of a
-    // hint or solve that found no way, until the board changes.
-    unsigned finishVersion = 0;
-    bool finishHoles = false;
-    // Notes kept as their wording, so that a change of language words them anew.
-    std::function<QString()> finishNote;
     std::unique_ptr<QSettings> settings;
     struct TMenuWords {
         QAction* Item;
@@ -252,33 +241,17 @@ private:
         const char* Hint;
     };
     std::vector<TMenuWords> menuWords;
-    // The game as last written, in a few numbers cheap to compare.
-    std::vector<int> savedMark;
     bool storeOpened = false;
     bool storeQueued = false;
-    bool cannotSaveSaid = false;
     // The Help > Language item chosen: "system", "en", "fr"...; its item checked.
     QString languageChosen = QStringLiteral("system");
     void CheckLanguageItem();
-    // The step being handled puts a piece down (a find if it fills the
-    // board); a find waiting for the board's table; what the section adds
-    // for the find on the board now.
-    bool putDownStep = false;
-    bool findPending = false;
-    std::function<QString()> findNote;
-    // A challenge asked for, waiting for its board's table.
-    std::optional<solve::TChallengeKey> challenge;
-    std::string challengeDaily;
-    // A challenge just solved, to be recorded; and what the section says of it.
-    bool challengePending = false;
-    std::function<QString()> challengeNote;
     QTimer* clockTicks = nullptr;
-    // When the time last counted was brought up to; -1 while it does not run.
-    std::int64_t clockMark = -1;
     // The frame and the placed pieces, redrawn only when they change, so a
     // move repaints just the squares the carried piece leaves and enters.
     QPixmap boardPicture;
     unsigned pictureVersion = 0;
+    unsigned pictureMarks = 0;
     // Status texts by piece, built the first time they are shown.
     QString takeTexts[pento::PieceCount];
     QString manipulateTexts[pento::PieceCount];

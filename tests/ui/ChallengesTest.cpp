@@ -72,8 +72,11 @@ void TChallengesTest::aNewChallengeAtEachLevel()
     QFETCH(int, level);
     QFETCH(int, free);
     QCOMPARE(Play(form, "p0/0@8,2 b6"), QString());
+    // The X the player put down would go: asked first.
     answers->QueueChoice(level);
+    answers->Queue(pento::IDOK);
     Key(form, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(answers->Asked.back().text, QString("Replace the board ?"));
     QTRY_VERIFY(form->Game.Locked != 0);
     const int locked = std::popcount(form->Game.Locked);
     if (level == 3)
@@ -140,12 +143,11 @@ void TChallengesTest::nothingMovesALockedPiece()
     form->N6x101->trigger();
     QCOMPARE(answers->Asked.back().text, QString("Change grid ?"));
     QCOMPARE(Picture(form), given);
-    // A paste over it asks too.
+    // A paste over it asks nothing: no piece of the player's would go.
     QGuiApplication::clipboard()->setText(QString("............\n").repeated(5));
     Key(form, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(answers->Asked.back().text, QString("Replace the board ?"));
-    QCOMPARE(Picture(form), given);
-    QCOMPARE(LockedPieces(form), locked);
+    QCOMPARE(answers->Asked.size(), qsizetype(2));
+    QCOMPARE(form->Game.Locked, 0u);
 }
 
 void TChallengesTest::solvedByHandIsRecorded()
@@ -176,6 +178,7 @@ void TChallengesTest::solvedWithSolveIsHelped()
     form->ChallengeCode1->trigger();
     QTRY_COMPARE(QString::fromStdString(form->Game.Challenge), QString("6x10-hard-48213"));
     QCOMPARE(Picture(form).count('.'), 40);
+    form->Hint1->trigger();
     form->Hint1->trigger();
     QTRY_COMPARE(form->Game.PlacedList.Count(), 5);
     form->Solve1->trigger();

@@ -6,10 +6,12 @@
 #include <QtTest>
 
 #include "solve/Advice.h"
+#include "solve/Blocking.h"
 #include "solve/Position.h"
 #include "solve/Search.h"
 #include "solve/Solver.h"
 #include "support/Board.h"
+#include "ui/Texts.h"
 #include "support/FormDriver.h"
 #include "support/FormTest.h"
 
@@ -106,6 +108,10 @@ void TFinishTest::hintPutsDownOnePieceThatKeepsTheBoardFinishable()
     QCOMPARE(Play(form, "p1/0@2,0"), QString());
     for (int placed = 1; placed < 12; ++placed) {
         const solve::TPosition before = Position(form);
+        // The first Hint shows where the piece goes, the second puts it there.
+        form->Hint1->trigger();
+        QTRY_VERIFY(form->Session.HintShown());
+        QCOMPARE(form->Game.PlacedList.Count(), placed);
         form->Hint1->trigger();
         QTRY_COMPARE(form->Game.PlacedList.Count(), placed + 1);
         const solve::TPosition after = Position(form);
@@ -151,11 +157,12 @@ void TFinishTest::hintAndSolveOnADeadBoardChangeNothing()
     QCOMPARE(Play(form, "p0/0@1,1"), QString());
     if (ways)
         form->WaysToFinish1->trigger();
-    QTRY_COMPARE(Finish(form), ways ? QString("No way to finish: take a piece off") : QString());
+    const QString blocked("No way to finish: the X blocks every solution");
+    QTRY_COMPARE(Finish(form), ways ? blocked : QString());
     const QString picture = Picture(form);
     const int history = form->Game.History().Count();
     (solve ? form->Solve1 : form->Hint1)->trigger();
-    QTRY_COMPARE(Finish(form), QString("No way to finish: take a piece off"));
+    QTRY_COMPARE(Finish(form), blocked);
     QTest::qWait(20);
     QCOMPARE(Picture(form), picture);
     QCOMPARE(form->Game.History().Count(), history);
@@ -180,10 +187,20 @@ void TFinishTest::hintWithTheKeyH()
                                          Rgb(pento::MarkOn(pento::PieceColors[piece])));
         return pixels;
     };
+    // The first H frames the squares where the piece goes, in its colour.
+    Key(form, Qt::Key_H);
+    QTRY_VERIFY(form->Session.HintShown());
+    QCOMPARE(form->Game.PlacedList.Count(), 0);
+    const pento::TPlacement shown = *form->Session.HintShown();
+    const QImage ghost = Grab(form);
+    QVERIFY(CountColor(ghost, QRect(Cell(shown.Col, shown.Row) - QPoint(19, 19), QSize(38, 38)), PieceRgb(shown.Piece)) > 3 * 30);
     Key(form, Qt::Key_H);
     QTRY_COMPARE(form->Game.PlacedList.Count(), 1);
     const int first = form->Game.PlacedList.Items(0)->Index;
+    QCOMPARE(first, shown.Piece);
     QVERIFY(outline(first) > 5 * 3 * 30);
+    Key(form, Qt::Key_H);
+    QTRY_VERIFY(form->Session.HintShown());
     Key(form, Qt::Key_H);
     QTRY_COMPARE(form->Game.PlacedList.Count(), 2);
     QCOMPARE(Down(form).count(' '), 1);
@@ -201,6 +218,9 @@ void TFinishTest::hintGivesTheCarriedPieceBackInTheSameStep()
     // The X lifted from the board and carried: the hint is for the empty
     // board, and one Undo puts the X back where it lay.
     QCOMPARE(Play(form, "p0/0@1,1 L@1,1 m@5,3"), QString());
+    QVERIFY(form->Game.Carrying);
+    form->Hint1->trigger();
+    QTRY_VERIFY(form->Session.HintShown());
     QVERIFY(form->Game.Carrying);
     form->Hint1->trigger();
     QTRY_VERIFY(!form->Game.Carrying);
@@ -221,7 +241,7 @@ void TFinishTest::hintWhileCarryingOnADeadBoardKeepsThePiece()
     QCOMPARE(Play(form, "p0/0@1,1 b6 m300,200"), QString());
     const int history = form->Game.History().Count();
     form->Hint1->trigger();
-    QTRY_COMPARE(Finish(form), QString("No way to finish: take a piece off"));
+    QTRY_COMPARE(Finish(form), QString("No way to finish: the X blocks every solution"));
     QVERIFY(form->Game.Carrying);
     QCOMPARE(form->Game.Current, form->Game.Pentos[6]);
     QCOMPARE(form->Game.History().Count(), history);
@@ -240,7 +260,8 @@ void TFinishTest::waysToFinishAfterEachStep()
         // Counted by the search, without the table the window filters.
         std::int64_t n = 0;
         solve::SearchCompletions(Position(form), [&n](const solve::TPosition&) { return ++n > 0; });
-        const QString want = n == 0 ? QString("No way to finish: take a piece off")
+        const auto blocking = solve::BlockingPieces(solve::Table(pento::Board5x12), Position(form), 0);
+        const QString want = n == 0 ? BlockingText(blocking ? blocking->Pieces : 0)
                                     : QLocale(QLocale::English).toString(static_cast<qlonglong>(n)) + " ways to finish";
         QCOMPARE(Finish(form), want);
     }
@@ -252,6 +273,7 @@ void TFinishTest::undoAfterHintAndSolve()
 {
     QCOMPARE(Play(form, "p0/0@8,2"), QString());
     const QString one = Picture(form);
+    form->Hint1->trigger();
     form->Hint1->trigger();
     QTRY_COMPARE(form->Game.PlacedList.Count(), 2);
     form->Undo1->trigger();

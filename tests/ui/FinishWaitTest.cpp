@@ -35,9 +35,12 @@ void TFinishWaitTest::hintWaitsForTheTable()
     Grid(form->N6x101);
     QVERIFY(!solve::TableReady(pento::Board6x10));
     form->Hint1->trigger();
-    // The window went on at once; the hint comes with the table.
+    // The window went on at once; the hint shows when the table comes.
+    QVERIFY(!form->Session.HintShown());
+    QTRY_VERIFY_WITH_TIMEOUT(form->Session.HintShown(), 20000);
     QCOMPARE(form->Game.PlacedList.Count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(form->Game.PlacedList.Count(), 1, 20000);
+    form->Hint1->trigger();
+    QCOMPARE(form->Game.PlacedList.Count(), 1);
     QVERIFY(solve::TableReady(pento::Board6x10));
     QVERIFY(form->Undo1->isEnabled());
 }
@@ -93,7 +96,9 @@ void TFinishWaitTest::aBuildOutOfMemoryIsTriedAgain()
     QVERIFY(!solve::TableReady(pento::Board8x8FourHoles));
     // The next hint does, and this time the table comes.
     form->Hint1->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(form->Game.PlacedList.Count(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(form->Session.HintShown(), 20000);
+    form->Hint1->trigger();
+    QCOMPARE(form->Game.PlacedList.Count(), 1);
     QCOMPARE(form->LabelFinish->text(), QString());
     TTableBuilder::BuildFault = nullptr;
 }

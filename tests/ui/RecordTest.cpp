@@ -126,7 +126,10 @@ void TRecordTest::solutionsFoundWindow()
     const QString before = Picture(form);
     QListView* list = dialog->List;
     const QRect second = list->visualRect(dialog->Model->index(2));
+    // The X the player put down would go: asked first.
+    answers->Queue(pento::IDOK);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(answers->Asked.back().caption, QString("Solutions found"));
     QCOMPARE(form->Game.PlacedList.Count(), 12);
     const auto position = solve::PositionFromGame(form->Game);
     QVERIFY(position);
@@ -135,6 +138,7 @@ void TRecordTest::solutionsFoundWindow()
     QCOMPARE(Picture(form), before);
     // Return on the selected one does the same.
     list->setCurrentIndex(dialog->Model->index(0));
+    answers->Queue(pento::IDOK);
     QTest::keyClick(list, Qt::Key_Return);
     QVERIFY(solve::PositionFromGame(form->Game));
     QCOMPARE(solve::SolutionNumber(*solve::PositionFromGame(form->Game)), 3);
