@@ -4,29 +4,28 @@
 #include <QDateTime>
 
 #include "store/Store.h"
-#include "ui/main.h"
 
 std::int64_t TFormPorts::NowMs()
 {
-    return form->Clock();
+    return clock();
 }
 
 solve::TDate TFormPorts::Today()
 {
-    const QDate day = form->Today();
+    const QDate day = today();
     return {day.year(), day.month(), day.day()};
 }
 
 bool TFormPorts::Confirm(play::TQuestion question)
 {
-    return form->Confirm(question);
+    return ask(question);
 }
 
 std::optional<play::TRecorded> TFormPorts::RecordFind(const play::TFind& find)
 {
-    if (!form->Store)
+    if (!store)
         return std::nullopt;
-    const auto recorded = form->Store->RecordSolved({find.Board, find.Number, QDateTime::currentDateTimeUtc(), find.Ms, find.Helped});
+    const auto recorded = store->RecordSolved({find.Board, find.Number, QDateTime::currentDateTimeUtc(), find.Ms, find.Helped});
     if (!recorded)
         return std::nullopt;
     return play::TRecorded{recorded->New, recorded->Found};
@@ -34,17 +33,17 @@ std::optional<play::TRecorded> TFormPorts::RecordFind(const play::TFind& find)
 
 bool TFormPorts::RecordChallenge(const play::TChallengeDone& done)
 {
-    return form->Store && form->Store->RecordChallenge({QString::fromStdString(done.Code), QDateTime::currentDateTimeUtc(), done.Ms,
+    return store && store->RecordChallenge({QString::fromStdString(done.Code), QDateTime::currentDateTimeUtc(), done.Ms,
                                                         done.Helped, QDate::fromString(QString::fromStdString(done.Daily), Qt::ISODate)});
 }
 
-int TFormPorts::DailyStreak(const solve::TDate& today)
+int TFormPorts::DailyStreak(const solve::TDate& day)
 {
-    return form->Store ? form->Store->DailyStreak(QDate(today.Year, today.Month, today.Day)) : 0;
+    return store ? store->DailyStreak(QDate(day.Year, day.Month, day.Day)) : 0;
 }
 
 bool TFormPorts::SaveGame(const pento::TGameState& state)
 {
     // Another writer holding the lock is no lasting failure: the next step writes again.
-    return !form->Store || form->Store->SaveGame(state) || form->Store->Writable();
+    return !store || store->SaveGame(state) || store->Writable();
 }

@@ -1,13 +1,27 @@
 // What the window's session asks of the outside: the window's clock and date, its questions, and the store.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <QDate>
+
 #include "play/Ports.h"
 
-class TFormPento;
+namespace store {
+class TStore;
+}
 
+// Reads the window's own clock, date and store each time, so that a test
+// that sets them, or a store opened later, is heard at once.
 class TFormPorts final : public play::TClock, public play::TAsk, public play::TRecord {
 public:
-    explicit TFormPorts(TFormPento* form) : form(form) {}
+    TFormPorts(std::function<std::int64_t()>& clock, std::function<QDate()>& today,
+               std::unique_ptr<store::TStore>& store, std::function<bool(play::TQuestion)> ask)
+        : clock(clock), today(today), store(store), ask(std::move(ask))
+    {
+    }
 
     std::int64_t NowMs() override;
     solve::TDate Today() override;
@@ -18,5 +32,8 @@ public:
     bool SaveGame(const pento::TGameState& state) override;
 
 private:
-    TFormPento* form;
+    std::function<std::int64_t()>& clock;
+    std::function<QDate()>& today;
+    std::unique_ptr<store::TStore>& store;
+    std::function<bool(play::TQuestion)> ask;
 };

@@ -2,6 +2,8 @@
 #include "ui/ToolButton.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 TToolButton::TToolButton(TToolBar* owner) : QToolButton(owner)
 {
@@ -31,6 +33,28 @@ void TToolButton::mouseReleaseEvent(QMouseEvent* event)
     // A press that ends off the button is no click: show it as the game holds it.
     if (isDown() != held)
         setDown(held);
+}
+
+void TToolButton::SetLocked(bool on)
+{
+    if (locked == on)
+        return;
+    locked = on;
+    update();
+}
+
+void TToolButton::paintEvent(QPaintEvent* event)
+{
+    if (!locked) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_Enabled;
+    option.palette.setCurrentColorGroup(QPalette::Disabled);
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 TToolBar::TToolBar(QWidget* parent) : QToolBar(parent)

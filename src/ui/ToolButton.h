@@ -19,6 +19,9 @@ public:
     void SetDown(bool down);
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
+    // Drawn greyed, yet still clicked, so that a click can say why nothing moves.
+    bool Locked() const { return locked; }
+    void SetLocked(bool on);
 
 signals:
     void MouseMoved(QObject* sender);
@@ -26,8 +29,10 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool locked = false;
     // The state the game holds the button in; Qt's own pressed flag also
     // follows a press dragged on and off the button.
     bool held = false;

@@ -63,7 +63,9 @@ std::int64_t SteadyClock()
 }  // namespace
 
 TFormPento::TFormPento(QWidget* owner)
-    : QMainWindow(owner), ports(std::make_unique<TFormPorts>(this)), tables(new TTableBuilder(this)),
+    : QMainWindow(owner),
+      ports(std::make_unique<TFormPorts>(Clock, Today, Store, [this](play::TQuestion q) { return Confirm(q); })),
+      tables(new TTableBuilder(this)),
       Session(*tables, *ports, *ports), Game(Session.Game)
 {
     setWindowIcon(QIcon(":/fivora.ico"));
@@ -355,7 +357,6 @@ void TFormPento::Apply(const play::TChange& change, const QRect& carriedBefore)
         SaveSettings();
     }
     if (change.Pieces) {
-        // Greyed first: Qt lets a button greyed while down come up.
         ShowChallenge();
         SyncButtons();
     }
@@ -681,7 +682,7 @@ void TFormPento::ShowChallenge()
     LabelChallenge->setVisible(!text.isEmpty());
     for (int index = 0; index < pento::PieceCount; ++index)
         if (TToolButton* b = PieceButton(index))
-            b->setEnabled(!(Game.Locked >> index & 1));
+            b->SetLocked(Game.Locked >> index & 1);
 }
 
 // ---- the store and the solutions found ---------------------------------------

@@ -95,7 +95,7 @@ void TChallengesTest::aNewChallengeAtEachLevel()
     for (int p = 0; p < pento::PieceCount; ++p) {
         const bool isLocked = form->Game.Locked >> p & 1;
         QCOMPARE(Button(form, p)->Down(), isLocked);
-        QCOMPARE(Button(form, p)->isEnabled(), !isLocked);
+        QCOMPARE(Button(form, p)->Locked(), isLocked);
     }
     QTRY_COMPARE(ShownPicture(form), Picture(form));
     const QImage shown = Shown(form);
@@ -122,11 +122,20 @@ void TChallengesTest::nothingMovesALockedPiece()
     const int one = std::countr_zero(form->Game.Locked);
     const solve::TPlaced where = solve::PositionFromGame(form->Game)->PlacementOf(one);
     const QString onIt = QString("%1,%2").arg(where.Col).arg(where.Row);
-    // Presses with every button on it, its button, its letter.
-    QCOMPARE(Play(form, "L@" + onIt + " R@" + onIt + " M@" + onIt + " 2L@" + onIt), QString());
+    // Presses with every button on it, its button, its letter: each says why nothing moves.
+    const QString said = QString("The %1 is locked: it belongs to the challenge").arg(QChar::fromLatin1(pento::PieceTable[one].Letter));
+    for (const QString& press : {"L@" + onIt, "R@" + onIt, "M@" + onIt, "2L@" + onIt}) {
+        form->StatusBar->clearMessage();
+        QCOMPARE(Play(form, press), QString());
+        QCOMPARE(form->StatusBar->currentMessage(), said);
+    }
     QVERIFY(!form->Game.Carrying);
+    form->StatusBar->clearMessage();
     Click(form, one);
+    QCOMPARE(form->StatusBar->currentMessage(), said);
+    form->StatusBar->clearMessage();
     Key(form, static_cast<Qt::Key>(pento::PieceTable[one].Letter));
+    QCOMPARE(form->StatusBar->currentMessage(), said);
     QVERIFY(!form->Game.Carrying);
     // Remove, Rotate and Flip on it as the selection; Undo and Restart.
     form->Game.Selected = form->Game.Pentos[one];
