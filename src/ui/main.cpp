@@ -444,7 +444,7 @@ void TFormPento::ToolButtonMouseMove(QObject* Sender)
     const int n = PieceNumber(Sender);
     if (n < 0 || Game.Closed())
         return;
-    SetStatus(StatusFor(n, false));
+    SetStatus(Game.Locked >> n & 1 ? LockedText(n) : StatusFor(n, false));
 }
 
 void TFormPento::FormMouseDown(QObject*, TMouseButton Button, bool DoubleClick, int X, int Y)

@@ -194,7 +194,7 @@ private:
                 return v;
         // While holes are chosen there is nothing to solve.
         if (e.kind == TKind::Solve && form->Game.Grid.Playable() && form->Game.PlacedList.Count() != pento::PieceCount &&
-            form->LabelFinish->text() != NoWayToFinishText())
+            !std::holds_alternative<play::note::TBlocked>(form->Session.Note()))
             return TViolation{"solve", "after Solve " + std::to_string(form->Game.PlacedList.Count()) +
                                            " pieces are on the board and no word of a dead end"};
         if (e.kind == TKind::CopyBoard) {
@@ -208,10 +208,11 @@ private:
         if (e.kind == TKind::CloseCancel && (!form->isVisible() || form->Game.Closed()))
             return TViolation{"close-cancel", "a cancelled close closed the window"};
         const QString status = form->StatusBar->currentMessage();
-        // A locked piece's button is greyed: it tells nothing.
-        if (e.kind == TKind::PieceHover && !(form->Game.Locked >> TFormPento::ButtonNumber(e.a) & 1)) {
+        // A locked piece's button says why it cannot be taken.
+        if (e.kind == TKind::PieceHover) {
             const int n = TFormPento::ButtonNumber(e.a);
-            const QString want = CurrentLanguage() == "en"
+            const QString want = form->Game.Locked >> n & 1 ? LockedText(n)
+                                 : CurrentLanguage() == "en"
                                      ? "Take the pentomino : " + QString::number(n) + " : " + form->Game.Pentos[n]->Name
                                      : TakeText(n);
             if (status != want)

@@ -10,6 +10,7 @@
 
 #include "FuzzEvents.h"
 #include "solve/Advice.h"
+#include "solve/Blocking.h"
 #include "solve/Position.h"
 #include "solve/Solver.h"
 #include "ui/Language.h"
@@ -157,69 +158,79 @@ std::optional<TViolation> CheckModel(const TFormPento& form)
 
 TNote AllowedNote;
 
-// The status bar's section says what the solver says of the board: solved,
-// or the ways to finish when they are shown, or how the choice of holes
-// stands; or, until the board changes, what a hint, solve or paste found wrong.
-std::optional<TViolation> CheckFinish(const TFormPento& form)
+// The status bar's section words the session's note, and the note says
+// what the solver says of the board: solved, the ways to finish when they
+// are shown, the pieces that block a dead board, how the choice of holes
+// stands; or, for a while, what a hint, solve, paste or code found wrong.
+std::optional<TViolation> CheckNote(const TFormPento& form)
 {
-    QString got = form.LabelFinish->text();
+    namespace note = play::note;
+    const QString got = form.LabelFinish->text();
     if (!got.isEmpty() && got == AllowedNote.Text && form.Game.BoardVersion == AllowedNote.Version)
         return std::nullopt;
-    if (form.Game.Locked && form.Game.PlacedList.Count() == PieceCount) {
-        // The words before the time, in English as they stand.
-        const QString zero = ChallengeSolvedText(0, false, 0);
-        const QString before = CurrentLanguage() == "en" ? "Challenge solved in " : zero.left(zero.indexOf(TimeText(0)));
-        if (!got.startsWith(before))
-            return Fail("finish-text", "a solved challenge, and the section says \"" + got.toStdString() + "\"");
+    const play::TNote& said = form.Session.Note();
+    if (got != NoteText(said))
+        return Fail("finish-text", "the section says \"" + got.toStdString() + "\", the session's note \"" +
+                                       NoteText(said).toStdString() + "\"");
+    // Mistakes and answers the player asked for stand on their own.
+    if (std::holds_alternative<note::TPasteError>(said) || std::holds_alternative<note::TCodeError>(said) ||
+        std::holds_alternative<note::TNoChallenge>(said) || std::holds_alternative<note::TChooseHolesFirst>(said) ||
+        std::holds_alternative<note::TOutOfMemory>(said))
         return std::nullopt;
-    }
+    const auto wrong = [&](const std::string& why) { return Fail("finish-note", why + ", and the section says \"" + got.toStdString() + "\""); };
+    if (form.Game.Locked && form.Game.PlacedList.Count() == PieceCount)
+        return std::holds_alternative<note::TChallengeSolved>(said) ? std::nullopt : wrong("a solved challenge");
     if (form.Game.HolesEditable()) {
         const int left = 4 - form.Game.Grid.HoleCount();
-        const solve::TTilingTable* table = left == 0 ? solve::ReadyTable(form.Game.Grid) : nullptr;
-        const QString want = left > 0 ? HolesLeftText(left) : table ? SolutionCountText(table->DistinctCount()) : QString();
-        if (got != want && !(left == 0 && got.isEmpty()))
-            return Fail("finish-text", "choosing holes, the section says \"" + got.toStdString() + "\", expected \"" +
-                                           want.toStdString() + "\"");
+        const auto table = left == 0 ? solve::ReadyTable(form.Game.Grid) : nullptr;
+        if (std::holds_alternative<note::TMoveHole>(said))
+            return table && table->DistinctCount() > 0 ? wrong("move a hole, on holes with solutions") : std::nullopt;
+        if (left > 0)
+            return said == play::TNote(note::THolesLeft{left}) ? std::nullopt : wrong("choosing holes");
+        const auto* count = std::get_if<note::THoleCount>(&said);
+        if (count ? !table || count->Distinct != table->DistinctCount() : table != nullptr)
+            return wrong("four holes chosen");
         return std::nullopt;
     }
     const std::optional<solve::TPosition> position = solve::PositionFromGame(form.Game);
     if (!position)
         return Fail("position", "the board is no position of the solver's");
     const bool ways = form.WaysToFinish1->isChecked();
-    const solve::TTilingTable* table = solve::ReadyTable(position->Board);
-    const solve::TFinish finish = table ? solve::Finish(*table, *position, ways) : solve::TFinish{};
-    const QString want = FinishText(finish);
-    // The word of a hint or solve that found no way stays while the board
-    // is still one that cannot be finished; that of a paste, until the board changes.
-    const bool dead = table && solve::CountCompletions(*table, *position, 1) == 0;
-    // A board the player filled is a find, new or found before.
-    const auto find = [&](const QString& text) {
-        if (finish.Kind != solve::TFinish::TKind::Solved || !text.startsWith(want))
-            return false;
-        const QString rest = text.mid(want.size());
-        if (rest == FindText(false, 0))
-            return true;
-        for (int n = 1; n <= finish.Distinct; ++n)
-            if (rest == FindText(true, n))
-                return true;
-        return false;
-    };
-    const auto fits = [&](const QString& text) {
-        return text == want || (text == NoWayToFinishText() && dead) || find(text);
-    };
-    bool ok = fits(got);
+    const auto table = solve::ReadyTable(position->Board);
+    if (!table)
+        return std::nullopt;
+    const solve::TFinish finish = solve::Finish(*table, *position, ways);
+    if (const auto* solved = std::get_if<note::TSolved>(&said))
+        return finish.Kind == solve::TFinish::TKind::Solved && solved->Number == finish.Number &&
+                       solved->Distinct == finish.Distinct
+                   ? std::nullopt
+                   : wrong("solved");
+    if (const auto* counted = std::get_if<note::TWays>(&said))
+        return ways && counted->Ways == finish.Ways && finish.Ways > 0 ? std::nullopt : wrong("ways to finish");
+    if (const auto* blocked = std::get_if<note::TBlocked>(&said)) {
+        if (solve::CountCompletions(*table, *position, 1) != 0)
+            return wrong("blocking pieces on a board that can be finished");
+        const auto blocking = solve::BlockingPieces(*table, *position, form.Game.Locked);
+        return blocked->Pieces == (blocking ? blocking->Pieces : 0u) ? std::nullopt : wrong("blocking pieces");
+    }
+    if (std::holds_alternative<note::TChallengeSolved>(said))
+        return wrong("a challenge solved on a board not full");
+    // Nothing said: the board is not full and the ways are not asked for.
+    return finish.Kind == solve::TFinish::TKind::Nothing ? std::nullopt : wrong("nothing said");
+}
+
+std::optional<TViolation> CheckFinish(const TFormPento& form)
+{
+    std::optional<TViolation> v = CheckNote(form);
     // The window hears of a table built off its thread through a queued
     // call, which may not have come round yet: let it, as the loop would.
-    for (int wait = 0; !ok && got.isEmpty() && table && wait < 400; ++wait) {
+    for (int wait = 0; v && wait < 400; ++wait) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        got = form.LabelFinish->text();
-        ok = fits(got);
-        if (!ok && got.isEmpty())
+        v = CheckNote(form);
+        if (v)
             QThread::msleep(5);
     }
-    if (!ok)
-        return Fail("finish-text", "the section says \"" + got.toStdString() + "\", expected \"" + want.toStdString() + "\"");
-    return std::nullopt;
+    return v;
 }
 
 std::optional<TViolation> CheckWindow(const TFormPento& form)
