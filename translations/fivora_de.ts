@@ -463,93 +463,111 @@
 <context>
     <name>TTexts</name>
     <message>
-        <location filename="../src/ui/Texts.cpp" line="+27"/>
+        <location filename="../src/ui/Texts.cpp" line="+30"/>
         <source>Croix</source>
+        <extracomment>The name of the pentomino shaped like an X, a plus sign of five squares: a cross.</extracomment>
         <translation>Kreuz</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Barre</source>
+        <extracomment>The name of the pentomino shaped like an I, five squares in a straight line: a bar.</extracomment>
         <translation>Balken</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>T</source>
+        <extracomment>The name of the pentomino shaped like a T: its letter, kept as the name.</extracomment>
         <translation>T</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Pont</source>
+        <extracomment>The name of the pentomino shaped like a U: a bridge, seen upside down.</extracomment>
         <translation>Brücke</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Coin</source>
+        <extracomment>The name of the pentomino shaped like a V, two arms of three squares at a right angle: a corner.</extracomment>
         <translation>Winkel</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>W</source>
+        <extracomment>The name of the pentomino shaped like a W, a staircase: its letter, kept as the name.</extracomment>
         <translation>W</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Bloc</source>
+        <extracomment>The name of the pentomino shaped like a P, a 2 by 2 square with one more square: a block.</extracomment>
         <translation>Block</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Z</source>
+        <extracomment>The name of the pentomino shaped like a Z: its letter, kept as the name.</extracomment>
         <translation>Z</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>L</source>
+        <extracomment>The name of the pentomino shaped like an L: its letter, kept as the name.</extracomment>
         <translation>L</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Bequille</source>
+        <extracomment>The name of the pentomino shaped like a Y, a line of four with one square beside the second: a crutch.</extracomment>
         <translation>Krücke</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Baillonette</source>
+        <extracomment>The name of the pentomino shaped like an N, lines of two and three squares side by side, offset: a bayonet.</extracomment>
         <translation>Bajonett</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Chaise</source>
+        <extracomment>The name of the pentomino shaped like an F: a chair.</extracomment>
         <translation>Stuhl</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Take the pentomino : %1 : %2</source>
+        <extracomment>The status bar over a piece&apos;s button: %1 is the piece&apos;s number, %2 its name, such as Croix.</extracomment>
         <translation>Pentomino %1 nehmen: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Manipulate the pentomino : %1 : %2</source>
+        <extracomment>The status bar while a piece is carried: %1 is the piece&apos;s number, %2 its name, such as Croix.</extracomment>
         <translation>Pentomino %1 bearbeiten: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 (key %1)</source>
+        <extracomment>A piece button&apos;s tooltip: %1 is the piece&apos;s letter, which is also the key that takes it.</extracomment>
         <translation>%1 (Taste %1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1, %2: on the board</source>
+        <extracomment>What a screen reader reads of a piece&apos;s button: %1 is its letter, %2 its name, such as Croix.</extracomment>
         <translation>%1, %2: auf dem Brett</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1, %2: in the toolbar</source>
+        <extracomment>What a screen reader reads of a piece&apos;s button: %1 is its letter, %2 its name, such as Croix.</extracomment>
         <translation>%1, %2: in der Werkzeugleiste</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 by %2 board, %n pieces placed</source>
+        <extracomment>What a screen reader reads of the board: %1 rows by %2 columns of squares.</extracomment>
         <translation>
             <numerusform>Brett %1 mal %2, %n Teil gelegt</numerusform>
             <numerusform>Brett %1 mal %2, %n Teile gelegt</numerusform>
@@ -571,8 +589,9 @@
         <translation>Das Brett wechseln?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Configuration</source>
+        <extracomment>The caption of the question whether to change to another board.</extracomment>
         <translation>Konfiguration</translation>
     </message>
     <message>
@@ -586,8 +605,9 @@
         <translation>Brett einfügen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Drop zone</source>
+        <extracomment>The place right of the board where a carried piece is dropped to give it back.</extracomment>
         <translation>Ablagezone</translation>
     </message>
     <message>
@@ -636,12 +656,25 @@
         <translation>Passt hier nicht: Es ragt über das Brett hinaus</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Solved: solution %1 of %2</source>
+        <extracomment>%1 is the number of the solution on the board among the board&apos;s %2 distinct solutions.</extracomment>
         <translation>Gelöst: Lösung %1 von %2</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Solved: solution %1 of %2, new! %3 found</source>
+        <extracomment>%1 is the number of the solution on the board among the board&apos;s %2 distinct solutions; the player had not found it before, and has now found %3 of them.</extracomment>
+        <translation>Gelöst: Lösung %1 von %2, neu! %3 gefunden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Solved: solution %1 of %2, found before</source>
+        <extracomment>%1 is the number of the solution on the board among the board&apos;s %2 distinct solutions; the player had found it before.</extracomment>
+        <translation>Gelöst: Lösung %1 von %2, schon früher gefunden</translation>
+    </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+14"/>
         <source>%Ln ways to finish</source>
         <translation>
             <numerusform>%Ln Lösungsweg</numerusform>
@@ -670,22 +703,19 @@
         </translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>line %1, column %2: </source>
-        <translation>Zeile %1, Spalte %2: </translation>
+        <location line="+145"/>
+        <source>&quot;%1&quot; is no challenge code: the level is easy, medium, hard or expert</source>
+        <extracomment>%1 is what the player typed. easy, medium, hard and expert are written in codes as they are here, in every language: keep them in English.</extracomment>
+        <translation>„%1“ ist kein Herausforderungscode: Die Stufe ist easy, medium, hard oder expert</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>line %1: </source>
-        <translation>Zeile %1: </translation>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is no challenge code: the seed is a number from 0 to 99999</source>
+        <extracomment>%1 is what the player typed. The seed is the number at the end of a code.</extracomment>
+        <translation>„%1“ ist kein Herausforderungscode: Der Startwert ist eine Zahl von 0 bis 99999</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>byte 0x%1</source>
-        <translation>Byte 0x%1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-136"/>
         <source>the text holds no board</source>
         <translation>der Text enthält kein Brett</translation>
     </message>
@@ -695,30 +725,13 @@
         <translation>zu lang für ein Brett</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>%1 is no board: at most 20 squares a side and 64 in all</source>
+        <extracomment>%1 is the size of the pasted board, rows by columns, such as 21x3.</extracomment>
         <translation>%1 ist kein Brett: höchstens 20 Felder pro Seite und 64 insgesamt</translation>
     </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 is not a shape letter</source>
-        <translation>%1 ist kein Buchstabe eines Teils</translation>
-    </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>%n characters, expected %1</source>
-        <translation>
-            <numerusform>%n Zeichen, erwartet: %1</numerusform>
-            <numerusform>%n Zeichen, erwartet: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>too many lines, expected %1</source>
-        <translation>zu viele Zeilen, erwartet: %1</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
+        <location line="+16"/>
         <source>%n lines, expected %1</source>
         <translation>
             <numerusform>%n Zeile, erwartet: %1</numerusform>
@@ -726,20 +739,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>letter %1: %n cells, expected 5</source>
-        <translation>
-            <numerusform>Buchstabe %1: %n Feld, erwartet: 5</numerusform>
-            <numerusform>Buchstabe %1: %n Felder, erwartet: 5</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>letter %1: its cells do not form the %1</source>
-        <translation>Buchstabe %1: Seine Felder bilden kein %1</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
+        <location line="+13"/>
         <source>%1: %2 squares, mark %n holes with &apos;#&apos;</source>
         <translation>
             <numerusform>%1: %2 Felder, markieren Sie %n Loch mit &apos;#&apos;</numerusform>
@@ -783,17 +783,7 @@
         <translation>Bestzeit: noch keine</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>, new! %1 found</source>
-        <translation>, neu! %1 gefunden</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>, found before</source>
-        <translation>, schon früher gefunden</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>The saved game could not be read; the file is kept as %1</source>
         <translation>Der gespeicherte Spielstand konnte nicht gelesen werden; die Datei bleibt als %1 erhalten</translation>
     </message>
@@ -813,39 +803,43 @@
         <translation>Eine Herausforderung auf diesem Brett mit genau einem Lösungsweg:</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Easy: %n pieces to place</source>
+        <extracomment>The easiest difficulty level of a new challenge, and the pieces the player has to place.</extracomment>
         <translation>
             <numerusform>Leicht: %n Teil zu legen</numerusform>
             <numerusform>Leicht: %n Teile zu legen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Medium: %n pieces to place</source>
+        <extracomment>The second difficulty level of a new challenge, and the pieces the player has to place.</extracomment>
         <translation>
             <numerusform>Mittel: %n Teil zu legen</numerusform>
             <numerusform>Mittel: %n Teile zu legen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Hard: %n pieces to place</source>
+        <extracomment>The third difficulty level of a new challenge (hard to solve, not a hard surface), and the pieces the player has to place.</extracomment>
         <translation>
             <numerusform>Schwer: %n Teil zu legen</numerusform>
             <numerusform>Schwer: %n Teile zu legen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Expert: %n or more pieces to place</source>
+        <extracomment>The hardest difficulty level of a new challenge, and the fewest pieces the player has to place.</extracomment>
         <translation>
             <numerusform>Experte: %n oder mehr Teile zu legen</numerusform>
             <numerusform>Experte: %n oder mehr Teile zu legen</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Daily challenge</source>
         <translation>Tägliche Herausforderung</translation>
     </message>
@@ -860,32 +854,7 @@
         <translation>Der Code der Herausforderung, z. B. 6x10-hard-48213:</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
-        <translation>erwartet: BRETT-STUFE-STARTWERT, z. B. 6x10-hard-48213</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no board of 60 open squares</source>
-        <translation>kein Brett mit 60 freien Feldern</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the level is easy, medium, hard or expert</source>
-        <translation>die Stufe ist easy, medium, hard oder expert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the seed is a number from 0 to 99999</source>
-        <translation>der Startwert ist eine Zahl von 0 bis 99999</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&quot;%1&quot; is no challenge code: %2</source>
-        <translation>„%1“ ist kein Herausforderungscode: %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+31"/>
         <source>No challenge on this board: it has no solution</source>
         <translation>Keine Herausforderung auf diesem Brett: Es hat keine Lösung</translation>
     </message>
@@ -895,35 +864,49 @@
         <translation>Wählen Sie zuerst 4 Löcher</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Challenge %1</source>
+        <extracomment>The status bar while a challenge is on the board: %1 is its code, such as 6x10-hard-48213.</extracomment>
         <translation>Herausforderung %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Daily %1: %2</source>
+        <extracomment>The status bar while the daily challenge is on the board: %1 is its day, such as 2026-03-14; %2 is its code.</extracomment>
         <translation>Tägliche Herausforderung %1: %2</translation>
     </message>
-    <message>
-        <location line="+5"/>
-        <source>Challenge solved in %1</source>
-        <translation>Herausforderung gelöst in %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>, with help</source>
-        <translation>, mit Hilfe</translation>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Challenge solved in %1, with help. Daily: %n days in a row</source>
+        <extracomment>%1 is the time spent, such as 3:25; the player had help, such as a hint. The daily challenge has now been solved %n days in a row.</extracomment>
+        <translation>
+            <numerusform>Herausforderung gelöst in %1, mit Hilfe. Täglich: %n Tag in Folge</numerusform>
+            <numerusform>Herausforderung gelöst in %1, mit Hilfe. Täglich: %n Tage in Folge</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>. Daily: %n days in a row</source>
+        <location line="+3"/>
+        <source>Challenge solved in %1. Daily: %n days in a row</source>
+        <extracomment>%1 is the time spent, such as 3:25. The daily challenge has now been solved %n days in a row.</extracomment>
         <translation>
-            <numerusform>. Täglich: %n Tag in Folge</numerusform>
-            <numerusform>. Täglich: %n Tage in Folge</numerusform>
+            <numerusform>Herausforderung gelöst in %1. Täglich: %n Tag in Folge</numerusform>
+            <numerusform>Herausforderung gelöst in %1. Täglich: %n Tage in Folge</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Challenge solved in %1, with help</source>
+        <extracomment>%1 is the time spent, such as 3:25; the player had help, such as a hint.</extracomment>
+        <translation>Herausforderung gelöst in %1, mit Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Challenge solved in %1</source>
+        <extracomment>%1 is the time spent, such as 3:25.</extracomment>
+        <translation>Herausforderung gelöst in %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Solutions found</source>
         <translation>Gefundene Lösungen</translation>
     </message>
@@ -946,7 +929,7 @@
         <translation>Kein Lösungsweg: %1 versperren jede Lösung</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-276"/>
         <source>It does not fit here: a square is a hole</source>
         <translation>Passt hier nicht: Ein Feld ist ein Loch</translation>
     </message>
@@ -963,9 +946,63 @@
         <translation>Vier Löcher sind gewählt: Klicken Sie auf eines, um es zu verschieben</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+66"/>
+        <source>line %1, column %2: &apos;%3&apos; is not a shape letter</source>
+        <extracomment>Where the pasted board goes wrong: %3 is the character found there.</extracomment>
+        <translation>Zeile %1, Spalte %2: &apos;%3&apos; ist kein Buchstabe eines Teils</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1, column %2: byte 0x%3 is not a shape letter</source>
+        <extracomment>Where the pasted board goes wrong: %3 is the code of the byte found there, in hexadecimal, such as 09.</extracomment>
+        <translation>Zeile %1, Spalte %2: Das Byte 0x%3 ist kein Buchstabe eines Teils</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>line %1: %n characters, expected %2</source>
+        <extracomment>Line %1 of the pasted board has %n characters, where each line of the board has %2.</extracomment>
+        <translation>
+            <numerusform>Zeile %1: %n Zeichen, erwartet: %2</numerusform>
+            <numerusform>Zeile %1: %n Zeichen, erwartet: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1: too many lines, expected %2</source>
+        <extracomment>Line %1 of the pasted board is one more than the board&apos;s %2 lines.</extracomment>
+        <translation>Zeile %1: zu viele Zeilen, erwartet: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>line %1, column %2: letter %3: %n cells, expected 5</source>
+        <extracomment>The piece with letter %3, starting at line %1, column %2 of the pasted board, has %n squares instead of 5.</extracomment>
+        <translation>
+            <numerusform>Zeile %1, Spalte %2: Buchstabe %3: %n Feld, erwartet: 5</numerusform>
+            <numerusform>Zeile %1, Spalte %2: Buchstabe %3: %n Felder, erwartet: 5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>line %1, column %2: letter %3: its cells do not form the %3</source>
+        <extracomment>The five squares of letter %3, starting at line %1, column %2 of the pasted board, do not make the shape of that piece.</extracomment>
+        <translation>Zeile %1, Spalte %2: Buchstabe %3: Seine Felder bilden kein %3</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>&quot;%1&quot; is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
+        <extracomment>%1 is what the player typed. BOARD-LEVEL-SEED names the three parts of a code.</extracomment>
+        <translation>„%1“ ist kein Herausforderungscode: Erwartet wird BRETT-STUFE-STARTWERT, z. B. 6x10-hard-48213</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is no challenge code: no board of 60 open squares</source>
+        <extracomment>%1 is what the player typed.</extracomment>
+        <translation>„%1“ ist kein Herausforderungscode: Das Brett hat keine 60 freien Felder</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&quot;%1&quot; is no challenge code: write the board as %2</source>
-        <extracomment>%2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
+        <extracomment>%1 is what the player typed; %2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
         <translation>„%1“ ist kein Herausforderungscode: Schreiben Sie das Brett als %2</translation>
     </message>
 </context>

@@ -463,93 +463,111 @@
 <context>
     <name>TTexts</name>
     <message>
-        <location filename="../src/ui/Texts.cpp" line="+27"/>
+        <location filename="../src/ui/Texts.cpp" line="+30"/>
         <source>Croix</source>
+        <extracomment>The name of the pentomino shaped like an X, a plus sign of five squares: a cross.</extracomment>
         <translation>Cruz</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Barre</source>
+        <extracomment>The name of the pentomino shaped like an I, five squares in a straight line: a bar.</extracomment>
         <translation>Barra</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>T</source>
+        <extracomment>The name of the pentomino shaped like a T: its letter, kept as the name.</extracomment>
         <translation>T</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Pont</source>
+        <extracomment>The name of the pentomino shaped like a U: a bridge, seen upside down.</extracomment>
         <translation>Puente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Coin</source>
+        <extracomment>The name of the pentomino shaped like a V, two arms of three squares at a right angle: a corner.</extracomment>
         <translation>Esquina</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>W</source>
+        <extracomment>The name of the pentomino shaped like a W, a staircase: its letter, kept as the name.</extracomment>
         <translation>W</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Bloc</source>
+        <extracomment>The name of the pentomino shaped like a P, a 2 by 2 square with one more square: a block.</extracomment>
         <translation>Bloque</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Z</source>
+        <extracomment>The name of the pentomino shaped like a Z: its letter, kept as the name.</extracomment>
         <translation>Z</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>L</source>
+        <extracomment>The name of the pentomino shaped like an L: its letter, kept as the name.</extracomment>
         <translation>L</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Bequille</source>
+        <extracomment>The name of the pentomino shaped like a Y, a line of four with one square beside the second: a crutch.</extracomment>
         <translation>Muleta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Baillonette</source>
+        <extracomment>The name of the pentomino shaped like an N, lines of two and three squares side by side, offset: a bayonet.</extracomment>
         <translation>Bayoneta</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Chaise</source>
+        <extracomment>The name of the pentomino shaped like an F: a chair.</extracomment>
         <translation>Silla</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Take the pentomino : %1 : %2</source>
+        <extracomment>The status bar over a piece&apos;s button: %1 is the piece&apos;s number, %2 its name, such as Croix.</extracomment>
         <translation>Tomar el pentominó: %1: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Manipulate the pentomino : %1 : %2</source>
+        <extracomment>The status bar while a piece is carried: %1 is the piece&apos;s number, %2 its name, such as Croix.</extracomment>
         <translation>Manipular el pentominó: %1: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 (key %1)</source>
+        <extracomment>A piece button&apos;s tooltip: %1 is the piece&apos;s letter, which is also the key that takes it.</extracomment>
         <translation>%1 (tecla %1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1, %2: on the board</source>
+        <extracomment>What a screen reader reads of a piece&apos;s button: %1 is its letter, %2 its name, such as Croix.</extracomment>
         <translation>%1, %2: en el tablero</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1, %2: in the toolbar</source>
+        <extracomment>What a screen reader reads of a piece&apos;s button: %1 is its letter, %2 its name, such as Croix.</extracomment>
         <translation>%1, %2: en la barra de herramientas</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 by %2 board, %n pieces placed</source>
+        <extracomment>What a screen reader reads of the board: %1 rows by %2 columns of squares.</extracomment>
         <translation>
             <numerusform>Tablero de %1 por %2, %n pieza colocada</numerusform>
             <numerusform>Tablero de %1 por %2, %n piezas colocadas</numerusform>
@@ -571,8 +589,9 @@
         <translation>¿Cambiar de cuadrícula?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Configuration</source>
+        <extracomment>The caption of the question whether to change to another board.</extracomment>
         <translation>Configuración</translation>
     </message>
     <message>
@@ -586,8 +605,9 @@
         <translation>Pegar tablero</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Drop zone</source>
+        <extracomment>The place right of the board where a carried piece is dropped to give it back.</extracomment>
         <translation>Zona de descarte</translation>
     </message>
     <message>
@@ -636,12 +656,25 @@
         <translation>No cabe aquí: se sale del tablero</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Solved: solution %1 of %2</source>
+        <extracomment>%1 is the number of the solution on the board among the board&apos;s %2 distinct solutions.</extracomment>
         <translation>Resuelto: solución %1 de %2</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Solved: solution %1 of %2, new! %3 found</source>
+        <extracomment>%1 is the number of the solution on the board among the board&apos;s %2 distinct solutions; the player had not found it before, and has now found %3 of them.</extracomment>
+        <translation>Resuelto: solución %1 de %2, ¡nueva! Encontradas: %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Solved: solution %1 of %2, found before</source>
+        <extracomment>%1 is the number of the solution on the board among the board&apos;s %2 distinct solutions; the player had found it before.</extracomment>
+        <translation>Resuelto: solución %1 de %2, ya encontrada</translation>
+    </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+14"/>
         <source>%Ln ways to finish</source>
         <translation>
             <numerusform>%Ln forma de terminar</numerusform>
@@ -670,22 +703,19 @@
         </translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>line %1, column %2: </source>
-        <translation>línea %1, columna %2: </translation>
+        <location line="+145"/>
+        <source>&quot;%1&quot; is no challenge code: the level is easy, medium, hard or expert</source>
+        <extracomment>%1 is what the player typed. easy, medium, hard and expert are written in codes as they are here, in every language: keep them in English.</extracomment>
+        <translation>&quot;%1&quot; no es un código de desafío: el nivel es easy, medium, hard o expert</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>line %1: </source>
-        <translation>línea %1: </translation>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is no challenge code: the seed is a number from 0 to 99999</source>
+        <extracomment>%1 is what the player typed. The seed is the number at the end of a code.</extracomment>
+        <translation>&quot;%1&quot; no es un código de desafío: la semilla es un número de 0 a 99999</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>byte 0x%1</source>
-        <translation>byte 0x%1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-136"/>
         <source>the text holds no board</source>
         <translation>el texto no contiene ningún tablero</translation>
     </message>
@@ -695,30 +725,13 @@
         <translation>demasiado largo para un tablero</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>%1 is no board: at most 20 squares a side and 64 in all</source>
+        <extracomment>%1 is the size of the pasted board, rows by columns, such as 21x3.</extracomment>
         <translation>%1 no es un tablero válido: como máximo 20 casillas por lado y 64 en total</translation>
     </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 is not a shape letter</source>
-        <translation>%1 no es la letra de ninguna pieza</translation>
-    </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>%n characters, expected %1</source>
-        <translation>
-            <numerusform>%n carácter, se esperaban %1</numerusform>
-            <numerusform>%n caracteres, se esperaban %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>too many lines, expected %1</source>
-        <translation>demasiadas líneas, se esperaban %1</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
+        <location line="+16"/>
         <source>%n lines, expected %1</source>
         <translation>
             <numerusform>%n línea, se esperaban %1</numerusform>
@@ -726,20 +739,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>letter %1: %n cells, expected 5</source>
-        <translation>
-            <numerusform>letra %1: %n casilla, se esperaban 5</numerusform>
-            <numerusform>letra %1: %n casillas, se esperaban 5</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>letter %1: its cells do not form the %1</source>
-        <translation>letra %1: sus casillas no forman la %1</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
+        <location line="+13"/>
         <source>%1: %2 squares, mark %n holes with &apos;#&apos;</source>
         <translation>
             <numerusform>%1: %2 casillas, marca %n hueco con &apos;#&apos;</numerusform>
@@ -783,17 +783,7 @@
         <translation>Mejor tiempo: aún ninguno</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>, new! %1 found</source>
-        <translation>, ¡nueva! Encontradas: %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>, found before</source>
-        <translation>, ya encontrada</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>The saved game could not be read; the file is kept as %1</source>
         <translation>No se ha podido leer la partida guardada; el archivo se conserva como %1</translation>
     </message>
@@ -813,39 +803,43 @@
         <translation>Un desafío en este tablero, con una sola forma de terminar:</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Easy: %n pieces to place</source>
+        <extracomment>The easiest difficulty level of a new challenge, and the pieces the player has to place.</extracomment>
         <translation>
             <numerusform>Fácil: %n pieza por colocar</numerusform>
             <numerusform>Fácil: %n piezas por colocar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Medium: %n pieces to place</source>
+        <extracomment>The second difficulty level of a new challenge, and the pieces the player has to place.</extracomment>
         <translation>
             <numerusform>Medio: %n pieza por colocar</numerusform>
             <numerusform>Medio: %n piezas por colocar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Hard: %n pieces to place</source>
+        <extracomment>The third difficulty level of a new challenge (hard to solve, not a hard surface), and the pieces the player has to place.</extracomment>
         <translation>
             <numerusform>Difícil: %n pieza por colocar</numerusform>
             <numerusform>Difícil: %n piezas por colocar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Expert: %n or more pieces to place</source>
+        <extracomment>The hardest difficulty level of a new challenge, and the fewest pieces the player has to place.</extracomment>
         <translation>
             <numerusform>Experto: %n pieza o más por colocar</numerusform>
             <numerusform>Experto: %n piezas o más por colocar</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Daily challenge</source>
         <translation>Desafío diario</translation>
     </message>
@@ -860,32 +854,7 @@
         <translation>El código del desafío, por ejemplo 6x10-hard-48213:</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
-        <translation>se esperaba TABLERO-NIVEL-SEMILLA, por ejemplo 6x10-hard-48213</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no board of 60 open squares</source>
-        <translation>no es un tablero de 60 casillas libres</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the level is easy, medium, hard or expert</source>
-        <translation>el nivel es easy, medium, hard o expert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the seed is a number from 0 to 99999</source>
-        <translation>la semilla es un número de 0 a 99999</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&quot;%1&quot; is no challenge code: %2</source>
-        <translation>&quot;%1&quot; no es un código de desafío: %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+31"/>
         <source>No challenge on this board: it has no solution</source>
         <translation>No hay desafío en este tablero: no tiene solución</translation>
     </message>
@@ -895,35 +864,49 @@
         <translation>Elige primero 4 huecos</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Challenge %1</source>
+        <extracomment>The status bar while a challenge is on the board: %1 is its code, such as 6x10-hard-48213.</extracomment>
         <translation>Desafío %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Daily %1: %2</source>
+        <extracomment>The status bar while the daily challenge is on the board: %1 is its day, such as 2026-03-14; %2 is its code.</extracomment>
         <translation>Diario del %1: %2</translation>
     </message>
-    <message>
-        <location line="+5"/>
-        <source>Challenge solved in %1</source>
-        <translation>Desafío resuelto en %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>, with help</source>
-        <translation>, con ayuda</translation>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Challenge solved in %1, with help. Daily: %n days in a row</source>
+        <extracomment>%1 is the time spent, such as 3:25; the player had help, such as a hint. The daily challenge has now been solved %n days in a row.</extracomment>
+        <translation>
+            <numerusform>Desafío resuelto en %1, con ayuda. Racha diaria: %n día</numerusform>
+            <numerusform>Desafío resuelto en %1, con ayuda. Racha diaria: %n días seguidos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>. Daily: %n days in a row</source>
+        <location line="+3"/>
+        <source>Challenge solved in %1. Daily: %n days in a row</source>
+        <extracomment>%1 is the time spent, such as 3:25. The daily challenge has now been solved %n days in a row.</extracomment>
         <translation>
-            <numerusform>. Racha diaria: %n día</numerusform>
-            <numerusform>. Racha diaria: %n días seguidos</numerusform>
+            <numerusform>Desafío resuelto en %1. Racha diaria: %n día</numerusform>
+            <numerusform>Desafío resuelto en %1. Racha diaria: %n días seguidos</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Challenge solved in %1, with help</source>
+        <extracomment>%1 is the time spent, such as 3:25; the player had help, such as a hint.</extracomment>
+        <translation>Desafío resuelto en %1, con ayuda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Challenge solved in %1</source>
+        <extracomment>%1 is the time spent, such as 3:25.</extracomment>
+        <translation>Desafío resuelto en %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Solutions found</source>
         <translation>Soluciones encontradas</translation>
     </message>
@@ -946,7 +929,7 @@
         <translation>No hay forma de terminar: %1 bloquean todas las soluciones</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-276"/>
         <source>It does not fit here: a square is a hole</source>
         <translation>No cabe aquí: una casilla es un hueco</translation>
     </message>
@@ -963,9 +946,63 @@
         <translation>Hay cuatro huecos elegidos: haz clic en uno para moverlo</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+66"/>
+        <source>line %1, column %2: &apos;%3&apos; is not a shape letter</source>
+        <extracomment>Where the pasted board goes wrong: %3 is the character found there.</extracomment>
+        <translation>línea %1, columna %2: &apos;%3&apos; no es la letra de ninguna pieza</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1, column %2: byte 0x%3 is not a shape letter</source>
+        <extracomment>Where the pasted board goes wrong: %3 is the code of the byte found there, in hexadecimal, such as 09.</extracomment>
+        <translation>línea %1, columna %2: el byte 0x%3 no es la letra de ninguna pieza</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>line %1: %n characters, expected %2</source>
+        <extracomment>Line %1 of the pasted board has %n characters, where each line of the board has %2.</extracomment>
+        <translation>
+            <numerusform>línea %1: %n carácter, se esperaban %2</numerusform>
+            <numerusform>línea %1: %n caracteres, se esperaban %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1: too many lines, expected %2</source>
+        <extracomment>Line %1 of the pasted board is one more than the board&apos;s %2 lines.</extracomment>
+        <translation>línea %1: demasiadas líneas, se esperaban %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>line %1, column %2: letter %3: %n cells, expected 5</source>
+        <extracomment>The piece with letter %3, starting at line %1, column %2 of the pasted board, has %n squares instead of 5.</extracomment>
+        <translation>
+            <numerusform>línea %1, columna %2: letra %3: %n casilla, se esperaban 5</numerusform>
+            <numerusform>línea %1, columna %2: letra %3: %n casillas, se esperaban 5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>line %1, column %2: letter %3: its cells do not form the %3</source>
+        <extracomment>The five squares of letter %3, starting at line %1, column %2 of the pasted board, do not make the shape of that piece.</extracomment>
+        <translation>línea %1, columna %2: letra %3: sus casillas no forman la %3</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>&quot;%1&quot; is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
+        <extracomment>%1 is what the player typed. BOARD-LEVEL-SEED names the three parts of a code.</extracomment>
+        <translation>&quot;%1&quot; no es un código de desafío: se esperaba TABLERO-NIVEL-SEMILLA, por ejemplo 6x10-hard-48213</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is no challenge code: no board of 60 open squares</source>
+        <extracomment>%1 is what the player typed.</extracomment>
+        <translation>&quot;%1&quot; no es un código de desafío: su tablero no tiene 60 casillas libres</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&quot;%1&quot; is no challenge code: write the board as %2</source>
-        <extracomment>%2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
+        <extracomment>%1 is what the player typed; %2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
         <translation>&quot;%1&quot; no es un código de desafío: escribe el tablero como %2</translation>
     </message>
 </context>

@@ -115,17 +115,17 @@
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;%1&lt;/b&gt;: undo. &lt;b&gt;%2&lt;/b&gt;: redo.</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; : annuler. &lt;b&gt;%2&lt;/b&gt; : rétablir.</translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&#xa0;: annuler. &lt;b&gt;%2&lt;/b&gt;&#xa0;: rétablir.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;b&gt;%1&lt;/b&gt;: a hint. The first shows where the next piece goes; the second puts it there, outlined until your next move. On a board that cannot be finished, the pieces that block every solution are named and outlined.</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; : un indice. Le premier montre où va la pièce suivante ; le second l&apos;y pose, soulignée d&apos;un contour jusqu&apos;à votre prochain coup. Sur un plateau qu&apos;on ne peut plus terminer, les pièces qui bloquent toutes les solutions sont nommées et soulignées d&apos;un contour.</translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&#xa0;: un indice. Le premier montre où va la pièce suivante&#xa0;; le second l&apos;y pose, soulignée d&apos;un contour jusqu&apos;à votre prochain coup. Sur un plateau qu&apos;on ne peut plus terminer, les pièces qui bloquent toutes les solutions sont nommées et soulignées d&apos;un contour.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;b&gt;%1&lt;/b&gt;: copy the board as text. &lt;b&gt;%2&lt;/b&gt;: paste a board. &lt;b&gt;%3&lt;/b&gt;: the solutions found. &lt;b&gt;%4&lt;/b&gt;: a new challenge. &lt;b&gt;%5&lt;/b&gt;: this help.</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; : copier le plateau sous forme de texte. &lt;b&gt;%2&lt;/b&gt; : coller un plateau. &lt;b&gt;%3&lt;/b&gt; : les solutions trouvées. &lt;b&gt;%4&lt;/b&gt; : un nouveau défi. &lt;b&gt;%5&lt;/b&gt; : cette aide.</translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&#xa0;: copier le plateau sous forme de texte. &lt;b&gt;%2&lt;/b&gt;&#xa0;: coller un plateau. &lt;b&gt;%3&lt;/b&gt;&#xa0;: les solutions trouvées. &lt;b&gt;%4&lt;/b&gt;&#xa0;: un nouveau défi. &lt;b&gt;%5&lt;/b&gt;&#xa0;: cette aide.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -463,93 +463,111 @@
 <context>
     <name>TTexts</name>
     <message>
-        <location filename="../src/ui/Texts.cpp" line="+27"/>
+        <location filename="../src/ui/Texts.cpp" line="+30"/>
         <source>Croix</source>
+        <extracomment>The name of the pentomino shaped like an X, a plus sign of five squares: a cross.</extracomment>
         <translation>Croix</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Barre</source>
+        <extracomment>The name of the pentomino shaped like an I, five squares in a straight line: a bar.</extracomment>
         <translation>Barre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>T</source>
+        <extracomment>The name of the pentomino shaped like a T: its letter, kept as the name.</extracomment>
         <translation>T</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Pont</source>
+        <extracomment>The name of the pentomino shaped like a U: a bridge, seen upside down.</extracomment>
         <translation>Pont</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Coin</source>
+        <extracomment>The name of the pentomino shaped like a V, two arms of three squares at a right angle: a corner.</extracomment>
         <translation>Coin</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>W</source>
+        <extracomment>The name of the pentomino shaped like a W, a staircase: its letter, kept as the name.</extracomment>
         <translation>W</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Bloc</source>
+        <extracomment>The name of the pentomino shaped like a P, a 2 by 2 square with one more square: a block.</extracomment>
         <translation>Bloc</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Z</source>
+        <extracomment>The name of the pentomino shaped like a Z: its letter, kept as the name.</extracomment>
         <translation>Z</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>L</source>
+        <extracomment>The name of the pentomino shaped like an L: its letter, kept as the name.</extracomment>
         <translation>L</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Bequille</source>
+        <extracomment>The name of the pentomino shaped like a Y, a line of four with one square beside the second: a crutch.</extracomment>
         <translation>Béquille</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Baillonette</source>
+        <extracomment>The name of the pentomino shaped like an N, lines of two and three squares side by side, offset: a bayonet.</extracomment>
         <translation>Baïonnette</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Chaise</source>
+        <extracomment>The name of the pentomino shaped like an F: a chair.</extracomment>
         <translation>Chaise</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Take the pentomino : %1 : %2</source>
+        <extracomment>The status bar over a piece&apos;s button: %1 is the piece&apos;s number, %2 its name, such as Croix.</extracomment>
         <translation>Prendre le pentamino&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Manipulate the pentomino : %1 : %2</source>
+        <extracomment>The status bar while a piece is carried: %1 is the piece&apos;s number, %2 its name, such as Croix.</extracomment>
         <translation>Manipuler le pentamino&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 (key %1)</source>
+        <extracomment>A piece button&apos;s tooltip: %1 is the piece&apos;s letter, which is also the key that takes it.</extracomment>
         <translation>%1 (touche %1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1, %2: on the board</source>
+        <extracomment>What a screen reader reads of a piece&apos;s button: %1 is its letter, %2 its name, such as Croix.</extracomment>
         <translation>%1, %2&#xa0;: sur le plateau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1, %2: in the toolbar</source>
+        <extracomment>What a screen reader reads of a piece&apos;s button: %1 is its letter, %2 its name, such as Croix.</extracomment>
         <translation>%1, %2&#xa0;: dans la barre d&apos;outils</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 by %2 board, %n pieces placed</source>
+        <extracomment>What a screen reader reads of the board: %1 rows by %2 columns of squares.</extracomment>
         <translation>
             <numerusform>Plateau de %1 sur %2, %n pièce posée</numerusform>
             <numerusform>Plateau de %1 sur %2, %n pièces posées</numerusform>
@@ -571,8 +589,9 @@
         <translation>Changer de grille&#xa0;?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Configuration</source>
+        <extracomment>The caption of the question whether to change to another board.</extracomment>
         <translation>Configuration</translation>
     </message>
     <message>
@@ -586,8 +605,9 @@
         <translation>Coller le plateau</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Drop zone</source>
+        <extracomment>The place right of the board where a carried piece is dropped to give it back.</extracomment>
         <translation>Zone de dépôt</translation>
     </message>
     <message>
@@ -636,12 +656,25 @@
         <translation>Elle ne tient pas ici&#xa0;: elle dépasse du plateau</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Solved: solution %1 of %2</source>
+        <extracomment>%1 is the number of the solution on the board among the board&apos;s %2 distinct solutions.</extracomment>
         <translation>Résolu&#xa0;: solution %1 sur %2</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Solved: solution %1 of %2, new! %3 found</source>
+        <extracomment>%1 is the number of the solution on the board among the board&apos;s %2 distinct solutions; the player had not found it before, and has now found %3 of them.</extracomment>
+        <translation>Résolu&#xa0;: solution %1 sur %2, nouvelle&#xa0;! Trouvées&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Solved: solution %1 of %2, found before</source>
+        <extracomment>%1 is the number of the solution on the board among the board&apos;s %2 distinct solutions; the player had found it before.</extracomment>
+        <translation>Résolu&#xa0;: solution %1 sur %2, déjà trouvée</translation>
+    </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+14"/>
         <source>%Ln ways to finish</source>
         <translation>
             <numerusform>%Ln façon de terminer</numerusform>
@@ -670,22 +703,19 @@
         </translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>line %1, column %2: </source>
-        <translation>ligne %1, colonne %2&#xa0;: </translation>
+        <location line="+145"/>
+        <source>&quot;%1&quot; is no challenge code: the level is easy, medium, hard or expert</source>
+        <extracomment>%1 is what the player typed. easy, medium, hard and expert are written in codes as they are here, in every language: keep them in English.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de défi&#xa0;: le niveau est easy, medium, hard ou expert</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>line %1: </source>
-        <translation>ligne %1&#xa0;: </translation>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is no challenge code: the seed is a number from 0 to 99999</source>
+        <extracomment>%1 is what the player typed. The seed is the number at the end of a code.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de défi&#xa0;: la graine est un nombre de 0 à 99999</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>byte 0x%1</source>
-        <translation>octet 0x%1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="-136"/>
         <source>the text holds no board</source>
         <translation>le texte ne contient aucun plateau</translation>
     </message>
@@ -695,30 +725,13 @@
         <translation>trop long pour un plateau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>%1 is no board: at most 20 squares a side and 64 in all</source>
+        <extracomment>%1 is the size of the pasted board, rows by columns, such as 21x3.</extracomment>
         <translation>%1 n&apos;est pas un plateau&#xa0;: au plus 20 cases de côté et 64 en tout</translation>
     </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 is not a shape letter</source>
-        <translation>%1 n&apos;est pas une lettre de pièce</translation>
-    </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>%n characters, expected %1</source>
-        <translation>
-            <numerusform>%n caractère, %1 attendus</numerusform>
-            <numerusform>%n caractères, %1 attendus</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>too many lines, expected %1</source>
-        <translation>trop de lignes, %1 attendues</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
+        <location line="+16"/>
         <source>%n lines, expected %1</source>
         <translation>
             <numerusform>%n ligne, %1 attendues</numerusform>
@@ -726,20 +739,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>letter %1: %n cells, expected 5</source>
-        <translation>
-            <numerusform>lettre %1&#xa0;: %n case, 5 attendues</numerusform>
-            <numerusform>lettre %1&#xa0;: %n cases, 5 attendues</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>letter %1: its cells do not form the %1</source>
-        <translation>lettre %1&#xa0;: ses cases ne forment pas le %1</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
+        <location line="+13"/>
         <source>%1: %2 squares, mark %n holes with &apos;#&apos;</source>
         <translation>
             <numerusform>%1&#xa0;: %2 cases, marquez %n trou avec &apos;#&apos;</numerusform>
@@ -783,17 +783,7 @@
         <translation>Meilleur temps&#xa0;: aucun pour l&apos;instant</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>, new! %1 found</source>
-        <translation>, nouvelle&#xa0;! Trouvées&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>, found before</source>
-        <translation>, déjà trouvée</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>The saved game could not be read; the file is kept as %1</source>
         <translation>La partie enregistrée n&apos;a pas pu être lue&#xa0;; le fichier est conservé sous le nom %1</translation>
     </message>
@@ -813,39 +803,43 @@
         <translation>Un défi sur ce plateau, avec une seule façon de terminer&#xa0;:</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Easy: %n pieces to place</source>
+        <extracomment>The easiest difficulty level of a new challenge, and the pieces the player has to place.</extracomment>
         <translation>
             <numerusform>Facile&#xa0;: %n pièce à placer</numerusform>
             <numerusform>Facile&#xa0;: %n pièces à placer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Medium: %n pieces to place</source>
+        <extracomment>The second difficulty level of a new challenge, and the pieces the player has to place.</extracomment>
         <translation>
             <numerusform>Moyen&#xa0;: %n pièce à placer</numerusform>
             <numerusform>Moyen&#xa0;: %n pièces à placer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Hard: %n pieces to place</source>
+        <extracomment>The third difficulty level of a new challenge (hard to solve, not a hard surface), and the pieces the player has to place.</extracomment>
         <translation>
             <numerusform>Difficile&#xa0;: %n pièce à placer</numerusform>
             <numerusform>Difficile&#xa0;: %n pièces à placer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Expert: %n or more pieces to place</source>
+        <extracomment>The hardest difficulty level of a new challenge, and the fewest pieces the player has to place.</extracomment>
         <translation>
             <numerusform>Expert&#xa0;: %n pièce ou plus à placer</numerusform>
             <numerusform>Expert&#xa0;: %n pièces ou plus à placer</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Daily challenge</source>
         <translation>Défi du jour</translation>
     </message>
@@ -860,32 +854,7 @@
         <translation>Le code du défi, par exemple 6x10-hard-48213&#xa0;:</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
-        <translation>format attendu&#xa0;: PLATEAU-NIVEAU-GRAINE, par exemple 6x10-hard-48213</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no board of 60 open squares</source>
-        <translation>ce n&apos;est pas un plateau de 60 cases libres</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the level is easy, medium, hard or expert</source>
-        <translation>le niveau est easy, medium, hard ou expert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the seed is a number from 0 to 99999</source>
-        <translation>la graine est un nombre de 0 à 99999</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&quot;%1&quot; is no challenge code: %2</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de défi&#xa0;: %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+31"/>
         <source>No challenge on this board: it has no solution</source>
         <translation>Aucun défi sur ce plateau&#xa0;: il n&apos;a pas de solution</translation>
     </message>
@@ -895,35 +864,49 @@
         <translation>Choisissez d&apos;abord 4 trous</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Challenge %1</source>
+        <extracomment>The status bar while a challenge is on the board: %1 is its code, such as 6x10-hard-48213.</extracomment>
         <translation>Défi %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Daily %1: %2</source>
+        <extracomment>The status bar while the daily challenge is on the board: %1 is its day, such as 2026-03-14; %2 is its code.</extracomment>
         <translation>Défi du %1&#xa0;: %2</translation>
     </message>
-    <message>
-        <location line="+5"/>
-        <source>Challenge solved in %1</source>
-        <translation>Défi résolu en %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>, with help</source>
-        <translation>, avec aide</translation>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>Challenge solved in %1, with help. Daily: %n days in a row</source>
+        <extracomment>%1 is the time spent, such as 3:25; the player had help, such as a hint. The daily challenge has now been solved %n days in a row.</extracomment>
+        <translation>
+            <numerusform>Défi résolu en %1, avec aide. Défi du jour&#xa0;: %n jour d&apos;affilée</numerusform>
+            <numerusform>Défi résolu en %1, avec aide. Défi du jour&#xa0;: %n jours d&apos;affilée</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>. Daily: %n days in a row</source>
+        <location line="+3"/>
+        <source>Challenge solved in %1. Daily: %n days in a row</source>
+        <extracomment>%1 is the time spent, such as 3:25. The daily challenge has now been solved %n days in a row.</extracomment>
         <translation>
-            <numerusform>. Défi du jour&#xa0;: %n jour d&apos;affilée</numerusform>
-            <numerusform>. Défi du jour&#xa0;: %n jours d&apos;affilée</numerusform>
+            <numerusform>Défi résolu en %1. Défi du jour&#xa0;: %n jour d&apos;affilée</numerusform>
+            <numerusform>Défi résolu en %1. Défi du jour&#xa0;: %n jours d&apos;affilée</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Challenge solved in %1, with help</source>
+        <extracomment>%1 is the time spent, such as 3:25; the player had help, such as a hint.</extracomment>
+        <translation>Défi résolu en %1, avec aide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Challenge solved in %1</source>
+        <extracomment>%1 is the time spent, such as 3:25.</extracomment>
+        <translation>Défi résolu en %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Solutions found</source>
         <translation>Solutions trouvées</translation>
     </message>
@@ -931,22 +914,22 @@
         <location line="+12"/>
         <source>No way to finish: the %1 blocks every solution</source>
         <extracomment>%1 is a piece&apos;s letter: &quot;the X&quot;.</extracomment>
-        <translation>Aucune façon de terminer : le %1 bloque toutes les solutions</translation>
+        <translation>Aucune façon de terminer&#xa0;: le %1 bloque toutes les solutions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No way to finish: the %1 and the %2 block every solution</source>
         <extracomment>%1 and %2 are pieces&apos; letters: &quot;the L and the P&quot;.</extracomment>
-        <translation>Aucune façon de terminer : le %1 et le %2 bloquent toutes les solutions</translation>
+        <translation>Aucune façon de terminer&#xa0;: le %1 et le %2 bloquent toutes les solutions</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No way to finish: %1 block every solution</source>
         <extracomment>%1 is a list of pieces&apos; letters: &quot;L, P, X&quot;.</extracomment>
-        <translation>Aucune façon de terminer : %1 bloquent toutes les solutions</translation>
+        <translation>Aucune façon de terminer&#xa0;: %1 bloquent toutes les solutions</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-276"/>
         <source>It does not fit here: a square is a hole</source>
         <translation>Elle ne tient pas ici&#xa0;: une case est un trou</translation>
     </message>
@@ -963,9 +946,63 @@
         <translation>Quatre trous sont choisis&#xa0;: cliquez sur l&apos;un d&apos;eux pour le déplacer</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+66"/>
+        <source>line %1, column %2: &apos;%3&apos; is not a shape letter</source>
+        <extracomment>Where the pasted board goes wrong: %3 is the character found there.</extracomment>
+        <translation>ligne %1, colonne %2&#xa0;: &apos;%3&apos; n&apos;est pas une lettre de pièce</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1, column %2: byte 0x%3 is not a shape letter</source>
+        <extracomment>Where the pasted board goes wrong: %3 is the code of the byte found there, in hexadecimal, such as 09.</extracomment>
+        <translation>ligne %1, colonne %2&#xa0;: l&apos;octet 0x%3 n&apos;est pas une lettre de pièce</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>line %1: %n characters, expected %2</source>
+        <extracomment>Line %1 of the pasted board has %n characters, where each line of the board has %2.</extracomment>
+        <translation>
+            <numerusform>ligne %1&#xa0;: %n caractère, %2 attendus</numerusform>
+            <numerusform>ligne %1&#xa0;: %n caractères, %2 attendus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1: too many lines, expected %2</source>
+        <extracomment>Line %1 of the pasted board is one more than the board&apos;s %2 lines.</extracomment>
+        <translation>ligne %1&#xa0;: trop de lignes, %2 attendues</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>line %1, column %2: letter %3: %n cells, expected 5</source>
+        <extracomment>The piece with letter %3, starting at line %1, column %2 of the pasted board, has %n squares instead of 5.</extracomment>
+        <translation>
+            <numerusform>ligne %1, colonne %2&#xa0;: lettre %3&#xa0;: %n case, 5 attendues</numerusform>
+            <numerusform>ligne %1, colonne %2&#xa0;: lettre %3&#xa0;: %n cases, 5 attendues</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>line %1, column %2: letter %3: its cells do not form the %3</source>
+        <extracomment>The five squares of letter %3, starting at line %1, column %2 of the pasted board, do not make the shape of that piece.</extracomment>
+        <translation>ligne %1, colonne %2&#xa0;: lettre %3&#xa0;: ses cases ne forment pas le %3</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>&quot;%1&quot; is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
+        <extracomment>%1 is what the player typed. BOARD-LEVEL-SEED names the three parts of a code.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de défi&#xa0;: le format attendu est PLATEAU-NIVEAU-GRAINE, par exemple 6x10-hard-48213</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is no challenge code: no board of 60 open squares</source>
+        <extracomment>%1 is what the player typed.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de défi&#xa0;: son plateau n&apos;a pas 60 cases libres</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&quot;%1&quot; is no challenge code: write the board as %2</source>
-        <extracomment>%2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
+        <extracomment>%1 is what the player typed; %2 is the board as codes write it, in lower case, such as 6x10.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de défi&#xa0;: écrivez le plateau sous la forme %2</translation>
     </message>
 </context>

@@ -23,41 +23,68 @@ QString CountText(long long n)
 
 QString PieceName(int piece)
 {
+    // The names players of the original game know, one for each piece;
+    // four pieces go by their letter alone.
     static const char* const names[pento::PieceCount] = {
-        QT_TRANSLATE_NOOP("TTexts", "Croix"),  QT_TRANSLATE_NOOP("TTexts", "Barre"),
-        QT_TRANSLATE_NOOP("TTexts", "T"),      QT_TRANSLATE_NOOP("TTexts", "Pont"),
-        QT_TRANSLATE_NOOP("TTexts", "Coin"),   QT_TRANSLATE_NOOP("TTexts", "W"),
-        QT_TRANSLATE_NOOP("TTexts", "Bloc"),   QT_TRANSLATE_NOOP("TTexts", "Z"),
-        QT_TRANSLATE_NOOP("TTexts", "L"),      QT_TRANSLATE_NOOP("TTexts", "Bequille"),
-        QT_TRANSLATE_NOOP("TTexts", "Baillonette"), QT_TRANSLATE_NOOP("TTexts", "Chaise"),
+        //: The name of the pentomino shaped like an X, a plus sign of five squares: a cross.
+        QT_TRANSLATE_NOOP("TTexts", "Croix"),
+        //: The name of the pentomino shaped like an I, five squares in a straight line: a bar.
+        QT_TRANSLATE_NOOP("TTexts", "Barre"),
+        //: The name of the pentomino shaped like a T: its letter, kept as the name.
+        QT_TRANSLATE_NOOP("TTexts", "T"),
+        //: The name of the pentomino shaped like a U: a bridge, seen upside down.
+        QT_TRANSLATE_NOOP("TTexts", "Pont"),
+        //: The name of the pentomino shaped like a V, two arms of three squares at a right angle: a corner.
+        QT_TRANSLATE_NOOP("TTexts", "Coin"),
+        //: The name of the pentomino shaped like a W, a staircase: its letter, kept as the name.
+        QT_TRANSLATE_NOOP("TTexts", "W"),
+        //: The name of the pentomino shaped like a P, a 2 by 2 square with one more square: a block.
+        QT_TRANSLATE_NOOP("TTexts", "Bloc"),
+        //: The name of the pentomino shaped like a Z: its letter, kept as the name.
+        QT_TRANSLATE_NOOP("TTexts", "Z"),
+        //: The name of the pentomino shaped like an L: its letter, kept as the name.
+        QT_TRANSLATE_NOOP("TTexts", "L"),
+        //: The name of the pentomino shaped like a Y, a line of four with one square beside the second: a crutch.
+        QT_TRANSLATE_NOOP("TTexts", "Bequille"),
+        //: The name of the pentomino shaped like an N, lines of two and three squares side by side, offset: a bayonet.
+        QT_TRANSLATE_NOOP("TTexts", "Baillonette"),
+        //: The name of the pentomino shaped like an F: a chair.
+        QT_TRANSLATE_NOOP("TTexts", "Chaise"),
     };
     return piece >= 0 && piece < pento::PieceCount ? TTexts::tr(names[piece]) : QString();
 }
 
 QString TakeText(int piece)
 {
+    //: The status bar over a piece's button: %1 is the piece's number, %2 its name, such as Croix.
     return TTexts::tr("Take the pentomino : %1 : %2").arg(piece).arg(PieceName(piece));
 }
 
 QString ManipulateText(int piece)
 {
+    //: The status bar while a piece is carried: %1 is the piece's number, %2 its name, such as Croix.
     return TTexts::tr("Manipulate the pentomino : %1 : %2").arg(piece).arg(PieceName(piece));
 }
 
 QString PieceButtonTip(int piece)
 {
+    //: A piece button's tooltip: %1 is the piece's letter, which is also the key that takes it.
     return TTexts::tr("%1 (key %1)").arg(QChar::fromLatin1(pento::PieceTable[piece].Letter));
 }
 
 QString PieceButtonAccessibleName(int piece, bool onBoard)
 {
     const QString letter(QChar::fromLatin1(pento::PieceTable[piece].Letter));
-    return onBoard ? TTexts::tr("%1, %2: on the board").arg(letter, PieceName(piece))
-                   : TTexts::tr("%1, %2: in the toolbar").arg(letter, PieceName(piece));
+    if (onBoard)
+        //: What a screen reader reads of a piece's button: %1 is its letter, %2 its name, such as Croix.
+        return TTexts::tr("%1, %2: on the board").arg(letter, PieceName(piece));
+    //: What a screen reader reads of a piece's button: %1 is its letter, %2 its name, such as Croix.
+    return TTexts::tr("%1, %2: in the toolbar").arg(letter, PieceName(piece));
 }
 
 QString BoardAccessibleName(int rows, int cols, int placed)
 {
+    //: What a screen reader reads of the board: %1 rows by %2 columns of squares.
     return TTexts::tr("%1 by %2 board, %n pieces placed", nullptr, placed).arg(rows).arg(cols);
 }
 
@@ -78,6 +105,7 @@ QString GridText()
 
 QString GridCaption()
 {
+    //: The caption of the question whether to change to another board.
     return TTexts::tr("Configuration");
 }
 
@@ -93,6 +121,7 @@ QString PasteCaption()
 
 QString DropZoneText()
 {
+    //: The place right of the board where a carried piece is dropped to give it back.
     return TTexts::tr("Drop zone");
 }
 
@@ -161,12 +190,31 @@ QString FourHolesText()
     return TTexts::tr("Four holes are chosen: click one to move it");
 }
 
+namespace {
+
+// A full board, solution Number of Distinct, and what the record made of it.
+QString SolvedText(int number, int distinct, const std::optional<play::TRecorded>& find)
+{
+    const QString n = CountText(number), d = CountText(distinct);
+    if (!find)
+        //: %1 is the number of the solution on the board among the board's %2 distinct solutions.
+        return TTexts::tr("Solved: solution %1 of %2").arg(n, d);
+    if (find->New)
+        //: %1 is the number of the solution on the board among the board's %2 distinct solutions; the
+        //: player had not found it before, and has now found %3 of them.
+        return TTexts::tr("Solved: solution %1 of %2, new! %3 found").arg(n, d, CountText(find->Found));
+    //: %1 is the number of the solution on the board among the board's %2 distinct solutions; the
+    //: player had found it before.
+    return TTexts::tr("Solved: solution %1 of %2, found before").arg(n, d);
+}
+
+}  // namespace
+
 QString FinishText(const solve::TFinish& f)
 {
     switch (f.Kind) {
     case solve::TFinish::TKind::Nothing: return {};
-    case solve::TFinish::TKind::Solved:
-        return TTexts::tr("Solved: solution %1 of %2").arg(CountText(f.Number), CountText(f.Distinct));
+    case solve::TFinish::TKind::Solved: return SolvedText(f.Number, f.Distinct, std::nullopt);
     case solve::TFinish::TKind::Ways:
         if (f.Ways == 0)
             return NoWayToFinishText();
@@ -190,27 +238,43 @@ QString SolutionCountText(int distinct)
 
 QString ParseErrorText(const solve::TParseError& e)
 {
-    const QString where = e.Line == 0 ? QString()
-                          : e.Column > 0 ? TTexts::tr("line %1, column %2: ").arg(e.Line).arg(e.Column)
-                                         : TTexts::tr("line %1: ").arg(e.Line);
+    // Each problem at the line, or the line and column, the reader gives it.
+    const QString line = QString::number(e.Line), column = QString::number(e.Column);
+    const QString expected = QString::number(e.Expected);
     const QString size = QStringLiteral("%1x%2").arg(e.Rows).arg(e.Cols);
     const QString letter(QChar::fromLatin1(e.Letter));
     const auto byte = static_cast<unsigned char>(e.Byte);
-    const QString shown = byte > 0x20 && byte < 0x7F
-                              ? QStringLiteral("'%1'").arg(QChar::fromLatin1(e.Byte))
-                              : TTexts::tr("byte 0x%1").arg(QString::number(byte, 16).rightJustified(2, QLatin1Char('0')).toUpper());
     switch (e.Problem) {
     case solve::TParseProblem::Empty: return TTexts::tr("the text holds no board");
     case solve::TParseProblem::TooLong: return TTexts::tr("too long for a board");
-    case solve::TParseProblem::Size: return TTexts::tr("%1 is no board: at most 20 squares a side and 64 in all").arg(size);
-    case solve::TParseProblem::NotALetter: return where + TTexts::tr("%1 is not a shape letter").arg(shown);
+    case solve::TParseProblem::Size:
+        //: %1 is the size of the pasted board, rows by columns, such as 21x3.
+        return TTexts::tr("%1 is no board: at most 20 squares a side and 64 in all").arg(size);
+    case solve::TParseProblem::NotALetter:
+        if (byte > 0x20 && byte < 0x7F)
+            //: Where the pasted board goes wrong: %3 is the character found there.
+            return TTexts::tr("line %1, column %2: '%3' is not a shape letter")
+                .arg(line, column, QChar::fromLatin1(e.Byte));
+        //: Where the pasted board goes wrong: %3 is the code of the byte found there, in hexadecimal,
+        //: such as 09.
+        return TTexts::tr("line %1, column %2: byte 0x%3 is not a shape letter")
+            .arg(line, column, QString::number(byte, 16).rightJustified(2, QLatin1Char('0')).toUpper());
     case solve::TParseProblem::LineLength:
-        return where + TTexts::tr("%n characters, expected %1", nullptr, e.Count).arg(e.Expected);
-    case solve::TParseProblem::TooManyLines: return where + TTexts::tr("too many lines, expected %1").arg(e.Expected);
+        //: Line %1 of the pasted board has %n characters, where each line of the board has %2.
+        return TTexts::tr("line %1: %n characters, expected %2", nullptr, e.Count).arg(line, expected);
+    case solve::TParseProblem::TooManyLines:
+        //: Line %1 of the pasted board is one more than the board's %2 lines.
+        return TTexts::tr("line %1: too many lines, expected %2").arg(line, expected);
     case solve::TParseProblem::TooFewLines: return TTexts::tr("%n lines, expected %1", nullptr, e.Count).arg(e.Expected);
     case solve::TParseProblem::PieceCells:
-        return where + TTexts::tr("letter %1: %n cells, expected 5", nullptr, e.Count).arg(letter);
-    case solve::TParseProblem::PieceShape: return where + TTexts::tr("letter %1: its cells do not form the %1").arg(letter);
+        //: The piece with letter %3, starting at line %1, column %2 of the pasted board, has %n squares
+        //: instead of 5.
+        return TTexts::tr("line %1, column %2: letter %3: %n cells, expected 5", nullptr, e.Count)
+            .arg(line, column, letter);
+    case solve::TParseProblem::PieceShape:
+        //: The five squares of letter %3, starting at line %1, column %2 of the pasted board, do not make
+        //: the shape of that piece.
+        return TTexts::tr("line %1, column %2: letter %3: its cells do not form the %3").arg(line, column, letter);
     case solve::TParseProblem::OpenSquares: {
         const int squares = e.Rows * e.Cols, open = squares - e.Count;
         if (e.Count == 0 && squares > pento::OpenSquares)
@@ -224,7 +288,7 @@ QString ParseErrorText(const solve::TParseError& e)
         return TTexts::tr("%1: %n open squares, expected 60", nullptr, open).arg(size);
     }
     }
-    return where;
+    return {};
 }
 
 QString FoundText(int found, int distinct)
@@ -241,7 +305,9 @@ QString BestTimeText(std::optional<std::int64_t> ms)
 
 QString FindText(bool isNew, int found)
 {
-    return isNew ? TTexts::tr(", new! %1 found").arg(CountText(found)) : TTexts::tr(", found before");
+    const QString plain = SolvedText(1, 1, std::nullopt);
+    const QString whole = SolvedText(1, 1, play::TRecorded{isNew, found});
+    return whole.startsWith(plain) ? whole.mid(plain.size()) : QString();
 }
 
 QString UnreadableText(const QString& keptAs)
@@ -266,10 +332,17 @@ QString NewChallengeLabel()
 
 QStringList LevelTexts()
 {
-    return {TTexts::tr("Easy: %n pieces to place", nullptr, solve::FreePieces(solve::TLevel::Easy)),
-            TTexts::tr("Medium: %n pieces to place", nullptr, solve::FreePieces(solve::TLevel::Medium)),
-            TTexts::tr("Hard: %n pieces to place", nullptr, solve::FreePieces(solve::TLevel::Hard)),
-            TTexts::tr("Expert: %n or more pieces to place", nullptr, solve::FreePieces(solve::TLevel::Hard) + 1)};
+    return {
+        //: The easiest difficulty level of a new challenge, and the pieces the player has to place.
+        TTexts::tr("Easy: %n pieces to place", nullptr, solve::FreePieces(solve::TLevel::Easy)),
+        //: The second difficulty level of a new challenge, and the pieces the player has to place.
+        TTexts::tr("Medium: %n pieces to place", nullptr, solve::FreePieces(solve::TLevel::Medium)),
+        //: The third difficulty level of a new challenge (hard to solve, not a hard surface), and the
+        //: pieces the player has to place.
+        TTexts::tr("Hard: %n pieces to place", nullptr, solve::FreePieces(solve::TLevel::Hard)),
+        //: The hardest difficulty level of a new challenge, and the fewest pieces the player has to place.
+        TTexts::tr("Expert: %n or more pieces to place", nullptr, solve::FreePieces(solve::TLevel::Hard) + 1),
+    };
 }
 
 QString DailyChallengeCaption()
@@ -289,19 +362,28 @@ QString ChallengeCodeLabel()
 
 QString CodeProblemText(const QString& code, solve::TCodeProblem problem)
 {
-    QString why;
+    const QString shown = code.left(40);
     switch (problem) {
-    case solve::TCodeProblem::None: break;
-    case solve::TCodeProblem::Form: why = TTexts::tr("expected BOARD-LEVEL-SEED, such as 6x10-hard-48213"); break;
-    case solve::TCodeProblem::Board: why = TTexts::tr("no board of 60 open squares"); break;
+    case solve::TCodeProblem::None: return {};
+    case solve::TCodeProblem::Form:
+        //: %1 is what the player typed. BOARD-LEVEL-SEED names the three parts of a code.
+        return TTexts::tr("\"%1\" is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213").arg(shown);
+    case solve::TCodeProblem::Board:
+        //: %1 is what the player typed.
+        return TTexts::tr("\"%1\" is no challenge code: no board of 60 open squares").arg(shown);
     case solve::TCodeProblem::Case:
-        //: %2 is the board as codes write it, in lower case, such as 6x10.
+        //: %1 is what the player typed; %2 is the board as codes write it, in lower case, such as 6x10.
         return TTexts::tr("\"%1\" is no challenge code: write the board as %2")
-            .arg(code.left(40), QString::fromStdString(solve::ParseChallengeCode(code.toStdString()).Board));
-    case solve::TCodeProblem::Level: why = TTexts::tr("the level is easy, medium, hard or expert"); break;
-    case solve::TCodeProblem::Seed: why = TTexts::tr("the seed is a number from 0 to 99999"); break;
+            .arg(shown, QString::fromStdString(solve::ParseChallengeCode(code.toStdString()).Board));
+    case solve::TCodeProblem::Level:
+        //: %1 is what the player typed. easy, medium, hard and expert are written in codes as they are
+        //: here, in every language: keep them in English.
+        return TTexts::tr("\"%1\" is no challenge code: the level is easy, medium, hard or expert").arg(shown);
+    case solve::TCodeProblem::Seed:
+        //: %1 is what the player typed. The seed is the number at the end of a code.
+        return TTexts::tr("\"%1\" is no challenge code: the seed is a number from 0 to 99999").arg(shown);
     }
-    return TTexts::tr("\"%1\" is no challenge code: %2").arg(code.left(40), why);
+    return {};
 }
 
 QString NoChallengeText()
@@ -316,22 +398,34 @@ QString ChooseHolesFirstText()
 
 QString ChallengeLabelText(const QString& code)
 {
+    //: The status bar while a challenge is on the board: %1 is its code, such as 6x10-hard-48213.
     return TTexts::tr("Challenge %1").arg(code);
 }
 
 QString DailyLabelText(const QString& code, const QString& day)
 {
+    //: The status bar while the daily challenge is on the board: %1 is its day, such as 2026-03-14; %2
+    //: is its code.
     return TTexts::tr("Daily %1: %2").arg(day, code);
 }
 
 QString ChallengeSolvedText(std::int64_t ms, bool helped, int dailyStreak)
 {
-    QString text = TTexts::tr("Challenge solved in %1").arg(TimeText(ms));
+    const QString time = TimeText(ms);
+    if (dailyStreak > 0) {
+        if (helped)
+            //: %1 is the time spent, such as 3:25; the player had help, such as a hint. The daily
+            //: challenge has now been solved %n days in a row.
+            return TTexts::tr("Challenge solved in %1, with help. Daily: %n days in a row", nullptr, dailyStreak)
+                .arg(time);
+        //: %1 is the time spent, such as 3:25. The daily challenge has now been solved %n days in a row.
+        return TTexts::tr("Challenge solved in %1. Daily: %n days in a row", nullptr, dailyStreak).arg(time);
+    }
     if (helped)
-        text += TTexts::tr(", with help");
-    if (dailyStreak > 0)
-        text += TTexts::tr(". Daily: %n days in a row", nullptr, dailyStreak);
-    return text;
+        //: %1 is the time spent, such as 3:25; the player had help, such as a hint.
+        return TTexts::tr("Challenge solved in %1, with help").arg(time);
+    //: %1 is the time spent, such as 3:25.
+    return TTexts::tr("Challenge solved in %1").arg(time);
 }
 
 QString SolutionsCaption()
@@ -376,13 +470,7 @@ namespace {
 // One sentence for each note the session gives.
 struct TNoteWords {
     QString operator()(std::monostate) const { return {}; }
-    QString operator()(const play::note::TSolved& n) const
-    {
-        QString text = FinishText({solve::TFinish::TKind::Solved, n.Number, n.Distinct, 0});
-        if (n.Find)
-            text += FindText(n.Find->New, n.Find->Found);
-        return text;
-    }
+    QString operator()(const play::note::TSolved& n) const { return SolvedText(n.Number, n.Distinct, n.Find); }
     QString operator()(const play::note::TWays& n) const { return FinishText({solve::TFinish::TKind::Ways, 0, 0, n.Ways}); }
     QString operator()(const play::note::TBlocked& n) const { return BlockingText(n.Pieces); }
     QString operator()(const play::note::TChallengeSolved& n) const { return ChallengeSolvedText(n.Ms, n.Helped, n.Streak); }

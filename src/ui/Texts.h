@@ -56,6 +56,7 @@ QString CannotStartText();
 
 // The status bar's section for a board: "Solved: solution 12 of 65",
 // "4,040 ways to finish", "No way to finish: take a piece off" or nothing.
+// Each sentence is one text to translate, its numbers in it.
 QString FinishText(const solve::TFinish& finish);
 QString NoWayToFinishText();
 QString OutOfMemoryText();
@@ -73,14 +74,19 @@ QString FourHolesText();
 // board's distinct solutions, "126 solutions" or "No solution: move a hole".
 QString HolesLeftText(int left);
 QString SolutionCountText(int distinct);
-// What is wrong with a pasted board, with its line and column.
+// What is wrong with a pasted board: "line 2, column 2: 'q' is not a shape
+// letter", a sentence with the line, or line and column, where the reader
+// found each problem.
 QString ParseErrorText(const solve::TParseError& error);
 
 // "38 of 1,010 found"; "38 found" while the board's count is not known (-1).
 QString FoundText(int found, int distinct);
 // "Best time: 3:25", or "Best time: none yet".
 QString BestTimeText(std::optional<std::int64_t> ms);
-// What the section adds for a find: ", new! 38 found" or ", found before".
+// What the sentence of a find says after the solved board's own:
+// ", new! 38 found" or ", found before"; empty in a language whose whole
+// sentence does not begin with the solved board's. The section shows the
+// whole sentence, one text to translate (NoteText).
 QString FindText(bool isNew, int found);
 // The store's words: a file that could not be read and was kept aside, a
 // folder where nothing can be saved.
@@ -88,9 +94,10 @@ QString UnreadableText(const QString& keptAs);
 QString CannotSaveText(const QString& folder);
 
 // Challenges: the question of a new one and its levels, the code asked
-// for, what is wrong with a code, what the status bar shows of the one on
-// the board, and the word when it is solved ("Challenge solved in 3:25",
-// with help, and the days in a row of a daily one).
+// for, what is wrong with a code (nothing for TCodeProblem::None), what
+// the status bar shows of the one on the board, and the word when it is
+// solved: "Challenge solved in 3:25", with help, with the days in a row of
+// a daily one, or both, each a whole sentence.
 QString NewChallengeCaption();
 QString NewChallengeLabel();
 QStringList LevelTexts();

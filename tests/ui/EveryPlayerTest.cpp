@@ -18,6 +18,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "pento/PieceSet.h"
 #include "support/Board.h"
 #include "support/FormDriver.h"
 #include "support/FormTest.h"
@@ -35,6 +36,7 @@ struct TMessage {
     QString Context;
     QString Source;
     QStringList Translations;  // one, or one per plural form
+    QString Comment;           // the sources' word to translators
     bool Finished = false;
     bool Numerus = false;
 };
@@ -63,6 +65,8 @@ QList<TMessage> ReadTs(const QString& path)
                     continue;
                 if (xml.name() == u"source")
                     m.Source = xml.readElementText();
+                else if (xml.name() == u"extracomment")
+                    m.Comment = xml.readElementText();
                 else if (xml.name() == u"translation") {
                     m.Finished = xml.attributes().value("type").isEmpty();
                     if (!m.Numerus)
@@ -113,6 +117,24 @@ solve::TFinish Ways(long long n)
     return f;
 }
 
+// A board the player filled: solution Number of Distinct, new or found
+// before, Found of them in the record.
+QString FindNote(int number, int distinct, bool isNew, int found)
+{
+    return NoteText(play::note::TSolved{number, distinct, play::TRecorded{isNew, found}});
+}
+
+// A pasted board wrong at a line, or a line and column.
+QString PasteNote(solve::TParseProblem problem, int line, int column, auto&& set)
+{
+    solve::TParseError e;
+    e.Problem = problem;
+    e.Line = line;
+    e.Column = column;
+    set(e);
+    return ParseErrorText(e);
+}
+
 solve::TFinish Solved(int number, int distinct)
 {
     solve::TFinish f;
@@ -135,15 +157,19 @@ struct TText {
 
 const QList<TText>& Texts()
 {
+    using enum solve::TParseProblem;
     static const QList<TText> texts = {
         {"no way", [] { return FinishText(Ways(0)); }, "No way to finish: take a piece off", {}},
         {"1 way", [] { return FinishText(Ways(1)); }, "1 way to finish", {1}},
         {"2 ways", [] { return FinishText(Ways(2)); }, "2 ways to finish", {2}},
         {"4,040 ways", [] { return FinishText(Ways(4040)); }, "4,040 ways to finish", {4040}},
         {"solved", [] { return FinishText(Solved(392, 1010)); }, "Solved: solution 392 of 1,010", {392, 1010}},
-        {"new find", [] { return FinishText(Solved(392, 1010)) + FindText(true, 38); },
+        {"new find", [] { return FindNote(392, 1010, true, 38); },
          "Solved: solution 392 of 1,010, new! 38 found", {392, 1010, 38}},
-        {"found before", [] { return FindText(false, 38); }, ", found before", {}},
+        {"first find", [] { return FindNote(7, 2339, true, 1); },
+         "Solved: solution 7 of 2,339, new! 1 found", {7, 2339, 1}},
+        {"found before", [] { return FindNote(392, 1010, false, 38); },
+         "Solved: solution 392 of 1,010, found before", {392, 1010}},
         {"record", [] { return FoundText(38, 1010); }, "38 of 1,010 found", {38, 1010}},
         {"best time", [] { return BestTimeText(205000); }, "Best time: 3:25", {}},
         {"1 hole left", [] { return HolesLeftText(1); }, "Choose 4 holes: 1 left", {1}},
@@ -151,10 +177,16 @@ const QList<TText>& Texts()
         {"1 solution", [] { return SolutionCountText(1); }, "1 solution", {1}, {"fr"}},
         {"2,339 solutions", [] { return SolutionCountText(2339); }, "2,339 solutions", {2339}},
         {"challenge solved", [] { return ChallengeSolvedText(205000, false, 0); }, "Challenge solved in 3:25", {}},
+        {"challenge with help", [] { return ChallengeSolvedText(205000, true, 0); },
+         "Challenge solved in 3:25, with help", {}},
         {"challenge with help, daily", [] { return ChallengeSolvedText(65000, true, 5); },
          "Challenge solved in 1:05, with help. Daily: 5 days in a row", {5}},
+        {"with help, daily, first day", [] { return ChallengeSolvedText(65000, true, 1); },
+         "Challenge solved in 1:05, with help. Daily: 1 day in a row", {1}},
         {"daily, first day", [] { return ChallengeSolvedText(65000, false, 1); },
          "Challenge solved in 1:05. Daily: 1 day in a row", {1}},
+        {"daily, 12 days", [] { return ChallengeSolvedText(3725000, false, 12); },
+         "Challenge solved in 1:02:05. Daily: 12 days in a row", {12}},
         {"board, no piece", [] { return BoardAccessibleName(5, 12, 0); }, "5 by 12 board, 0 pieces placed", {5, 12, 0}},
         {"board, 1 piece", [] { return BoardAccessibleName(6, 10, 1); }, "6 by 10 board, 1 piece placed", {6, 10, 1}},
         {"button on board", [] { return PieceButtonAccessibleName(0, true); }, "X, Croix: on the board", {}},
@@ -166,18 +198,38 @@ const QList<TText>& Texts()
         {"four holes", [] { return FourHolesText(); }, "Four holes are chosen: click one to move it", {}},
         {"bad code", [] { return CodeProblemText("7x9-easy-1", solve::TCodeProblem::Board); },
          "\"7x9-easy-1\" is no challenge code: no board of 60 open squares", {}},
+        {"code of another form", [] { return CodeProblemText("hello", solve::TCodeProblem::Form); },
+         "\"hello\" is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213", {}},
+        {"code of no level", [] { return CodeProblemText("6x10-tricky-1", solve::TCodeProblem::Level); },
+         "\"6x10-tricky-1\" is no challenge code: the level is easy, medium, hard or expert", {}},
+        {"code of a bad seed", [] { return CodeProblemText("6x10-easy-123456", solve::TCodeProblem::Seed); },
+         "\"6x10-easy-123456\" is no challenge code: the seed is a number from 0 to 99999", {}},
         {"code in the wrong case", [] { return CodeProblemText("6X10-HARD-48213", solve::TCodeProblem::Case); },
          "\"6X10-HARD-48213\" is no challenge code: write the board as 6x10", {}},
-        {"pasted line", [] {
-             solve::TParseError e;
-             e.Problem = solve::TParseProblem::LineLength;
-             e.Line = 2;
-             e.Column = 0;
-             e.Count = 11;
-             e.Expected = 12;
-             return ParseErrorText(e);
-         },
-         "line 2: 11 characters, expected 12", {2, 11, 12}},
+        {"pasted line",
+         [] { return PasteNote(LineLength, 2, 0, [](auto& e) { e.Count = 11; e.Expected = 13; }); },
+         "line 2: 11 characters, expected 13", {2, 11, 13}},
+        {"pasted line of 1",
+         [] { return PasteNote(LineLength, 4, 0, [](auto& e) { e.Count = 1; e.Expected = 12; }); },
+         "line 4: 1 character, expected 12", {4, 1, 12}},
+        {"a line too many",
+         [] { return PasteNote(TooManyLines, 7, 0, [](auto& e) { e.Expected = 6; }); },
+         "line 7: too many lines, expected 6", {7, 6}},
+        {"no shape letter",
+         [] { return PasteNote(NotALetter, 3, 17, [](auto& e) { e.Byte = 'q'; }); },
+         "line 3, column 17: 'q' is not a shape letter", {3, 17}},
+        {"a byte",
+         [] { return PasteNote(NotALetter, 12, 4, [](auto& e) { e.Byte = '\t'; }); },
+         "line 12, column 4: byte 0x09 is not a shape letter", {12, 4}},
+        {"a piece of 4",
+         [] { return PasteNote(PieceCells, 2, 13, [](auto& e) { e.Letter = 'X'; e.Count = 4; }); },
+         "line 2, column 13: letter X: 4 cells, expected 5", {2, 13, 4}},
+        {"a piece of 1",
+         [] { return PasteNote(PieceCells, 3, 6, [](auto& e) { e.Letter = 'P'; e.Count = 1; }); },
+         "line 3, column 6: letter P: 1 cell, expected 5", {3, 6, 1}},
+        {"a piece out of shape",
+         [] { return PasteNote(PieceShape, 1, 14, [](auto& e) { e.Letter = 'L'; }); },
+         "line 1, column 14: letter L: its cells do not form the L", {1, 14}},
         {"quit", [] { return QuitText(); }, "Do you want to quit ?", {}},
         {"grid", [] { return GridText(); }, "Change grid ?", {}},
     };
@@ -202,6 +254,8 @@ private slots:
     void everyMessageTranslatedAndKeepsItsArguments_data();
     void everyMessageTranslatedAndKeepsItsArguments();
     void theFilesHoldEveryTextOfTheSources();
+    void everyTextIsAWholeSentence();
+    void pieceNamesTellTranslatorsTheirShape();
     void englishTexts_data();
     void englishTexts();
     void translatedTexts_data();
@@ -269,6 +323,38 @@ void TEveryPlayerTest::theFilesHoldEveryTextOfTheSources()
         const QSet<QString> stale = held - extracted;
         QVERIFY2(missing.isEmpty(), qPrintable(language + " misses: " + QStringList(missing.values()).join("; ")));
         QVERIFY2(stale.isEmpty(), qPrintable(language + " holds texts no longer used: " + QStringList(stale.values()).join("; ")));
+    }
+}
+
+// A translator sees whole sentences, never a piece to be glued to another:
+// none begins with a comma or a full stop, or ends in a space.
+void TEveryPlayerTest::everyTextIsAWholeSentence()
+{
+    const QList<TMessage> messages = ReadTs(TsPath("en"));
+    QVERIFY(messages.size() > 100);
+    static const QRegularExpression piece(R"(^[\s,.;:!?]|\s$)");
+    for (const TMessage& m : messages)
+        QVERIFY2(!piece.match(m.Source).hasMatch(),
+                 qPrintable(m.Context + ": a piece of a sentence: \"" + m.Source + "\""));
+}
+
+// The pieces' names are French words, four of them a letter: each tells
+// the translator, in every file, which pentomino it names.
+void TEveryPlayerTest::pieceNamesTellTranslatorsTheirShape()
+{
+    for (const QString& language : Translated + QStringList{"en"}) {
+        QHash<QString, QString> comments;
+        for (const TMessage& m : ReadTs(TsPath(language)))
+            if (m.Context == "TTexts")
+                comments.insert(m.Source, m.Comment);
+        for (const pento::TPieceSpec& spec : pento::PieceTable) {
+            const QString name = QString::fromLatin1(spec.Name);
+            QVERIFY2(comments.contains(name), qPrintable(language + ": no piece name " + name));
+            const QRegularExpression letter(QString(R"(\bshaped like an? %1\b)").arg(QChar::fromLatin1(spec.Letter)));
+            QVERIFY2(letter.match(comments[name]).hasMatch(),
+                     qPrintable(QString("%1: %2 does not say it is the %3: \"%4\"")
+                                    .arg(language, name, QChar::fromLatin1(spec.Letter), comments[name])));
+        }
     }
 }
 
