@@ -104,6 +104,23 @@ void TSession::Sticky(TNote fact)
     stickyVersion = Game.BoardVersion;
 }
 
+void TSession::EndMistake()
+{
+    if (stickyUntilNext) {
+        sticky = {};
+        stickyUntilNext = false;
+    }
+}
+
+// What the player gave was wrong: said until the next command, and no step
+// of the game, so what the status bar said stays.
+TChange TSession::Mistake(TNote fact)
+{
+    Sticky(std::move(fact));
+    stickyUntilNext = true;
+    return Finish(TChange{});
+}
+
 std::optional<pento::TPlacement> TSession::HintShown() const
 {
     if (hint && hintVersion == Game.BoardVersion && !Game.Closed())
@@ -174,16 +191,13 @@ TChange TSession::ChooseHoles()
 
 TChange TSession::Paste(std::string_view text)
 {
+    EndMistake();
     if (Game.Closed())
         return {};
     // A clipboard that holds more is no board; it is not read further.
     const solve::TParsed parsed = solve::ParseBoardText(text.substr(0, solve::MaxPositionText + 1));
-    if (!parsed.Position) {
-        TChange change = Step(TRepaint::None);
-        Sticky(note::TPasteError{parsed.Error});
-        stickyUntilNext = true;
-        return Finish(change);
-    }
+    if (!parsed.Position)
+        return Mistake(note::TPasteError{parsed.Error});
     std::vector<pento::TPlacement> pieces;
     for (int p = 0; p < pento::PieceCount; ++p)
         if (parsed.Position->Placed(p))
@@ -229,6 +243,7 @@ TChange TSession::PutSolution(int number)
 
 TChange TSession::Hint()
 {
+    EndMistake();
     // While holes are chosen there is no board to finish yet.
     if (Game.Closed() || !Game.Grid.Playable())
         return {};
@@ -252,6 +267,7 @@ TChange TSession::Hint()
 
 TChange TSession::Solve()
 {
+    EndMistake();
     if (Game.Closed() || !Game.Grid.Playable())
         return {};
     request = {TWaiting::Solve, Game.BoardVersion, {}, {}};
@@ -263,6 +279,7 @@ TChange TSession::Solve()
 
 TChange TSession::SetWaysToFinish(bool on)
 {
+    EndMistake();
     waysToFinish = on;
     tables.Retry();
     return Finish(TChange{});
@@ -272,13 +289,11 @@ TChange TSession::SetWaysToFinish(bool on)
 
 TChange TSession::NewChallenge(solve::TLevel level, std::uint32_t seed)
 {
+    EndMistake();
     if (Game.Closed())
         return {};
-    if (!Game.Grid.Playable()) {
-        Sticky(note::TChooseHolesFirst{});
-        stickyUntilNext = true;
-        return Finish(TChange{});
-    }
+    if (!Game.Grid.Playable())
+        return Mistake(note::TChooseHolesFirst{});
     if (WouldLoseWork() && !ask.Confirm(TQuestion::ReplaceByChallenge))
         return {};
     request = {TWaiting::Challenge, Game.BoardVersion, {Game.Grid, level, seed % solve::SeedCount}, {}};
@@ -289,6 +304,7 @@ TChange TSession::NewChallenge(solve::TLevel level, std::uint32_t seed)
 
 TChange TSession::DailyChallenge()
 {
+    EndMistake();
     if (Game.Closed())
         return {};
     const solve::TDate today = clock.Today();
@@ -305,6 +321,7 @@ TChange TSession::DailyChallenge()
 
 TChange TSession::ChallengeCode(std::string_view code)
 {
+    EndMistake();
     if (Game.Closed())
         return {};
     while (!code.empty() && (code.front() == ' ' || code.front() == '\t'))
@@ -312,12 +329,8 @@ TChange TSession::ChallengeCode(std::string_view code)
     while (!code.empty() && (code.back() == ' ' || code.back() == '\t' || code.back() == '\n' || code.back() == '\r'))
         code.remove_suffix(1);
     const solve::TParsedCode parsed = solve::ParseChallengeCode(code);
-    if (!parsed.Key) {
-        TChange change = Step(TRepaint::None);
-        Sticky(note::TCodeError{std::string(code), parsed.Problem});
-        stickyUntilNext = true;
-        return Finish(change);
-    }
+    if (!parsed.Key)
+        return Mistake(note::TCodeError{std::string(code), parsed.Problem});
     if (WouldLoseWork() && !ask.Confirm(TQuestion::ReplaceByCode))
         return {};
     request = {TWaiting::Challenge, Game.BoardVersion, *parsed.Key, {}};
@@ -371,6 +384,9 @@ void TSession::RunRequest(TChange& change)
         return;
     const auto pieces = solve::Advise(*table, *position, asked.Kind == TWaiting::Hint ? solve::TAdvice::Hint : solve::TAdvice::Solve);
     if (!pieces) {
+        // Four holes that leave no solution: the count says more.
+        if (Game.HolesEditable())
+            return;
         // Say which of the player's pieces stand in the way, until the board changes.
         const auto blocking = solve::BlockingPieces(*table, *position, Game.Locked);
         Sticky(note::TBlocked{blocking ? blocking->Pieces : 0u, blocking ? blocking->Ways : 0});
@@ -497,10 +513,7 @@ TChange TSession::Step(TRepaint repaint, bool playerPut)
     change.Stale = true;
     change.Miss = Game.LastMiss;
     change.MissPiece = Game.MissPiece;
-    if (stickyUntilNext) {
-        sticky = {};
-        stickyUntilNext = false;
-    }
+    EndMistake();
     const bool changed = Game.BoardVersion != versionBefore;
     const int placed = Game.PlacedList.Count();
     // Taking or giving back a piece changes its button and what Undo does.

@@ -116,6 +116,9 @@ private:
     void RunClock(TChange& change);
     void Save(TChange& change, bool always = false);
     void Sticky(TNote fact);
+    TChange Mistake(TNote fact);
+    // A mistake's note ends with the next command.
+    void EndMistake();
     std::shared_ptr<const solve::TTilingTable> TableOf(const pento::TBoard& board);
 
     TTables& tables;

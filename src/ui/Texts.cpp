@@ -303,13 +303,6 @@ QString BestTimeText(std::optional<std::int64_t> ms)
     return ms ? TTexts::tr("Best time: %1").arg(TimeText(*ms)) : TTexts::tr("Best time: none yet");
 }
 
-QString FindText(bool isNew, int found)
-{
-    const QString plain = SolvedText(1, 1, std::nullopt);
-    const QString whole = SolvedText(1, 1, play::TRecorded{isNew, found});
-    return whole.startsWith(plain) ? whole.mid(plain.size()) : QString();
-}
-
 QString UnreadableText(const QString& keptAs)
 {
     return TTexts::tr("The saved game could not be read; the file is kept as %1").arg(keptAs);

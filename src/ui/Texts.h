@@ -83,11 +83,6 @@ QString ParseErrorText(const solve::TParseError& error);
 QString FoundText(int found, int distinct);
 // "Best time: 3:25", or "Best time: none yet".
 QString BestTimeText(std::optional<std::int64_t> ms);
-// What the sentence of a find says after the solved board's own:
-// ", new! 38 found" or ", found before"; empty in a language whose whole
-// sentence does not begin with the solved board's. The section shows the
-// whole sentence, one text to translate (NoteText).
-QString FindText(bool isNew, int found);
 // The store's words: a file that could not be read and was kept aside, a
 // folder where nothing can be saved.
 QString UnreadableText(const QString& keptAs);

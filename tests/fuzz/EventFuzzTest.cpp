@@ -1,6 +1,7 @@
 // Long seeded sequences of real Qt events against the real main window, with
 // the game's invariants checked after every event; a failing run is cut down
 // to a short sequence that still fails on a fresh window.
+#include <bit>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -80,7 +81,8 @@ public:
         if (e.kind == TKind::Paste && !form->Game.Closed()) {
             const std::string text = PasteText(e.a, *form);
             pasted = solve::ParseBoardText(text);
-            asksFirst = pasted->Position && form->Game.PlacedList.Count() > 0;
+            // Only pieces the player put down make it ask: a challenge's locked ones go without a word.
+            asksFirst = pasted->Position && form->Game.PlacedList.Count() > std::popcount(form->Game.Locked);
         }
         const bool unchanged = (e.kind == TKind::Grid && e.b != pento::IDOK) || e.kind == TKind::About ||
                                e.kind == TKind::CloseCancel ||
@@ -199,7 +201,8 @@ private:
                                            " pieces are on the board and no word of a dead end"};
         if (e.kind == TKind::CopyBoard) {
             const auto position = solve::PositionFromGame(form->Game);
-            if (!position || QGuiApplication::clipboard()->text().toStdString() != solve::PositionText(*position))
+            // While holes are chosen there is no board to copy yet.
+            if (position && QGuiApplication::clipboard()->text().toStdString() != solve::PositionText(*position))
                 return TViolation{"copy-board", "the clipboard holds \"" +
                                                     QGuiApplication::clipboard()->text().toStdString() + "\""};
         }
