@@ -1,9 +1,9 @@
 // Long seeded sequences of real Qt events against the real main window, with
 // the game's invariants checked after every event; a failing run is cut down
 // to a short sequence that still fails on a fresh window.
-#include <bit>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
