@@ -252,6 +252,9 @@ void TPlayTest::statusTexts()
     form->StatusBar->showMessage("unchanged");
     QCOMPARE(Play(form, "R310,160"), QString());
     QCOMPARE(form->StatusBar->currentMessage(), QString("unchanged"));
+    // Given back, the piece is no longer in hand: its name goes.
+    QCOMPARE(Play(form, "esc"), QString());
+    QCOMPARE(form->StatusBar->currentMessage(), QString());
 }
 
 void TPlayTest::carriedPieceFollowsTheCursor()
