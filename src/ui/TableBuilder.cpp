@@ -42,9 +42,11 @@ void TTableBuilder::CancelAll()
         builder->Cancel();
 }
 
-const solve::TTilingTable* TTableBuilder::Table(const pento::TBoard& board)
+std::shared_ptr<const solve::TTilingTable> TTableBuilder::Table(const pento::TBoard& board)
 {
-    if (const solve::TTilingTable* table = solve::ReadyTable(board))
+    // The table held here is found as well: the shared tables hand out any
+    // table still held.
+    if (auto table = solve::ReadyTable(board))
         return table;
     if (busy || cancel || failed)
         return nullptr;
@@ -58,7 +60,8 @@ const solve::TTilingTable* TTableBuilder::Table(const pento::TBoard& board)
             try {
                 if (BuildFault && BuildFault())
                     throw std::bad_alloc();
-                solve::BuildTable(board, &cancel);
+                if (auto table = solve::BuildTable(board, &cancel))
+                    built = std::move(table);
             } catch (const std::exception&) {
                 failed = true;
             }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include <QObject>
@@ -20,8 +21,9 @@ public:
 
     // The table of the board when it is built; otherwise null, and the build
     // starts unless one is under way, or the last one ran out of memory
-    // (until Retry()). Ready() follows each build.
-    const solve::TTilingTable* Table(const pento::TBoard& board);
+    // (until Retry()). Ready() follows each build. The table stays alive
+    // while the pointer is held.
+    std::shared_ptr<const solve::TTilingTable> Table(const pento::TBoard& board);
     // Whether the last build ran out of memory, or no thread could be made for it.
     bool OutOfMemory() const { return failed; }
     // Lets the next Table() try again after a build that ran out of memory.
@@ -41,6 +43,11 @@ signals:
 
 private:
     std::thread worker;
+    // The last table built, held until the next build ends: the shared
+    // tables keep only the last few boards, and this one must still be
+    // there when the window asks for it after Ready(). Written by the
+    // worker alone; each worker is joined before the next starts.
+    std::shared_ptr<const solve::TTilingTable> built;
     std::atomic<bool> busy{false};
     std::atomic<bool> cancel{false};
     std::atomic<bool> failed{false};

@@ -175,7 +175,7 @@ std::optional<TViolation> CheckFinish(const TFormPento& form)
     }
     if (form.Game.HolesEditable()) {
         const int left = 4 - form.Game.Grid.HoleCount();
-        const solve::TTilingTable* table = left == 0 ? solve::ReadyTable(form.Game.Grid) : nullptr;
+        const auto table = left == 0 ? solve::ReadyTable(form.Game.Grid) : nullptr;
         const QString want = left > 0 ? HolesLeftText(left) : table ? SolutionCountText(table->DistinctCount()) : QString();
         if (got != want && !(left == 0 && got.isEmpty()))
             return Fail("finish-text", "choosing holes, the section says \"" + got.toStdString() + "\", expected \"" +
@@ -186,7 +186,7 @@ std::optional<TViolation> CheckFinish(const TFormPento& form)
     if (!position)
         return Fail("position", "the board is no position of the solver's");
     const bool ways = form.WaysToFinish1->isChecked();
-    const solve::TTilingTable* table = solve::ReadyTable(position->Board);
+    const auto table = solve::ReadyTable(position->Board);
     const solve::TFinish finish = table ? solve::Finish(*table, *position, ways) : solve::TFinish{};
     const QString want = FinishText(finish);
     // The word of a hint or solve that found no way stays while the board
