@@ -393,7 +393,8 @@ int Solutions(TTimedApplication& app, int argc, char** argv)
     RunInLoop(f.get(), [] {}, [&] { return f->Store != nullptr; });
     if (board != f->Game.Grid)
         RunInLoop(f.get(), [&] { f->Game.ChangeGrid(board); });
-    const solve::TTilingTable& table = solve::Table(board);
+    const auto shared = solve::Table(board);
+    const solve::TTilingTable& table = *shared;
     const QDateTime at = QDateTime::currentDateTimeUtc();
     const int count = argc > 3 ? std::clamp(std::atoi(argv[3]), 1, table.DistinctCount()) : table.DistinctCount();
     for (int i = 0; i < count; ++i)

@@ -57,7 +57,7 @@ std::int64_t ReferenceDistinct(const TBoard& board, bool xCut)
 // tiling per symmetry of the board.
 std::int64_t FastAllTilings(const TBoard& board)
 {
-    return FastDistinct(board) * static_cast<std::int64_t>(Geometry(board).Symmetries.size());
+    return FastDistinct(board) * static_cast<std::int64_t>(Geometry(board)->Symmetries.size());
 }
 
 std::int64_t ReferenceAllTilings(const TBoard& board)
@@ -109,14 +109,14 @@ void BM_TableBuild(benchmark::State& state)
 template <bool First>
 void BM_Query(benchmark::State& state)
 {
-    const TTilingTable& table = Table(BoardArg(state));
+    const auto table = Table(BoardArg(state));
     const std::vector<TPosition> positions = RandomPositions(BoardArg(state), 1000);
     for (auto _ : state)
         for (const TPosition& p : positions) {
             if constexpr (First)
-                benchmark::DoNotOptimize(FirstCompletion(table, p));
+                benchmark::DoNotOptimize(FirstCompletion(*table, p));
             else
-                benchmark::DoNotOptimize(CountCompletions(table, p));
+                benchmark::DoNotOptimize(CountCompletions(*table, p));
         }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(positions.size()));
     state.SetLabel(NameArg(state));
@@ -210,12 +210,12 @@ std::map<TBoard, double> PrintMemory(const std::vector<TNamed>& boards)
     for (const TNamed& b : boards) {
         const auto begin = TClock::now();
         const std::size_t start = Allocated();
-        benchmark::DoNotOptimize(&Geometry(b.Board));
+        benchmark::DoNotOptimize(Geometry(b.Board));
         const std::size_t geometry = Allocated();
         // The index is made by the first search; this one stops at once.
         SearchDistinct(b.Board, [](const TPosition&) { return false; });
         const std::size_t index = Allocated();
-        benchmark::DoNotOptimize(&Table(b.Board));
+        benchmark::DoNotOptimize(Table(b.Board));
         const std::size_t table = Allocated();
         firstBuild[b.Board] = Microseconds(TClock::now() - begin) / 1000;
         const auto kib = [](std::size_t bytes) { return Fixed(static_cast<double>(bytes) / 1024, 0); };
@@ -325,7 +325,7 @@ int PrintTable(int positionsPerBoard, int fastRuns, bool smoke)
         const auto measured = firstBuild.find(b.Board);
         const double first = measured != firstBuild.end()
                                  ? measured->second
-                                 : Best(1, [&] { benchmark::DoNotOptimize(&Table(b.Board)); }) / 1000;
+                                 : Best(1, [&] { benchmark::DoNotOptimize(Table(b.Board)); }) / 1000;
         const double again = Best(3, [&] { benchmark::DoNotOptimize(TTilingTable::Build(b.Board)); }) / 1000;
         Row(("table build " + b.Name + " (ms), first/again").c_str(), Fixed(first, 1) + "/" + Fixed(again, 1), "", "");
     }
@@ -353,7 +353,8 @@ int PrintTable(int positionsPerBoard, int fastRuns, bool smoke)
     bool met = true;
     for (const TNamed& n : named) {
         const TBoard& board = n.Board;
-        const TTilingTable& table = Table(board);
+        const auto shared = Table(board);
+        const TTilingTable& table = *shared;
         const std::vector<TPosition> positions = RandomPositions(board, positionsPerBoard);
         std::vector<double> first, count, reference;
         std::int64_t check = 0;
@@ -386,7 +387,8 @@ int PrintChallenges(unsigned seeds)
     std::printf("%-7s %-7s %10s %10s %10s   %s\n", "board", "level", "median ms", "p99 ms", "max ms", "pieces to place");
     bool met = true;
     for (const pento::TNamedBoard& n : pento::NamedBoards) {
-        const solve::TTilingTable& table = solve::Table(n.Board);
+        const auto shared = solve::Table(n.Board);
+        const solve::TTilingTable& table = *shared;
         for (int l = 0; l < solve::LevelCount; ++l) {
             std::vector<double> ms;
             std::map<int, int> free;

@@ -123,7 +123,7 @@ int RunChallenge(const std::vector<std::string>& args, std::ostream& out, std::o
             return Error(err, "'" + args[1] + "' is no challenge code: " + CodeProblemText(parsed));
         key = parsed.Key;
     }
-    const std::optional<solve::TChallenge> challenge = solve::MakeChallenge(solve::Table(key->Board), *key);
+    const std::optional<solve::TChallenge> challenge = solve::MakeChallenge(*solve::Table(key->Board), *key);
     if (!challenge) {
         err << "no challenge: the board has no solution\n";
         return ExitNoCompletion;
@@ -247,7 +247,8 @@ int RunSolve(const std::vector<std::string>& args, const TReader& standardInput,
         return Error(err, ParseErrorText(e));
     }
 
-    const solve::TTilingTable& table = solve::Table(position.Board);
+    const auto shared = solve::Table(position.Board);
+    const solve::TTilingTable& table = *shared;
     const bool empty = position.PlacedCount() == 0;
     if (command == "count") {
         out << "completions " << solve::CountCompletions(table, position) << '\n';

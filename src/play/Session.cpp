@@ -16,8 +16,7 @@ std::shared_ptr<const solve::TTilingTable> TTablesNow::Table(const pento::TBoard
 {
     if (!board.Playable())
         return nullptr;
-    // Shared tables live until the process ends: nobody owns them.
-    return std::shared_ptr<const solve::TTilingTable>(std::shared_ptr<void>(), &solve::Table(board));
+    return solve::Table(board);
 }
 
 TChange& TChange::operator|=(const TChange& o)

@@ -13,7 +13,8 @@ std::optional<std::vector<pento::TPlacement>> Advise(const TTilingTable& table, 
         return std::nullopt;
     std::vector<pento::TPlacement> pieces;
     if (advice == TAdvice::Hint) {
-        const TGeometry& g = Geometry(position.Board);
+        const auto geometry = Geometry(position.Board);
+        const TGeometry& g = *geometry;
         const TMask empty = g.Full & ~position.Occupied();
         for (int row = 0; row < g.Rows; ++row)
             for (int col = 0; col < g.Cols; ++col) {
@@ -22,8 +23,8 @@ std::optional<std::vector<pento::TPlacement>> Advise(const TTilingTable& table, 
                     continue;
                 // The first empty cell: the completion's piece there is free.
                 for (int p = 0; p < PieceCount; ++p)
-                    if (first->PlacementOf(p).Mask & cell)
-                        return std::vector<pento::TPlacement>{first->PlacementOf(p)};
+                    if (const TPlaced q = first->PlacementOf(p); q.Mask & cell)
+                        return std::vector<pento::TPlacement>{q};
             }
         return pieces;
     }

@@ -162,15 +162,32 @@ int TGeometry::Find(int piece, TMask mask) const
     return -1;
 }
 
-const TGeometry& Geometry(const TBoard& board)
+namespace {
+
+// Never destroyed: a worker still running at exit finds it intact.
+TBoardCache<const TGeometry>& Geometries()
 {
-    // Positions ask for their geometry over and over; most ask for the same board.
-    thread_local const TGeometry* last = nullptr;
+    static auto* cache = new TBoardCache<const TGeometry>(KeptGeometries);
+    return *cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const TGeometry> Geometry(const TBoard& board)
+{
+    // Positions ask for their geometry over and over; most ask for the same
+    // board. Holding it here keeps one more geometry alive for each thread.
+    thread_local std::shared_ptr<const TGeometry> last;
     if (last && last->Board == board)
-        return *last;
+        return last;
     const TBoard key = board.Shaped() ? board : pento::Rectangle(1, 1);
-    last = &TBoardCache<TGeometry>::Instance().Get(key);
-    return *last;
+    last = Geometries().Get(key);
+    return last;
+}
+
+int LiveGeometries()
+{
+    return Geometries().Live();
 }
 
 }  // namespace solve

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "pento/Board.h"
@@ -116,8 +117,13 @@ private:
     std::vector<std::vector<std::int16_t>> images;
 };
 
-// The geometry of a board, built on first use (thread-safe) and kept until
-// the process ends. A board that is not Shaped() gives the geometry of 1 x 1.
-const TGeometry& Geometry(const TBoard& board);
+// The geometry of a board, built on first use (thread-safe) and shared: the
+// last KeptGeometries boards asked for are kept, and a geometry lives on
+// while anyone holds it. Hold the pointer for as long as its geometry is
+// read. A board that is not Shaped() gives the geometry of 1 x 1.
+std::shared_ptr<const TGeometry> Geometry(const TBoard& board);
+// About 0.1 MB each; a board needs its own and often that of the image its
+// search runs on: two for each table kept.
+constexpr int KeptGeometries = 32;
 
 }  // namespace solve

@@ -19,21 +19,32 @@ int TPosition::PlacedCount() const
     return n;
 }
 
-const TPlaced& TPosition::PlacementOf(int piece) const
+namespace {
+
+// Placement i of the geometry; one of no cells when i is out of range.
+const TPlaced& PlacedOf(const TGeometry& g, int i)
 {
     static const TPlaced none{};
+    return i >= 0 && static_cast<std::size_t>(i) < g.Placements.size() ? g.Placements[static_cast<std::size_t>(i)] : none;
+}
+
+}  // namespace
+
+TPlaced TPosition::PlacementOf(int piece) const
+{
     if (piece < 0 || piece >= PieceCount || !Board.Shaped())
-        return none;
-    const auto& placements = Geometry(Board).Placements;
-    const int i = Placement[static_cast<std::size_t>(piece)];
-    return i >= 0 && static_cast<std::size_t>(i) < placements.size() ? placements[static_cast<std::size_t>(i)] : none;
+        return {};
+    return PlacedOf(*Geometry(Board), Placement[static_cast<std::size_t>(piece)]);
 }
 
 TMask TPosition::Occupied() const
 {
+    if (!Board.Shaped())
+        return 0;
+    const auto g = Geometry(Board);
     TMask m = 0;
-    for (int p = 0; p < PieceCount; ++p)
-        m |= PlacementOf(p).Mask;
+    for (std::int16_t i : Placement)
+        m |= PlacedOf(*g, i).Mask;
     return m;
 }
 
@@ -41,7 +52,8 @@ bool TPosition::Valid() const
 {
     if (!Board.Playable())
         return false;
-    const auto& placements = Geometry(Board).Placements;
+    const auto g = Geometry(Board);
+    const auto& placements = g->Placements;
     TMask seen = 0;
     for (int p = 0; p < PieceCount; ++p) {
         const int i = Placement[static_cast<std::size_t>(p)];
@@ -68,7 +80,8 @@ TPosition Image(const TPosition& position, int k)
 {
     if (!position.Valid())
         return position;
-    const TGeometry& g = Geometry(position.Board);
+    const auto geometry = Geometry(position.Board);
+    const TGeometry& g = *geometry;
     if (k < 0 || k >= static_cast<int>(g.Symmetries.size()))
         return position;
     TPosition image = position;
@@ -84,7 +97,8 @@ std::optional<TPosition> PositionFromGame(const pento::TPentoGame& game)
     const TBoard& board = game.Grid;
     if (!board.Playable() || !game.Board || game.Rows != board.Rows || game.Cols != board.Cols)
         return std::nullopt;
-    const TGeometry& g = Geometry(board);
+    const auto geometry = Geometry(board);
+    const TGeometry& g = *geometry;
     TMask masks[PieceCount] = {};
     for (int r = 0; r < g.Rows; ++r) {
         if (!game.Board[r])
@@ -128,11 +142,12 @@ std::string Letters(const TPosition& position)
                 letters[static_cast<std::size_t>(r * b.Cols + c)] = '#';
     if (!position.Valid())
         return letters;
-    const TGeometry& g = Geometry(b);
+    const auto geometry = Geometry(b);
+    const TGeometry& g = *geometry;
     for (int p = 0; p < PieceCount; ++p) {
         if (!position.Placed(p))
             continue;
-        for (TMask m = position.PlacementOf(p).Mask; m; m &= m - 1) {
+        for (TMask m = PlacedOf(g, position.Placement[static_cast<std::size_t>(p)]).Mask; m; m &= m - 1) {
             const int bit = std::countr_zero(m);
             letters[static_cast<std::size_t>(g.RowOfBit(bit) * g.Cols + g.ColOfBit(bit))] = pento::PieceTable[p].Letter;
         }
@@ -258,7 +273,8 @@ TParsed ParsePosition(int rows, int cols, std::string_view text)
     }
 
     // Report the bad piece that starts first on the board.
-    const TGeometry& g = Geometry(board);
+    const auto geometry = Geometry(board);
+    const TGeometry& g = *geometry;
     TPosition pos = EmptyPosition(board);
     int badPiece = -1;
     TMask masks[PieceCount] = {};

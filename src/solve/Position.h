@@ -19,7 +19,7 @@ namespace solve {
 // twelve pieces placed (a tiling of the whole board).
 struct TPosition {
     TBoard Board = pento::Board6x10;
-    // Index into Geometry(Board).Placements, by piece number; -1 for a free piece.
+    // Index into Geometry(Board)->Placements, by piece number; -1 for a free piece.
     std::array<std::int16_t, PieceCount> Placement = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
     bool operator==(const TPosition&) const = default;
@@ -32,7 +32,7 @@ struct TPosition {
     bool Complete() const { return PlacedCount() == PieceCount; }
     // Where a placed piece lies: its cells, orientation and anchor cell. A
     // free piece, or an index out of range, gives a placement of no cells.
-    const TPlaced& PlacementOf(int piece) const;
+    TPlaced PlacementOf(int piece) const;
     TMask Occupied() const;
     // The board is Playable(), each placement index is in range and names
     // its own piece, and no two pieces share a cell. Positions made here
@@ -44,7 +44,7 @@ struct TPosition {
 TPosition EmptyPosition(const TBoard& board);
 
 // The image of a position under the k-th symmetry of its board
-// (Geometry(board).Symmetries[k]); an invalid position is returned as it is.
+// (Geometry(board)->Symmetries[k]); an invalid position is returned as it is.
 TPosition Image(const TPosition& position, int k);
 
 // The pieces on the game's board. None when the board is not Playable()

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <vector>
 
 #include "solve/Cache.h"
@@ -33,7 +34,8 @@ public:
 
     explicit TSearchIndex(const TBoard& board)
     {
-        const TGeometry& g = Geometry(board);
+        const auto geometry = Geometry(board);
+        const TGeometry& g = *geometry;
         lists.resize(static_cast<std::size_t>(g.Cells * PatternCount));
         for (int cell = 0; cell < g.Cells; ++cell)
             for (int k = 0; k < PatternCount; ++k) {
@@ -95,18 +97,23 @@ private:
     std::vector<TList> lists;
 };
 
-const TSearchIndex& IndexOf(const TGeometry& g)
+// Never destroyed: a worker still running at exit finds it intact.
+TBoardCache<const TSearchIndex>& SearchIndexes()
 {
-    return TBoardCache<TSearchIndex>::Instance().Get(g.Board);
+    static auto* cache = new TBoardCache<const TSearchIndex>(KeptSearchIndexes);
+    return *cache;
 }
 
 class TSearcher {
 public:
-    TSearcher(const TGeometry& g, const TVisit& visit, TCancel cancel)
-        : geometry(g), checkPockets(g.Board.Holes != 0), index(IndexOf(g)), masks(index.Masks.data()),
-          indices(index.Indices.data()), outside(~g.Full), visit(visit), cancel(cancel)
+    // Holds the geometry and the index while it lives: the search reads
+    // them through plain references, with no count to keep.
+    TSearcher(std::shared_ptr<const TGeometry> g, const TVisit& visit, TCancel cancel)
+        : geometryOwner(std::move(g)), indexOwner(SearchIndexes().Get(geometryOwner->Board)), geometry(*geometryOwner),
+          checkPockets(geometry.Board.Holes != 0), index(*indexOwner), masks(index.Masks.data()),
+          indices(index.Indices.data()), outside(~geometry.Full), visit(visit), cancel(cancel)
     {
-        Pos.Board = g.Board;
+        Pos.Board = geometry.Board;
     }
 
     // Fills the empty cells of occupied with the free pieces.
@@ -357,6 +364,8 @@ private:
         return (empty & ~covered) != 0;
     }
 
+    std::shared_ptr<const TGeometry> geometryOwner;
+    std::shared_ptr<const TSearchIndex> indexOwner;
     const TGeometry& geometry;
     // Without holes the placement lists leave out nearly every pocket that
     // can close; beside holes they close far from the lowest empty cell.
@@ -372,7 +381,8 @@ private:
 
 TSearchEnd SearchDistinctAsIs(const TBoard& board, const TVisit& visit, TCancel cancel)
 {
-    const TGeometry& g = Geometry(board);
+    const auto geometry = Geometry(board);
+    const TGeometry& g = *geometry;
     const int symmetries = static_cast<int>(g.Symmetries.size());
     // The symmetries that map the X's placement onto itself; the tilings
     // found with the X there come in sets of that many images.
@@ -384,8 +394,8 @@ TSearchEnd SearchDistinctAsIs(const TBoard& board, const TVisit& visit, TCancel 
                 return true;
         return visit(t);
     };
-    TSearcher plain(g, visit, cancel);
-    TSearcher filtered(g, smallest, cancel);
+    TSearcher plain(geometry, visit, cancel);
+    TSearcher filtered(geometry, smallest, cancel);
     for (std::size_t i = 0; i < g.Placements.size(); ++i) {
         const TPlaced& x = g.Placements[i];
         if (x.Piece != PieceX)
@@ -452,6 +462,11 @@ TSymmetry SearchedImage(const TBoard& board)
 
 }  // namespace
 
+int LiveSearchIndexes()
+{
+    return SearchIndexes().Live();
+}
+
 TSearchEnd SearchCompletions(const TPosition& position, const TVisit& visit, TCancel cancel)
 {
     if (!position.Valid())
@@ -475,14 +490,15 @@ TSearchEnd SearchDistinct(const TBoard& board, const TVisit& visit, TCancel canc
         return SearchDistinctAsIs(board, visit, cancel);
     // Each tiling of the image, turned back, is a tiling of the board, and
     // the images of a solution's tilings are that solution's tilings.
-    const TGeometry& g = Geometry(board);
-    const TGeometry& searched = Geometry(ImageOfBoard(board, turn));
+    const auto g = Geometry(board);
+    const auto searched = Geometry(ImageOfBoard(board, turn));
     const TSymmetry back = Inverse(turn);
     TPosition tiling = EmptyPosition(board);
-    return SearchDistinctAsIs(searched.Board, [&](const TPosition& t) {
-        for (int p = 0; p < PieceCount; ++p)
-            tiling.Placement[static_cast<std::size_t>(p)] =
-                static_cast<std::int16_t>(g.Find(p, searched.Image(t.PlacementOf(p).Mask, back)));
+    return SearchDistinctAsIs(searched->Board, [&](const TPosition& t) {
+        for (std::size_t p = 0; p < PieceCount; ++p) {
+            const TMask mask = searched->Placements[static_cast<std::size_t>(t.Placement[p])].Mask;
+            tiling.Placement[p] = static_cast<std::int16_t>(g->Find(static_cast<int>(p), searched->Image(mask, back)));
+        }
         return visit(tiling);
     }, cancel);
 }

@@ -34,4 +34,10 @@ TSearchEnd SearchCompletions(const TPosition& position, const TVisit& visit, TCa
 // symmetries are skipped.
 TSearchEnd SearchDistinct(const TBoard& board, const TVisit& visit, TCancel cancel = nullptr);
 
+// The search's placement lists of the last boards searched are kept: about
+// 1.7 MB each, and needed only while a table is built, so a few do for a
+// build on each thread and a search or two beside them. Searches going round
+// more boards than this make the lists again each time.
+constexpr int KeptSearchIndexes = 4;
+
 }  // namespace solve

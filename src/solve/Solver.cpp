@@ -85,34 +85,34 @@ int SolutionNumber(const TTilingTable& table, const TPosition& tiling)
 
 namespace {
 
-const TTilingTable* SharedTableOf(const TPosition& position)
+std::shared_ptr<const TTilingTable> SharedTableOf(const TPosition& position)
 {
-    return position.Valid() ? &Table(position.Board) : nullptr;
+    return position.Valid() ? Table(position.Board) : nullptr;
 }
 
 }  // namespace
 
 std::int64_t CountCompletions(const TPosition& position, std::int64_t cap)
 {
-    const TTilingTable* t = SharedTableOf(position);
+    const auto t = SharedTableOf(position);
     return t ? CountCompletions(*t, position, cap) : 0;
 }
 
 std::optional<TPosition> FirstCompletion(const TPosition& position)
 {
-    const TTilingTable* t = SharedTableOf(position);
+    const auto t = SharedTableOf(position);
     return t ? FirstCompletion(*t, position) : std::nullopt;
 }
 
 void ForEachCompletion(const TPosition& position, const TVisit& visit)
 {
-    if (const TTilingTable* t = SharedTableOf(position))
+    if (const auto t = SharedTableOf(position))
         ForEachCompletion(*t, position, visit);
 }
 
 int SolutionNumber(const TPosition& tiling)
 {
-    const TTilingTable* t = SharedTableOf(tiling);
+    const auto t = SharedTableOf(tiling);
     return t ? t->Number(tiling) : 0;
 }
 

@@ -17,7 +17,7 @@ TPosition CanonicalTiling(const TPosition& tiling)
         return tiling;
     TPosition best = tiling;
     std::string bestLetters = Letters(tiling);
-    const int symmetries = static_cast<int>(Geometry(tiling.Board).Symmetries.size());
+    const int symmetries = static_cast<int>(Geometry(tiling.Board)->Symmetries.size());
     for (int k = 1; k < symmetries; ++k) {
         const TPosition image = Image(tiling, k);
         std::string letters = Letters(image);
@@ -40,7 +40,8 @@ std::unique_ptr<const TTilingTable> TTilingTable::Build(const TBoard& board, TCa
         return nullptr;
 
     // Each solution found and its images.
-    const TGeometry& g = Geometry(board);
+    const auto geometry = Geometry(board);
+    const TGeometry& g = *geometry;
     const int symmetries = static_cast<int>(g.Symmetries.size());
     std::vector<TPosition> all;
     all.reserve(found.size() * static_cast<std::size_t>(symmetries));
@@ -132,6 +133,8 @@ int TTilingTable::Number(const TPosition& tiling) const
 
 namespace {
 
+// The table of a board once built. Tables handed out share the slot's
+// ownership, so a held table keeps its slot, and the slot stays findable.
 struct TSlot {
     explicit TSlot(const TBoard&) {}
     std::mutex Building;
@@ -139,42 +142,59 @@ struct TSlot {
     std::unique_ptr<const TTilingTable> Owner;
 };
 
-TSlot& SlotOf(const TBoard& board)
+// Never destroyed: a worker still running at exit finds it intact.
+TBoardCache<TSlot>& Slots()
 {
-    return TBoardCache<TSlot>::Instance().Get(board);
+    static auto* cache = new TBoardCache<TSlot>(KeptTables);
+    return *cache;
+}
+
+std::shared_ptr<const TTilingTable> Shared(const std::shared_ptr<TSlot>& slot, const TTilingTable* table)
+{
+    return table ? std::shared_ptr<const TTilingTable>(slot, table) : nullptr;
 }
 
 }  // namespace
 
-const TTilingTable* ReadyTable(const TBoard& board)
+std::shared_ptr<const TTilingTable> ReadyTable(const TBoard& board)
 {
     if (!board.Shaped())
         return nullptr;
-    return SlotOf(board).Ready.load(std::memory_order_acquire);
+    const std::shared_ptr<TSlot> slot = Slots().Find(board);
+    return slot ? Shared(slot, slot->Ready.load(std::memory_order_acquire)) : nullptr;
 }
 
-const TTilingTable* BuildTable(const TBoard& board, TCancel cancel)
+std::shared_ptr<const TTilingTable> BuildTable(const TBoard& board, TCancel cancel)
 {
     const TBoard key = board.Shaped() ? board : pento::Rectangle(1, 1);
-    TSlot& slot = SlotOf(key);
-    if (const TTilingTable* t = slot.Ready.load(std::memory_order_acquire))
-        return t;
-    const std::lock_guard<std::mutex> lock(slot.Building);
-    if (const TTilingTable* t = slot.Ready.load(std::memory_order_acquire))
-        return t;
+    const std::shared_ptr<TSlot> slot = Slots().Get(key);
+    if (const TTilingTable* t = slot->Ready.load(std::memory_order_acquire))
+        return Shared(slot, t);
+    const std::lock_guard<std::mutex> lock(slot->Building);
+    if (const TTilingTable* t = slot->Ready.load(std::memory_order_acquire))
+        return Shared(slot, t);
     std::unique_ptr<const TTilingTable> built = TTilingTable::Build(key, cancel);
     if (!built)
         return nullptr;
-    // Owner is never reset: the table lives until the process ends.
-    slot.Owner = std::move(built);
-    slot.Ready.store(slot.Owner.get(), std::memory_order_release);
-    return slot.Owner.get();
+    // Owner is never reset: it goes with the slot.
+    slot->Owner = std::move(built);
+    slot->Ready.store(slot->Owner.get(), std::memory_order_release);
+    return Shared(slot, slot->Owner.get());
 }
 
-const TTilingTable& Table(const TBoard& board)
+std::shared_ptr<const TTilingTable> Table(const TBoard& board)
 {
     // Without a cancel flag the build always finishes.
-    return *BuildTable(board);
+    return BuildTable(board);
+}
+
+TCachedBoards CachedBoards()
+{
+    TCachedBoards c;
+    c.Geometries = LiveGeometries();
+    c.SearchIndexes = LiveSearchIndexes();
+    c.Tables = Slots().Live();
+    return c;
 }
 
 }  // namespace solve

@@ -57,19 +57,36 @@ private:
     std::vector<std::uint32_t> distinct;
 };
 
-// The shared table of each board: built at most once per process, by the
-// first BuildTable or Table call that finishes, and never changed or freed
-// before the process ends.
+// The shared table of each board: built by the first BuildTable or Table
+// call that finishes, and never changed. The last KeptTables boards asked
+// for keep theirs; any other table lives on while anyone holds it, and is
+// handed out again meanwhile, then freed.
 
 // The table if it is built; never waits.
-const TTilingTable* ReadyTable(const TBoard& board);
+std::shared_ptr<const TTilingTable> ReadyTable(const TBoard& board);
 inline bool TableReady(const TBoard& board) { return ReadyTable(board) != nullptr; }
 // Builds the table unless it is built, and returns it; null when cancel was
 // seen set first (a later call starts over). A call made while another
 // thread builds the same board waits for it. Out of memory, it throws
 // std::bad_alloc and a later call starts over.
-const TTilingTable* BuildTable(const TBoard& board, TCancel cancel = nullptr);
-// BuildTable without a cancel flag: waits for the table.
-const TTilingTable& Table(const TBoard& board);
+std::shared_ptr<const TTilingTable> BuildTable(const TBoard& board, TCancel cancel = nullptr);
+// BuildTable without a cancel flag: waits for the table; never null.
+std::shared_ptr<const TTilingTable> Table(const TBoard& board);
+// Slow to build again (up to a fraction of a second) and mostly small (an
+// 8 x 8 board with holes under 0.2 MB; the largest, without corners, 1.9 MB):
+// enough for the seven named boards, the rectangles turned and a few of the
+// player's own.
+constexpr int KeptTables = 16;
+
+// The derived data of boards alive now, kept or still held by someone: the
+// geometries, the search's indexes and the tables' slots (a slot lives as
+// long as its table). Without holders these stay within KeptGeometries,
+// KeptSearchIndexes and KeptTables, plus each thread's last geometry.
+struct TCachedBoards {
+    int Geometries = 0;
+    int SearchIndexes = 0;
+    int Tables = 0;
+};
+TCachedBoards CachedBoards();
 
 }  // namespace solve

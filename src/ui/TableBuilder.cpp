@@ -44,9 +44,10 @@ void TTableBuilder::CancelAll()
 
 std::shared_ptr<const solve::TTilingTable> TTableBuilder::Table(const pento::TBoard& board)
 {
-    // Shared tables live until the process ends: nobody owns them.
-    if (const solve::TTilingTable* table = solve::ReadyTable(board))
-        return std::shared_ptr<const solve::TTilingTable>(std::shared_ptr<void>(), table);
+    // The table held here is found as well: the shared tables hand out any
+    // table still held.
+    if (auto table = solve::ReadyTable(board))
+        return table;
     if (busy || cancel || failed)
         return nullptr;
     if (worker.joinable())
@@ -59,7 +60,8 @@ std::shared_ptr<const solve::TTilingTable> TTableBuilder::Table(const pento::TBo
             try {
                 if (BuildFault && BuildFault())
                     throw std::bad_alloc();
-                solve::BuildTable(board, &cancel);
+                if (auto table = solve::BuildTable(board, &cancel))
+                    built = std::move(table);
             } catch (const std::exception&) {
                 failed = true;
             }

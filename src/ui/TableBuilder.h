@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include <QObject>
@@ -21,7 +22,8 @@ public:
 
     // The table of the board when it is built; otherwise null, and the build
     // starts unless one is under way, or the last one ran out of memory
-    // (until Retry()). Ready() follows each build.
+    // (until Retry()). Ready() follows each build. The table stays alive
+    // while the pointer is held.
     std::shared_ptr<const solve::TTilingTable> Table(const pento::TBoard& board) override;
     // Whether the last build ran out of memory, or no thread could be made for it.
     bool OutOfMemory() const override { return failed; }
@@ -42,6 +44,11 @@ signals:
 
 private:
     std::thread worker;
+    // The last table built, held until the next build ends: the shared
+    // tables keep only the last few boards, and this one must still be
+    // there when the window asks for it after Ready(). Written by the
+    // worker alone; each worker is joined before the next starts.
+    std::shared_ptr<const solve::TTilingTable> built;
     std::atomic<bool> busy{false};
     std::atomic<bool> cancel{false};
     std::atomic<bool> failed{false};

@@ -741,7 +741,7 @@ void TFormPento::UpdateSolutions()
     }
     // Without the table yet, the pictures come when it is ready.
     const auto table = Game.Grid.Playable() ? tables->Table(Game.Grid) : nullptr;
-    DlgSolutions->SetFinds(Game.Grid, std::move(numbers), table.get(), best);
+    DlgSolutions->SetFinds(Game.Grid, std::move(numbers), table, best);
 }
 
 // ---- the menu ----------------------------------------------------------------

@@ -11,12 +11,12 @@
 #include "ui/QtCanvas.h"
 #include "ui/Texts.h"
 
-void TSolutionsModel::Set(const pento::TBoard& b, std::vector<int> n, const solve::TTilingTable* t)
+void TSolutionsModel::Set(const pento::TBoard& b, std::vector<int> n, std::shared_ptr<const solve::TTilingTable> t)
 {
     beginResetModel();
     board = b;
     numbers = std::move(n);
-    table = t;
+    table = std::move(t);
     endResetModel();
 }
 
@@ -101,7 +101,7 @@ TDlgSolutions::TDlgSolutions(QWidget* owner) : QDialog(owner)
     resize(560, 420);
 }
 
-void TDlgSolutions::SetFinds(const pento::TBoard& board, std::vector<int> numbers, const solve::TTilingTable* table,
+void TDlgSolutions::SetFinds(const pento::TBoard& board, std::vector<int> numbers, std::shared_ptr<const solve::TTilingTable> table,
                              std::optional<std::int64_t> bestMs)
 {
     const int found = static_cast<int>(numbers.size());

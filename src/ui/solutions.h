@@ -2,6 +2,7 @@
 // board the player has found, each drawn small with its number.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,18 +21,19 @@ class TSolutionsModel final : public QAbstractListModel {
     Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
-    void Set(const pento::TBoard& board, std::vector<int> numbers, const solve::TTilingTable* table);
+    void Set(const pento::TBoard& board, std::vector<int> numbers, std::shared_ptr<const solve::TTilingTable> table);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
     const pento::TBoard& Board() const { return board; }
-    const solve::TTilingTable* Table() const { return table; }
+    const solve::TTilingTable* Table() const { return table.get(); }
     int NumberAt(int row) const;
 
 private:
     pento::TBoard board;
     std::vector<int> numbers;
-    const solve::TTilingTable* table = nullptr;
+    // Held while the window shows its pictures: the shared tables may let it go.
+    std::shared_ptr<const solve::TTilingTable> table;
 };
 
 // Paints one solution: its squares in the pieces' colours, and its number.
@@ -55,7 +57,7 @@ public:
 
     // The solutions found of a board, its table (null while it is built)
     // and the fastest time it was solved in without help.
-    void SetFinds(const pento::TBoard& board, std::vector<int> numbers, const solve::TTilingTable* table,
+    void SetFinds(const pento::TBoard& board, std::vector<int> numbers, std::shared_ptr<const solve::TTilingTable> table,
                   std::optional<std::int64_t> bestMs);
 
     QLabel* Summary = nullptr;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -530,17 +531,21 @@ public:
     {
         TQtEnvironment::SetUp();
         Boxes().Default = pento::IDOK;
-        // Every answer of the solver comes at once, so a run replays the same.
+        // Every answer of the solver comes at once, so a run replays the same:
+        // the tables are held for the whole run, however many boards it meets.
         for (const pento::TNamedBoard& named : pento::NamedBoards)
-            solve::Table(named.Board);
+            tables.push_back(solve::Table(named.Board));
         TSession session;
         for (int text = 0; text < PasteTexts; ++text)
             if (const auto pasted = solve::ParseBoardText(PasteText(text, *session.form)).Position)
-                solve::Table(pasted->Board);
+                tables.push_back(solve::Table(pasted->Board));
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback(PrintRunOnDeath);
 #endif
     }
+
+private:
+    std::vector<std::shared_ptr<const solve::TTilingTable>> tables;
 };
 
 }  // namespace

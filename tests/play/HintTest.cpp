@@ -25,7 +25,7 @@ std::int64_t WaysWithout(const char* text, unsigned pieces)
     for (int p = 0; p < pento::PieceCount; ++p)
         if (pieces >> p & 1)
             position.Placement[static_cast<std::size_t>(p)] = -1;
-    return solve::Finish(solve::Table(position.Board), position, true).Ways;
+    return solve::Finish(*solve::Table(position.Board), position, true).Ways;
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ TEST(SessionHint, AnyOtherStepClearsTheOutline)
     ASSERT_TRUE(shown);
     // Another piece put down elsewhere: the next Hint shows anew, it puts nothing down.
     const int other = (shown->Piece + 1) % pento::PieceCount;
-    const auto tiling = solve::Table(pento::Board5x12).Tiling(0);
+    const auto tiling = solve::Table(pento::Board5x12)->Tiling(0);
     ASSERT_EQ(support::Put(*rig, pento::TPlacement(tiling.PlacementOf(other))), "");
     EXPECT_FALSE(rig->HintShown());
     const int placed = rig->Game.PlacedList.Count();
@@ -118,12 +118,12 @@ TEST(SessionBlocking, NeverALockedPiece)
     ASSERT_NE(locked, 0u);
     // Put every free piece somewhere it fits but not where the answer has it.
     const auto position = solve::PositionFromGame(rig->Game);
-    const auto answer = solve::Advise(solve::Table(position->Board), *position, solve::TAdvice::Solve);
+    const auto answer = solve::Advise(*solve::Table(position->Board), *position, solve::TAdvice::Solve);
     ASSERT_TRUE(answer);
     bool wrong = false;
-    const auto& table = solve::Table(position->Board);
-    for (int i = 0; i < table.TilingCount() && !wrong; ++i) {
-        const solve::TPosition other = table.Tiling(i);
+    const auto table = solve::Table(position->Board);
+    for (int i = 0; i < table->TilingCount() && !wrong; ++i) {
+        const solve::TPosition other = table->Tiling(i);
         for (const pento::TPlacement& p : *answer) {
             const pento::TPlacement at = pento::TPlacement(other.PlacementOf(p.Piece));
             if (at == p || rig->Game.Pentos[p.Piece]->Placed)

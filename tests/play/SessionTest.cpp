@@ -26,7 +26,7 @@ void FillTiling(TSessionRig& rig, int from = 0, int to = pento::PieceCount)
 std::vector<pento::TPlacement> FreePieces(const play::TSession& session)
 {
     const auto position = solve::PositionFromGame(session.Game);
-    const auto first = solve::Advise(solve::Table(position->Board), *position, solve::TAdvice::Solve);
+    const auto first = solve::Advise(*solve::Table(position->Board), *position, solve::TAdvice::Solve);
     return first ? *first : std::vector<pento::TPlacement>{};
 }
 

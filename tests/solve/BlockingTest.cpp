@@ -92,19 +92,19 @@ std::optional<TBlocking> TryEverySet(const TTilingTable& table, const TPosition&
 // more where they fit, so that it may take more than one piece to mend.
 TPosition RandomDeadPosition(const TTilingTable& table, std::mt19937& rng)
 {
-    const TGeometry& g = Geometry(table.Board());
+    const auto g = Geometry(table.Board());
     std::vector<std::size_t> fits;
     // Puts a random free piece where it fits; false when none fits.
     const auto putOne = [&](TPosition& position) {
         fits.clear();
         const TMask occupied = position.Occupied();
-        for (std::size_t i = 0; i < g.Placements.size(); ++i)
-            if (!position.Placed(g.Placements[i].Piece) && !(g.Placements[i].Mask & occupied))
+        for (std::size_t i = 0; i < g->Placements.size(); ++i)
+            if (!position.Placed(g->Placements[i].Piece) && !(g->Placements[i].Mask & occupied))
                 fits.push_back(i);
         if (fits.empty())
             return false;
         const std::size_t i = fits[std::uniform_int_distribution<std::size_t>(0, fits.size() - 1)(rng)];
-        position.Placement[static_cast<std::size_t>(g.Placements[i].Piece)] = static_cast<std::int16_t>(i);
+        position.Placement[static_cast<std::size_t>(g->Placements[i].Piece)] = static_cast<std::int16_t>(i);
         return true;
     };
     for (;;) {
@@ -150,7 +150,7 @@ const char* const LOrUAndN = "...LLLL..UUU\n"
 
 TEST(BlockingTest, HandMadeDeadPositions)
 {
-    const TTilingTable& table = Table(pento::Board5x12);
+    const auto table = Table(pento::Board5x12);
     const struct {
         const char* What;
         const char* Picture;
@@ -205,15 +205,15 @@ TEST(BlockingTest, HandMadeDeadPositions)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         const TPosition position = Parse(c.Picture);
-        const auto found = BlockingPieces(table, position, Bits(c.Locked));
+        const auto found = BlockingPieces(*table, position, Bits(c.Locked));
         ASSERT_EQ(found.has_value(), c.Taken.has_value()) << (found ? LettersOf(found->Pieces) : "");
         if (!found)
             continue;
         EXPECT_EQ(LettersOf(found->Pieces), *c.Taken);
         EXPECT_GT(found->Ways, 0);
-        EXPECT_EQ(found->Ways, WaysWithout(table, position, found->Pieces));
+        EXPECT_EQ(found->Ways, WaysWithout(*table, position, found->Pieces));
         if (*c.Other) {
-            const std::int64_t other = WaysWithout(table, position, Bits(c.Other));
+            const std::int64_t other = WaysWithout(*table, position, Bits(c.Other));
             EXPECT_GT(other, 0);
             EXPECT_TRUE(other < found->Ways ? Bits(c.Other) < found->Pieces
                                             : other == found->Ways && Bits(c.Other) > found->Pieces)
@@ -224,8 +224,8 @@ TEST(BlockingTest, HandMadeDeadPositions)
 
 TEST(BlockingTest, NoneForASolvedOrInvalidPositionOrAnotherBoards)
 {
-    const TTilingTable& table = Table(pento::Board6x10);
-    const TPosition solved = table.Solution(1);
+    const auto table = Table(pento::Board6x10);
+    const TPosition solved = table->Solution(1);
     // The X put over the I's second square; the I alone would finish.
     TPosition overlapping = Parse("IIIII.....\n"
                                   "..........\n"
@@ -242,28 +242,28 @@ TEST(BlockingTest, NoneForASolvedOrInvalidPositionOrAnotherBoards)
                                      "..........\n")
                                    .Placement[x];
     ASSERT_FALSE(overlapping.Valid());
-    ASSERT_GT(WaysWithout(table, overlapping, Bits("X")), 0);
+    ASSERT_GT(WaysWithout(*table, overlapping, Bits("X")), 0);
     const TPosition deadOn5x12 = Parse(".X..........\n"
                                        "XXX.........\n"
                                        ".X..........\n"
                                        "............\n"
                                        "............\n");
-    ASSERT_TRUE(BlockingPieces(Table(pento::Board5x12), deadOn5x12, 0));
+    ASSERT_TRUE(BlockingPieces(*Table(pento::Board5x12), deadOn5x12, 0));
 
-    EXPECT_FALSE(BlockingPieces(table, solved, 0));
-    EXPECT_FALSE(BlockingPieces(table, overlapping, 0));
-    EXPECT_FALSE(BlockingPieces(table, deadOn5x12, 0));
+    EXPECT_FALSE(BlockingPieces(*table, solved, 0));
+    EXPECT_FALSE(BlockingPieces(*table, overlapping, 0));
+    EXPECT_FALSE(BlockingPieces(*table, deadOn5x12, 0));
 }
 
 TEST(BlockingTest, AgreesWithTryingEverySetInOrderOfSize)
 {
     for (const pento::TBoard* board : {&pento::Board6x10, &pento::Board5x12, &pento::Board8x8FourHoles}) {
         SCOPED_TRACE(pento::NameOf(*board));
-        const TTilingTable& table = Table(*board);
+        const auto table = Table(*board);
         std::mt19937 rng(support::SeedOf(*board));
         for (int n = 0; n < 10; ++n) {
-            const TPosition dead = RandomDeadPosition(table, rng);
-            ASSERT_EQ(Finish(table, dead, true).Ways, 0) << PositionText(dead);
+            const TPosition dead = RandomDeadPosition(*table, rng);
+            ASSERT_EQ(Finish(*table, dead, true).Ways, 0) << PositionText(dead);
             // Each placed piece locked with one chance in three.
             unsigned locked = 0;
             for (int p = 0; p < PieceCount; ++p)
@@ -271,7 +271,7 @@ TEST(BlockingTest, AgreesWithTryingEverySetInOrderOfSize)
                     locked |= 1u << p;
             for (const unsigned lock : {0u, locked}) {
                 SCOPED_TRACE(PositionText(dead) + "locked " + LettersOf(lock));
-                EXPECT_EQ(BlockingPieces(table, dead, lock), TryEverySet(table, dead, lock));
+                EXPECT_EQ(BlockingPieces(*table, dead, lock), TryEverySet(*table, dead, lock));
             }
         }
     }

@@ -24,7 +24,7 @@ std::string PositionOf(const std::string& code)
     const auto key = solve::ParseChallengeCode(code).Key;
     if (!key)
         return "no code";
-    const auto c = solve::MakeChallenge(solve::Table(key->Board), *key);
+    const auto c = solve::MakeChallenge(*solve::Table(key->Board), *key);
     return c ? solve::PositionText(c->Position()) : "no challenge";
 }
 
@@ -39,7 +39,7 @@ TEST(ChallengeTest, EveryChallengeHasOneWayToFinishByTheReference)
             for (unsigned seed = 0; seed < seeds; ++seed) {
                 const TChallengeKey key{named.Board, level, seed * 997 % solve::SeedCount};
                 SCOPED_TRACE(solve::ChallengeCode(key));
-                const auto c = solve::MakeChallenge(solve::Table(named.Board), key);
+                const auto c = solve::MakeChallenge(*solve::Table(named.Board), key);
                 ASSERT_TRUE(c);
                 std::string only;
                 const std::int64_t n = dlx::Completions(named.Board.Rows, named.Board.Cols, solve::Letters(c->Position()),
@@ -56,11 +56,11 @@ TEST(ChallengeTest, EveryChallengeHasOneWayToFinishByTheReference)
 TEST(ChallengeTest, EachLevelLeavesItsPiecesToPlace)
 {
     for (const pento::TNamedBoard& named : pento::NamedBoards) {
-        const solve::TTilingTable& table = solve::Table(named.Board);
+        const auto table = solve::Table(named.Board);
         for (TLevel level : Levels)
             for (unsigned seed = 0; seed < 1000; ++seed) {
                 const TChallengeKey key{named.Board, level, seed};
-                const auto c = solve::MakeChallenge(table, key);
+                const auto c = solve::MakeChallenge(*table, key);
                 ASSERT_TRUE(c) << solve::ChallengeCode(key);
                 if (level == TLevel::Expert)
                     ASSERT_GT(c->FreeCount(), solve::FreePieces(TLevel::Hard)) << solve::ChallengeCode(key);
@@ -68,8 +68,8 @@ TEST(ChallengeTest, EachLevelLeavesItsPiecesToPlace)
                     ASSERT_EQ(c->FreeCount(), solve::FreePieces(level)) << solve::ChallengeCode(key);
                 // The locked pieces lie where one of the board's tilings has them.
                 ASSERT_TRUE(c->Tiling.Complete());
-                ASSERT_GT(table.Number(c->Tiling), 0);
-                ASSERT_EQ(solve::CountCompletions(table, c->Position(), 2), 1) << solve::ChallengeCode(key);
+                ASSERT_GT(table->Number(c->Tiling), 0);
+                ASSERT_EQ(solve::CountCompletions(*table, c->Position(), 2), 1) << solve::ChallengeCode(key);
             }
     }
 }
@@ -124,8 +124,8 @@ TEST(ChallengeTest, CodesAndDatesArePinned)
     }
     // The same code twice is the same challenge.
     const TChallengeKey key{pento::Board8x8NoCorners, TLevel::Hard, 31337};
-    const auto a = solve::MakeChallenge(solve::Table(key.Board), key);
-    const auto b = solve::MakeChallenge(solve::Table(key.Board), key);
+    const auto a = solve::MakeChallenge(*solve::Table(key.Board), key);
+    const auto b = solve::MakeChallenge(*solve::Table(key.Board), key);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->Tiling, b->Tiling);
     EXPECT_EQ(a->Locked, b->Locked);

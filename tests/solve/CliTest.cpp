@@ -145,7 +145,7 @@ TEST(CliTest, FourCommands)
         {{"count", "7x9", "-"}, BoardText(7, 9, {{0, 3}, {4, 3}, {8, 3}}), 0, "completions 1140\ndistinct 285\n"},
         {{"count", "8x8", "-"}, CentreWithX8x8, 0, "completions 0\n"},
         {{"first", "8x8", "-"}, CentreWithX8x8, 1, ""},
-        {{"number", "8x8", "-"}, solve::PositionText(solve::Table(pento::Board8x8Centre).Solution(65)), 0, "solution 65 of 65\n"},
+        {{"number", "8x8", "-"}, solve::PositionText(solve::Table(pento::Board8x8Centre)->Solution(65)), 0, "solution 65 of 65\n"},
         {{"--help"}, "", 0, ""},
     };
     for (const TCase& c : cases) {

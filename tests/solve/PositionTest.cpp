@@ -15,7 +15,7 @@ using namespace solve;
 
 namespace {
 
-// The first solution of 3 x 20, as Table(3x20).Solution(1) gives it.
+// The first solution of 3 x 20, as Table(3x20)->Solution(1) gives it.
 const std::string Solved3x20 =
     "UUXIIIIINNNFTWYYYYZV\n"
     "UXXXPPLNNFFFTWWYZZZV\n"
@@ -79,7 +79,7 @@ TEST(PositionTest, ReadsWhatItWritesInEitherCaseAndLineEnd)
     EXPECT_EQ(holed.Position->Board, pento::Board8x8Centre);
     EXPECT_EQ(holed.Position->PlacedCount(), 2);
     EXPECT_EQ(PositionText(*holed.Position), Partial8x8);
-    const TPosition solved = Table(pento::Board8x8NoCorners).Solution(1);
+    const TPosition solved = Table(pento::Board8x8NoCorners)->Solution(1);
     EXPECT_EQ(Parsed(8, 8, PositionText(solved)), PositionText(solved));
     EXPECT_EQ(PositionText(solved)[0], '#');
 }
@@ -190,7 +190,7 @@ TEST(PositionTest, MutatedPositionsGetAnErrorOrTheirOwnPosition)
         const TBoard& board = pento::NamedBoards[static_cast<std::size_t>(round) % boards].Board;
         TPosition source = support::RandomReachablePosition(board, rng);
         if (round % 3 == 0)
-            source = *FirstCompletion(Table(board), EmptyPosition(board));
+            source = *FirstCompletion(*Table(board), EmptyPosition(board));
         std::string text = PositionText(source);
         const int mutations = std::uniform_int_distribution<int>(0, 3)(rng);
         for (int m = 0; m < mutations && !text.empty(); ++m) {
@@ -245,7 +245,7 @@ TEST(PositionTest, FromTheGameOfEachBoard)
 
         // Put the first solution's pieces down as a player would: the
         // orientation and anchor cell each placement gives.
-        const TPosition solution = Table(board).Tiling(0);
+        const TPosition solution = Table(board)->Tiling(0);
         std::vector<pento::TPlacement> pieces;
         for (int p = 0; p < PieceCount; p += 3)
             pieces.push_back(solution.PlacementOf(p));
@@ -264,12 +264,12 @@ TEST(PositionTest, InconsistentGamesAndOtherBoardsGiveNoPosition)
 {
     pento::TPentoGame game;
     game.ChangeGrid(pento::Board8x8Centre);
-    const TPlaced& x = Table(pento::Board8x8Centre).Tiling(0).PlacementOf(0);
+    const TPlaced x = Table(pento::Board8x8Centre)->Tiling(0).PlacementOf(0);
     game.PutDown({x});
     ASSERT_TRUE(PositionFromGame(game));
-    const TGeometry& g = Geometry(pento::Board8x8Centre);
+    const auto g = Geometry(pento::Board8x8Centre);
     const int xBit = std::countr_zero(x.Mask);
-    const int xCol = g.ColOfBit(xBit), xRow = g.RowOfBit(xBit);
+    const int xCol = g->ColOfBit(xBit), xRow = g->RowOfBit(xBit);
     // An open square away from the X.
     const int freeCol = xCol < 4 ? 7 : 0, freeRow = 0;
 

@@ -32,7 +32,7 @@ void ExpectKeeps(const TPosition& completion, const TPosition& pos)
 {
     ASSERT_TRUE(completion.Valid());
     ASSERT_TRUE(completion.Complete());
-    EXPECT_EQ(completion.Occupied(), Geometry(pos.Board).Full);
+    EXPECT_EQ(completion.Occupied(), Geometry(pos.Board)->Full);
     for (int p = 0; p < PieceCount; ++p)
         if (pos.Placed(p)) {
             EXPECT_EQ(completion.Placement[static_cast<std::size_t>(p)], pos.Placement[static_cast<std::size_t>(p)]);
@@ -52,7 +52,7 @@ TBoard RandomTileableBoard(int rows, int cols, int holes, std::mt19937& rng)
 {
     for (;;) {
         const TBoard b = support::RandomHoles(rows, cols, holes, rng);
-        if (Table(b).TilingCount() > 0)
+        if (Table(b)->TilingCount() > 0)
             return b;
     }
 }
@@ -89,20 +89,20 @@ TEST(ReferenceTest, BoardsWithHolesHaveTheReferencesTilingsAndSolutions)
     for (const TBoard& board : boards) {
         SCOPED_TRACE(Describe(board));
         const std::vector<std::string> expected = ReferenceCompletions(EmptyPosition(board));
-        const TTilingTable& table = Table(board);
+        const auto table = Table(board);
         std::vector<std::string> tilings;
-        for (int i = 0; i < table.TilingCount(); ++i)
-            tilings.push_back(Letters(table.Tiling(i)));
+        for (int i = 0; i < table->TilingCount(); ++i)
+            tilings.push_back(Letters(table->Tiling(i)));
         EXPECT_EQ(tilings, expected);
 
         std::set<std::string> canonical;
         for (const std::string& t : expected)
             canonical.insert(dlx::Canonical(board.Rows, board.Cols, t));
         std::vector<std::string> solutions;
-        for (int n = 1; n <= table.DistinctCount(); ++n)
-            solutions.push_back(Letters(table.Solution(n)));
+        for (int n = 1; n <= table->DistinctCount(); ++n)
+            solutions.push_back(Letters(table->Solution(n)));
         EXPECT_EQ(solutions, std::vector<std::string>(canonical.begin(), canonical.end()));
-        EXPECT_EQ(static_cast<std::size_t>(table.TilingCount()),
+        EXPECT_EQ(static_cast<std::size_t>(table->TilingCount()),
                   canonical.size() * dlx::Images(board.Rows, board.Cols, dlx::EmptyLetters(board)).size());
     }
 }
@@ -128,8 +128,8 @@ TEST(ReferenceTest, TableAndSearchAgreeWithDancingLinksOnRandomPositions)
         const TBoard& board = boards[static_cast<std::size_t>(round) % boards.size()];
         TPosition pos = support::RandomReachablePosition(board, rng);
         if (round % 2) {
-            const TTilingTable& table = Table(board);
-            pos = table.Tiling(std::uniform_int_distribution<int>(0, table.TilingCount() - 1)(rng));
+            const auto table = Table(board);
+            pos = table->Tiling(std::uniform_int_distribution<int>(0, table->TilingCount() - 1)(rng));
             std::vector<int> pieces(PieceCount);
             std::iota(pieces.begin(), pieces.end(), 0);
             std::shuffle(pieces.begin(), pieces.end(), rng);
@@ -195,10 +195,10 @@ TEST(ReferenceTest, DistinctSolutionsMatchTheReference)
             expected.insert(letters);
             return true;
         });
-        const TTilingTable& table = Table(board);
+        const auto table = Table(board);
         std::set<std::string> got;
-        for (int n = 1; n <= table.DistinctCount(); ++n)
-            got.insert(Letters(table.Solution(n)));
+        for (int n = 1; n <= table->DistinctCount(); ++n)
+            got.insert(Letters(table->Solution(n)));
         EXPECT_EQ(got, expected) << pento::SizeText(board);
 
         // The fast search visits one tiling of each.
@@ -214,6 +214,6 @@ TEST(ReferenceTest, DistinctSolutionsMatchTheReference)
     EXPECT_EQ(dlx::DistinctSolutions(pento::Board3x20, [&](const std::string& letters) { return plain.insert(letters), true; },
                                      false),
               2);
-    EXPECT_EQ(plain, (std::set<std::string>{Letters(Table(pento::Board3x20).Solution(1)),
-                                            Letters(Table(pento::Board3x20).Solution(2))}));
+    EXPECT_EQ(plain, (std::set<std::string>{Letters(Table(pento::Board3x20)->Solution(1)),
+                                            Letters(Table(pento::Board3x20)->Solution(2))}));
 }

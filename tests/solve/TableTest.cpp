@@ -70,7 +70,7 @@ std::string Transposed(int rows, int cols, const std::string& letters)
 
 int SymmetryCount(const TBoard& board)
 {
-    return static_cast<int>(Geometry(board).Symmetries.size());
+    return static_cast<int>(Geometry(board)->Symmetries.size());
 }
 
 }  // namespace
@@ -79,19 +79,19 @@ TEST(TableTest, KnownBoardsHaveTheirCountsOfValidTilingsInLetterOrder)
 {
     for (const TCounts& k : Known) {
         SCOPED_TRACE(k.Name);
-        const TTilingTable& table = Table(k.Board);
-        EXPECT_EQ(table.TilingCount(), k.Tilings);
-        EXPECT_EQ(table.DistinctCount(), k.Distinct);
+        const auto table = Table(k.Board);
+        EXPECT_EQ(table->TilingCount(), k.Tilings);
+        EXPECT_EQ(table->DistinctCount(), k.Distinct);
         // No tiling is its own image: each solution is one tiling per symmetry.
-        EXPECT_EQ(table.TilingCount(), table.DistinctCount() * SymmetryCount(k.Board));
+        EXPECT_EQ(table->TilingCount(), table->DistinctCount() * SymmetryCount(k.Board));
         EXPECT_EQ(CountCompletions(EmptyPosition(k.Board)), k.Tilings);
 
-        const TGeometry& g = Geometry(k.Board);
+        const auto g = Geometry(k.Board);
         std::string previous;
-        for (int i = 0; i < table.TilingCount(); ++i) {
-            const TPosition t = table.Tiling(i);
+        for (int i = 0; i < table->TilingCount(); ++i) {
+            const TPosition t = table->Tiling(i);
             ASSERT_TRUE(t.Valid() && t.Complete()) << i;
-            ASSERT_EQ(t.Occupied(), g.Full) << i;
+            ASSERT_EQ(t.Occupied(), g->Full) << i;
             const std::string letters = Letters(t);
             // Strictly ascending: in letter order, and no tiling twice.
             ASSERT_LT(previous, letters) << i;
@@ -138,7 +138,7 @@ TEST(TableTest, BoardsGetTheSymmetriesThatKeepTheirHoles)
          {S::Identity, S::HalfTurn, S::MirrorLeftRight, S::MirrorTopBottom}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Geometry(c.Board).Symmetries, c.Symmetries) << c.Name;
+        EXPECT_EQ(Geometry(c.Board)->Symmetries, c.Symmetries) << c.Name;
         EXPECT_EQ(dlx::Images(c.Board.Rows, c.Board.Cols, dlx::EmptyLetters(c.Board)).size(), c.Symmetries.size())
             << c.Name;
     }
@@ -154,8 +154,8 @@ TEST(TableTest, SearchFindsAllTilingsWithoutTheTable)
                   }),
                   TSearchEnd::Done);
         std::set<std::string> tabled;
-        for (int i = 0; i < Table(board).TilingCount(); ++i)
-            tabled.insert(Letters(Table(board).Tiling(i)));
+        for (int i = 0; i < Table(board)->TilingCount(); ++i)
+            tabled.insert(Letters(Table(board)->Tiling(i)));
         EXPECT_EQ(found, tabled) << pento::SizeText(board);
     }
 }
@@ -167,10 +167,10 @@ TEST(TableTest, TurnedRectanglesHaveTheTransposedTilings)
     for (const auto& [wide, tall] : {std::pair{pento::Board6x10, pento::Rectangle(10, 6)},
                                      std::pair{pento::Board5x12, pento::Rectangle(12, 5)}}) {
         std::set<std::string> fromWide, fromTall;
-        for (int i = 0; i < Table(wide).TilingCount(); ++i)
-            fromWide.insert(Transposed(wide.Rows, wide.Cols, Letters(Table(wide).Tiling(i))));
-        for (int i = 0; i < Table(tall).TilingCount(); ++i)
-            fromTall.insert(Letters(Table(tall).Tiling(i)));
+        for (int i = 0; i < Table(wide)->TilingCount(); ++i)
+            fromWide.insert(Transposed(wide.Rows, wide.Cols, Letters(Table(wide)->Tiling(i))));
+        for (int i = 0; i < Table(tall)->TilingCount(); ++i)
+            fromTall.insert(Letters(Table(tall)->Tiling(i)));
         EXPECT_EQ(fromWide, fromTall) << pento::SizeText(tall);
     }
 }
@@ -179,13 +179,13 @@ TEST(TableTest, NumbersAreABijectionKeptByEachBoardsSymmetries)
 {
     for (const TCounts& k : Known) {
         SCOPED_TRACE(k.Name);
-        const TTilingTable& table = Table(k.Board);
+        const auto table = Table(k.Board);
         const int symmetries = SymmetryCount(k.Board);
         // The largest table is sampled: its every image costs eight canonical forms.
-        const int step = table.TilingCount() > 10000 ? 7 : 1;
+        const int step = table->TilingCount() > 10000 ? 7 : 1;
         std::map<int, int> tilingsPerNumber;
-        for (int i = 0; i < table.TilingCount(); ++i) {
-            const TPosition t = table.Tiling(i);
+        for (int i = 0; i < table->TilingCount(); ++i) {
+            const TPosition t = table->Tiling(i);
             const int n = SolutionNumber(t);
             ASSERT_GE(n, 1);
             ASSERT_LE(n, k.Distinct);
@@ -203,7 +203,7 @@ TEST(TableTest, NumbersAreABijectionKeptByEachBoardsSymmetries)
 
         std::string previous;
         for (int n = 1; n <= k.Distinct; ++n) {
-            const TPosition s = table.Solution(n);
+            const TPosition s = table->Solution(n);
             ASSERT_EQ(SolutionNumber(s), n);
             const std::string form = Letters(s);
             ASSERT_LT(previous, form) << n;
@@ -218,12 +218,12 @@ TEST(TableTest, NumbersAreABijectionKeptByEachBoardsSymmetries)
 // tiling and its mirror image about that diagonal, and nothing more.
 TEST(TableTest, ABoardWithFewerSymmetriesNumbersItsTilingsWithFewerImages)
 {
-    const TTilingTable& table = Table(OffCentre);
-    ASSERT_EQ(Geometry(OffCentre).Symmetries, (std::vector<TSymmetry>{TSymmetry::Identity, TSymmetry::Transpose}));
+    const auto table = Table(OffCentre);
+    ASSERT_EQ(Geometry(OffCentre)->Symmetries, (std::vector<TSymmetry>{TSymmetry::Identity, TSymmetry::Transpose}));
     std::map<int, std::set<std::string>> byNumber;
-    for (int i = 0; i < table.TilingCount(); ++i)
-        byNumber[SolutionNumber(table.Tiling(i))].insert(Letters(table.Tiling(i)));
-    EXPECT_EQ(static_cast<int>(byNumber.size()), table.DistinctCount());
+    for (int i = 0; i < table->TilingCount(); ++i)
+        byNumber[SolutionNumber(table->Tiling(i))].insert(Letters(table->Tiling(i)));
+    EXPECT_EQ(static_cast<int>(byNumber.size()), table->DistinctCount());
     for (const auto& [n, tilings] : byNumber) {
         const std::string& one = *tilings.begin();
         ASSERT_EQ(tilings, (std::set<std::string>{one, Transposed(8, 8, one)})) << n;
@@ -235,23 +235,23 @@ TEST(TableTest, ARebuiltTableNumbersTheSameWay)
     for (const TBoard& board : {pento::Board3x20, pento::Board5x12, pento::Board8x8FourHoles}) {
         const std::unique_ptr<const TTilingTable> again = TTilingTable::Build(board);
         ASSERT_TRUE(again);
-        const TTilingTable& shared = Table(board);
-        ASSERT_EQ(again->DistinctCount(), shared.DistinctCount());
-        for (int n = 1; n <= shared.DistinctCount(); ++n)
-            ASSERT_EQ(again->Solution(n), shared.Solution(n)) << n;
-        for (int i = 0; i < shared.TilingCount(); ++i)
-            ASSERT_EQ(again->Tiling(i), shared.Tiling(i)) << i;
+        const auto shared = Table(board);
+        ASSERT_EQ(again->DistinctCount(), shared->DistinctCount());
+        for (int n = 1; n <= shared->DistinctCount(); ++n)
+            ASSERT_EQ(again->Solution(n), shared->Solution(n)) << n;
+        for (int i = 0; i < shared->TilingCount(); ++i)
+            ASSERT_EQ(again->Tiling(i), shared->Tiling(i)) << i;
     }
 }
 
 TEST(TableTest, TheTwoSolutionsOf3x20)
 {
-    const TTilingTable& table = Table(pento::Board3x20);
-    EXPECT_EQ(PositionText(table.Solution(1)),
+    const auto table = Table(pento::Board3x20);
+    EXPECT_EQ(PositionText(table->Solution(1)),
               "UUXIIIIINNNFTWYYYYZV\n"
               "UXXXPPLNNFFFTWWYZZZV\n"
               "UUXPPPLLLLFTTTWWZVVV\n");
-    EXPECT_EQ(PositionText(table.Solution(2)),
+    EXPECT_EQ(PositionText(table->Solution(2)),
               "UUXIIIIIZWWTTTFLLLLV\n"
               "UXXXPPZZZYWWTFFFNNLV\n"
               "UUXPPPZYYYYWTFNNNVVV\n");
@@ -259,17 +259,17 @@ TEST(TableTest, TheTwoSolutionsOf3x20)
 
 TEST(TableTest, QueriesOutsideTheTableAnswerNothing)
 {
-    const TTilingTable& table = Table(pento::Board3x20);
-    const TPosition wrongSize = Table(pento::Board4x15).Tiling(0);
-    EXPECT_EQ(CountCompletions(table, wrongSize), 0);
-    EXPECT_FALSE(FirstCompletion(table, wrongSize));
-    EXPECT_EQ(SolutionNumber(table, wrongSize), 0);
+    const auto table = Table(pento::Board3x20);
+    const TPosition wrongSize = Table(pento::Board4x15)->Tiling(0);
+    EXPECT_EQ(CountCompletions(*table, wrongSize), 0);
+    EXPECT_FALSE(FirstCompletion(*table, wrongSize));
+    EXPECT_EQ(SolutionNumber(*table, wrongSize), 0);
     // Same size, other holes.
-    const TPosition otherHoles = Table(pento::Board8x8Centre).Tiling(0);
-    EXPECT_EQ(CountCompletions(Table(pento::Board8x8FourHoles), otherHoles), 0);
-    EXPECT_EQ(SolutionNumber(Table(pento::Board8x8FourHoles), otherHoles), 0);
+    const TPosition otherHoles = Table(pento::Board8x8Centre)->Tiling(0);
+    EXPECT_EQ(CountCompletions(*Table(pento::Board8x8FourHoles), otherHoles), 0);
+    EXPECT_EQ(SolutionNumber(*Table(pento::Board8x8FourHoles), otherHoles), 0);
 
-    TPosition broken = table.Tiling(0);
+    TPosition broken = table->Tiling(0);
     broken.Placement[3] = 30000;  // no such placement
     EXPECT_FALSE(broken.Valid());
     EXPECT_EQ(CountCompletions(broken), 0);
@@ -278,7 +278,7 @@ TEST(TableTest, QueriesOutsideTheTableAnswerNothing)
     EXPECT_EQ(CountCompletions(broken), 0);
     EXPECT_EQ(SearchCompletions(broken, [](const TPosition&) { return true; }), TSearchEnd::Done);
 
-    TPosition notComplete = table.Tiling(0);
+    TPosition notComplete = table->Tiling(0);
     notComplete.Placement[5] = -1;
     EXPECT_EQ(SolutionNumber(notComplete), 0);
     EXPECT_EQ(CountCompletions(notComplete), 1);
@@ -292,12 +292,12 @@ TEST(TableTest, QueriesOutsideTheTableAnswerNothing)
     EXPECT_EQ(none->TilingCount(), 0);
     EXPECT_EQ(SearchDistinct(full8x8, [](const TPosition&) { return true; }), TSearchEnd::Done);
 
-    EXPECT_EQ(table.Tiling(-1), EmptyPosition(pento::Board3x20));
-    EXPECT_EQ(table.Tiling(8), EmptyPosition(pento::Board3x20));
-    EXPECT_EQ(table.Solution(0), EmptyPosition(pento::Board3x20));
-    EXPECT_EQ(table.Solution(3), EmptyPosition(pento::Board3x20));
-    EXPECT_TRUE(table.TilingsWith(-1).empty());
-    EXPECT_TRUE(table.TilingsWith(100000).empty());
+    EXPECT_EQ(table->Tiling(-1), EmptyPosition(pento::Board3x20));
+    EXPECT_EQ(table->Tiling(8), EmptyPosition(pento::Board3x20));
+    EXPECT_EQ(table->Solution(0), EmptyPosition(pento::Board3x20));
+    EXPECT_EQ(table->Solution(3), EmptyPosition(pento::Board3x20));
+    EXPECT_TRUE(table->TilingsWith(-1).empty());
+    EXPECT_TRUE(table->TilingsWith(100000).empty());
 }
 
 // Tables are built at most once per process; each test runs in a process
@@ -312,17 +312,17 @@ TEST(TableTest, SharedTableIsBuiltOnceAndACancelledBuildLeavesNone)
     EXPECT_FALSE(TableReady(board));
     EXPECT_EQ(ReadyTable(board), nullptr);
 
-    std::vector<const TTilingTable*> got(4, nullptr);
+    std::vector<std::shared_ptr<const TTilingTable>> got(4);
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < got.size(); ++i)
         threads.emplace_back([&got, i, board] { got[i] = BuildTable(board); });
     for (std::thread& t : threads)
         t.join();
     ASSERT_NE(got[0], nullptr);
-    for (const TTilingTable* t : got)
+    for (const auto& t : got)
         EXPECT_EQ(t, got[0]);
     EXPECT_EQ(ReadyTable(board), got[0]);
-    EXPECT_EQ(&Table(board), got[0]);
+    EXPECT_EQ(Table(board), got[0]);
 }
 
 TEST(TableTest, CancelStopsTheSearchAndTheBuild)
@@ -351,16 +351,16 @@ TEST(TableTest, CancelStopsTheSearchAndTheBuild)
 
 TEST(TableTest, ManyThreadsQueryOneTableAtOnce)
 {
-    const TTilingTable& table = Table(pento::Board5x12);
+    const auto table = Table(pento::Board5x12);
     std::vector<std::int64_t> sums(4, 0);
     std::vector<std::thread> threads;
     for (std::size_t k = 0; k < sums.size(); ++k)
         threads.emplace_back([&table, &sums, k] {
-            for (int i = 0; i < table.TilingCount(); i += 7) {
-                TPosition pos = table.Tiling(i);
+            for (int i = 0; i < table->TilingCount(); i += 7) {
+                TPosition pos = table->Tiling(i);
                 for (int p = 0; p < PieceCount; p += 2)
                     pos.Placement[static_cast<std::size_t>(p)] = -1;
-                sums[k] += CountCompletions(table, pos) + SolutionNumber(table, table.Tiling(i));
+                sums[k] += CountCompletions(*table, pos) + SolutionNumber(*table, table->Tiling(i));
             }
         });
     for (std::thread& t : threads)
@@ -370,8 +370,9 @@ TEST(TableTest, ManyThreadsQueryOneTableAtOnce)
     EXPECT_GT(sums[0], 0);
 }
 
-// The geometry, the search's index and the tables are never freed: a worker
-// still searching while the program exits reads nothing that exit destroys.
+// The caches of geometries, search indexes and tables are never destroyed,
+// and a worker holds what it reads: a worker still searching while the
+// program exits reads nothing that exit destroys.
 // A sanitizer's report would end the process with status 1 as well, so the
 // child must also say nothing.
 TEST(TableTest, SharedDataOutlivesAWorkerAtExit)

@@ -27,12 +27,27 @@ inline pento::TBoard RandomHoles(int rows, int cols, int holes, std::mt19937& rn
     return board;
 }
 
+// `count` distinct Playable() rows x cols boards of `holes` holes, drawn by
+// RandomHoles from the seed; fewer if the draws keep repeating.
+inline std::vector<pento::TBoard> DistinctPlayableHoles(int rows, int cols, int holes, int count, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::vector<pento::TBoard> boards;
+    for (int draw = 0; draw < 100 * count && static_cast<int>(boards.size()) < count; ++draw) {
+        const pento::TBoard board = RandomHoles(rows, cols, holes, rng);
+        if (board.Playable() && std::find(boards.begin(), boards.end(), board) == boards.end())
+            boards.push_back(board);
+    }
+    return boards;
+}
+
 // Puts down 1 to 11 pieces (the number drawn first, uniformly), each a free
 // piece drawn at random, at a placement drawn among those that fit; stops
 // early when no free piece fits anywhere.
 inline solve::TPosition RandomReachablePosition(const pento::TBoard& board, std::mt19937& rng)
 {
-    const solve::TGeometry& g = solve::Geometry(board);
+    const auto geometry = solve::Geometry(board);
+    const solve::TGeometry& g = *geometry;
     solve::TPosition pos = solve::EmptyPosition(board);
     solve::TMask occupied = 0;
     const int target = std::uniform_int_distribution<int>(1, 11)(rng);

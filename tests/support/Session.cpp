@@ -64,7 +64,7 @@ std::shared_ptr<const solve::TTilingTable> TLateTables::Table(const pento::TBoar
     Asked.push_back(board);
     if (!board.Playable() || !Released.contains(board))
         return nullptr;
-    return std::shared_ptr<const solve::TTilingTable>(std::shared_ptr<void>(), &solve::Table(board));
+    return solve::Table(board);
 }
 
 TSessionRig::TSessionRig(bool late)

@@ -131,7 +131,7 @@ void TBoardsTest::solvedOnABoardWithHoles()
     QTRY_COMPARE_WITH_TIMEOUT(form->Game.PlacedList.Count(), 12, 20000);
     const auto position = solve::PositionFromGame(form->Game);
     QVERIFY(position);
-    const int number = solve::Table(pento::Board8x8Centre).Number(*position);
+    const int number = solve::Table(pento::Board8x8Centre)->Number(*position);
     QVERIFY(number >= 1 && number <= 65);
     QCOMPARE(Finish(form), QString("Solved: solution %1 of 65").arg(number));
     // Copied with its holes.

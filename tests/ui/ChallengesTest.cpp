@@ -22,11 +22,11 @@ void PlayTheAnswer(TFormPento* form)
 {
     const auto key = solve::ParseChallengeCode(form->Game.Challenge).Key;
     QVERIFY(key);
-    const auto c = solve::MakeChallenge(solve::Table(key->Board), *key);
+    const auto c = solve::MakeChallenge(*solve::Table(key->Board), *key);
     QVERIFY(c);
     for (int p = 0; p < pento::PieceCount; ++p)
         if (!(c->Locked >> p & 1)) {
-            const solve::TPlaced& q = c->Tiling.PlacementOf(p);
+            const solve::TPlaced q = c->Tiling.PlacementOf(p);
             QCOMPARE(Play(form, QString("p%1/%2@%3,%4").arg(p).arg(q.Orientation).arg(q.Col).arg(q.Row)), QString());
         }
 }

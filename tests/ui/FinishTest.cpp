@@ -33,7 +33,7 @@ QString SolvedText(const TFormPento* form)
     const solve::TPosition tiling = Position(form);
     const QLocale english(QLocale::English);
     return QString("Solved: solution %1 of %2")
-        .arg(english.toString(solve::SolutionNumber(tiling)), english.toString(solve::Table(tiling.Board).DistinctCount()));
+        .arg(english.toString(solve::SolutionNumber(tiling)), english.toString(solve::Table(tiling.Board)->DistinctCount()));
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ void TFinishTest::hintPutsDownOnePieceThatKeepsTheBoardFinishable()
         int first = -1;
         for (int r = 0; r < form->Game.Rows && first < 0; ++r)
             for (int c = 0; c < form->Game.Cols && first < 0; ++c)
-                if (!(before.Occupied() & (solve::TMask{1} << solve::Geometry(before.Board).Bit(c, r))))
+                if (!(before.Occupied() & (solve::TMask{1} << solve::Geometry(before.Board)->Bit(c, r))))
                     first = r * form->Game.Cols + c;
         QCOMPARE(form->Game.Board[first / form->Game.Cols][first % form->Game.Cols], added);
     }
@@ -225,7 +225,7 @@ void TFinishTest::hintGivesTheCarriedPieceBackInTheSameStep()
     form->Hint1->trigger();
     QTRY_VERIFY(!form->Game.Carrying);
     QCOMPARE(form->Game.PlacedList.Count(), 1);
-    const auto hint = solve::Advise(solve::Table(pento::Board5x12),
+    const auto hint = solve::Advise(*solve::Table(pento::Board5x12),
                                     solve::EmptyPosition(pento::Board5x12), solve::TAdvice::Hint);
     QVERIFY(hint && hint->size() == 1);
     QCOMPARE(form->Game.PlacedList.Items(0)->Index, hint->front().Piece);
@@ -260,7 +260,7 @@ void TFinishTest::waysToFinishAfterEachStep()
         // Counted by the search, without the table the window filters.
         std::int64_t n = 0;
         solve::SearchCompletions(Position(form), [&n](const solve::TPosition&) { return ++n > 0; });
-        const auto blocking = solve::BlockingPieces(solve::Table(pento::Board5x12), Position(form), 0);
+        const auto blocking = solve::BlockingPieces(*solve::Table(pento::Board5x12), Position(form), 0);
         const QString want = n == 0 ? BlockingText(blocking ? blocking->Pieces : 0)
                                     : QLocale(QLocale::English).toString(static_cast<qlonglong>(n)) + " ways to finish";
         QCOMPARE(Finish(form), want);
