@@ -460,7 +460,8 @@ TChange TSession::Resume(const pento::TGameState& state)
     const bool untouched = !Game.Closed() && !Game.Carrying && Game.History().Count() == 1 && Game.PlacedList.Count() == 0;
     if (!untouched || Game.SetState(state) != pento::TStateProblem::None)
         return {};
-    saved = Game.State();
+    // Put back as it was kept: nothing to write.
+    savedMark = SaveMark();
     TChange change = Step(TRepaint::Invalidate);
     change.Board = true;
     return change;
@@ -473,15 +474,28 @@ TChange TSession::SaveNow()
     return change;
 }
 
+// What a step can change of the kept game, cheap to compare: the game as a
+// value costs as much as its history, on every step. The time counted goes
+// with the next step and with the close.
+std::vector<long long> TSession::SaveMark() const
+{
+    std::vector<long long> mark = {Game.BoardVersion, Game.History().Count(), Game.History().Position(), Game.Carrying,
+                                   Game.Carrying && Game.Current ? Game.Current->Index : -1, Game.Helped, Game.Locked,
+                                   Game.ChoosingHoles()};
+    for (const pento::TPentomino* p : Game.Pentos)
+        mark.push_back(p ? p->Orientation : -1);
+    return mark;
+}
+
 void TSession::Save(TChange& change, bool always)
 {
     if (!Record || Game.Closed())
         return;
-    pento::TGameState state = Game.State();
-    if (!always && saved && *saved == state)
+    std::vector<long long> mark = SaveMark();
+    if (!always && mark == savedMark)
         return;
-    const bool ok = Record->SaveGame(state);
-    saved = std::move(state);
+    savedMark = std::move(mark);
+    const bool ok = Record->SaveGame(Game.State());
     if (!ok && !cannotSave)
         change.CannotSave = true;
     cannotSave = !ok;

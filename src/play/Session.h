@@ -115,6 +115,7 @@ private:
     TNote Derive();
     void RunClock(TChange& change);
     void Save(TChange& change, bool always = false);
+    std::vector<long long> SaveMark() const;
     void Sticky(TNote fact);
     TChange Mistake(TNote fact);
     // A mistake's note ends with the next command.
@@ -143,7 +144,7 @@ private:
     std::optional<TRecorded> findNote;
     unsigned findVersion = 0;
     std::int64_t clockMark = -1;
-    std::optional<pento::TGameState> saved;
+    std::vector<long long> savedMark;
     bool cannotSave = false;
     // The game as the last command left it, to tell what the next one did.
     int placedBefore = 0;
