@@ -83,6 +83,13 @@ void Key(TFormPento* form, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(form->windowHandle(), key, modifiers);
 }
 
+void ChooseLanguage(TFormPento* form, const QString& language)
+{
+    for (QAction* a : form->LanguageItems)
+        if (a->data().toString() == language)
+            a->trigger();
+}
+
 void PlaceByKeys(TFormPento* form, int piece, int orientation, int col, int row)
 {
     Key(form, static_cast<Qt::Key>(pento::PieceTable[piece].Letter));
