@@ -60,8 +60,10 @@ QImage Grab(TFormPento* form)
 QImage Shown(TFormPento* form)
 {
     const QPoint at = form->Client()->mapTo(form, QPoint(0, 0));
-    const QPixmap window = form->screen()->grabWindow(form->winId());
-    return window.copy(QRect(at, form->Client()->size())).toImage().convertToFormat(QImage::Format_RGB32);
+    // Scrolled, or larger than the window, the client area shows in part:
+    // the rest is black, and each pixel keeps its client coordinates.
+    const QImage window = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return window.copy(QRect(at, form->Client()->size()));
 }
 
 int CountColor(const QImage& image, QRect area, QRgb color)
