@@ -53,6 +53,40 @@ constexpr int ToolBarHeight = pento::TLayout::ToolBarHeight;
 constexpr int StatusBarHeight = pento::TLayout::StatusBarHeight;
 constexpr int IconSize = 32;
 
+// The status bar's section of notes: on one line as long as its text where
+// the status bar has room for it, else wrapped onto more lines; the status
+// bar grows for them (see LayOutBars).
+class TNoteLabel final : public QLabel {
+public:
+    explicit TNoteLabel(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
+    // The text's width on one line: QLabel's hint for wrapped text is a
+    // narrower block of lines.
+    QSize sizeHint() const override
+    {
+        const QSize line = fontMetrics().size(0, text());
+        const QMargins m = contentsMargins();
+        return {line.width() + m.left() + m.right() + 2 * margin(), line.height() + m.top() + m.bottom() + 2 * margin()};
+    }
+};
+
+// Hears a widget's layout ask to be done again.
+class TLayoutRequests final : public QObject {
+public:
+    TLayoutRequests(QWidget* watched, std::function<void()> heard) : QObject(watched), heard(std::move(heard))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            heard();
+        return false;
+    }
+
+private:
+    std::function<void()> heard;
+};
+
 // The part of its screen a window may take; empty without a screen.
 QRect AvailableFor(const QWidget* window)
 {
@@ -114,8 +148,10 @@ TFormPento::TFormPento(QWidget* owner)
     StatusBar->addPermanentWidget(LabelTimer);
     Today = [] { return QDate::currentDate(); };
     Clock = SteadyClock;
-    LabelFinish = new QLabel(StatusBar);
+    LabelFinish = new TNoteLabel(StatusBar);
     StatusBar->addPermanentWidget(LabelFinish);
+    // A section's text changed: the status bar as tall as it now needs.
+    new TLayoutRequests(StatusBar, [this] { LayOutBars(); });
 
     connect(tables, &TTableBuilder::Ready, this, [this] {
         Apply(Session.TablesReady());
@@ -148,8 +184,19 @@ void TFormPento::LayOutBars()
         carriedLayer->setGeometry(client->rect());
     if (ToolBar)
         ToolBar->setGeometry(0, 0, client->width(), ToolBar->height());
-    if (StatusBar)
-        StatusBar->setGeometry(0, client->height() - StatusBarHeight, client->width(), StatusBarHeight);
+    if (StatusBar) {
+        // One line high, or as many lines as its sections' texts take at this width.
+        int height = StatusBarHeight;
+        if (QLayout* bar = StatusBar->layout()) {
+            bar->activate();
+            height = std::max(height, bar->heightForWidth(client->width()));
+        }
+        const bool changed = height != StatusBar->height();
+        StatusBar->setGeometry(0, client->height() - height, client->width(), height);
+        // The board keeps clear of it: the client area takes the new height.
+        if (changed)
+            QMetaObject::invokeMethod(this, [this] { FitBoard(); }, Qt::QueuedConnection);
+    }
 }
 
 // The game state goes in the close event; a window that never closed still
@@ -559,8 +606,10 @@ void TFormPento::N8x8Holes1Click(QObject*) { GridCommand(pento::Rectangle(8, 8),
 void TFormPento::FitBoard()
 {
     const pento::TLayout& layout = Game.Layout;
-    // The board, the drop zone label and the status bar under the board.
-    const QSize need(layout.ClientWidth(Game.Grid, LabelDropzone->width()), layout.ClientHeight(Game.Grid));
+    // The board, the drop zone label, and the status bar under the board as
+    // tall as its text makes it.
+    const QSize need(layout.ClientWidth(Game.Grid, LabelDropzone->width()),
+                     layout.ClientHeight(Game.Grid) + StatusBar->height() - StatusBarHeight);
     client->setMinimumSize(need);
     // The menu bar over the client area: its place, unlike the client area's
     // size, is right before the window first shows too.
