@@ -1,6 +1,8 @@
 // The About box: title, version, credit and rights notice beside the program icon.
 #include "ui/about.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -25,20 +27,20 @@ TDlgAbout::TDlgAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindows
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(8, 8, 241, 121);
 
-    auto label = [this](int left, int top) {
+    auto label = [this] {
         auto* l = new QLabel(this);
-        l->move(left, top);
+        l->setWordWrap(true);
         return l;
     };
-    Label1 = label(88, 24);
-    Label2 = label(88, 72);
-    Label3 = label(88, 96);
+    Label1 = label();
+    Label2 = label();
+    Label3 = label();
 
     Image1 = new QLabel(this);
     Image1->setGeometry(32, 32, 32, 32);
     Image1->setPixmap(QPixmap(":/fivora.ico"));
 
-    Label4 = label(88, 48);
+    Label4 = label();
     Word();
 
     OKBtn->setFocus();
@@ -57,8 +59,27 @@ void TDlgAbout::Word()
     Label2->setText(tr("by the Fivora developers"));
     Label3->setText(tr("\u00a9 2026, MIT licence"));
     Label4->setText(tr("v %1").arg(QString::fromLatin1(FivoraVersion)));
-    for (QLabel* l : {Label1, Label2, Label3, Label4})
-        l->adjustSize();
+    LayOut();
+}
+
+// The lines one under the other, each as tall as its wrapped text, right of
+// the icon inside the bevel; a line that wraps pushes the next ones down and
+// makes the bevel and the box taller.
+void TDlgAbout::LayOut()
+{
+    constexpr int Left = 88, Pitch = 24, Margin = 8;
+    const int width = Bevel1->geometry().right() + 1 - Margin - Left;
+    int top = 24, next = top;
+    for (QLabel* l : {Label1, Label4, Label2, Label3}) {
+        top = std::max(top, next);
+        l->setGeometry(Left, top, width, l->heightForWidth(width));
+        next = l->geometry().bottom() + 1 + Margin;
+        top += Pitch;
+    }
+    const int bottom = std::max(8 + 121, Label3->geometry().bottom() + 1 + 2 * Margin);
+    Bevel1->setGeometry(8, 8, 241, bottom - 8);
+    OKBtn->move(OKBtn->x(), bottom + 7);
+    setFixedSize(256, OKBtn->geometry().bottom() + 1 + 6);
 }
 
 void TDlgAbout::changeEvent(QEvent* event)

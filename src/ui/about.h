@@ -28,6 +28,8 @@ protected:
 private:
     // Words the box in the language of the moment.
     void Word();
+    // Places the lines for their wrapped text and sizes the box to them.
+    void LayOut();
 };
 
 extern TDlgAbout* DlgAbout;

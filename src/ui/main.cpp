@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusTipEvent>
@@ -52,6 +53,47 @@ constexpr int ToolBarHeight = pento::TLayout::ToolBarHeight;
 constexpr int StatusBarHeight = pento::TLayout::StatusBarHeight;
 constexpr int IconSize = 32;
 
+// The status bar's section of notes: on one line as long as its text where
+// the status bar has room for it, else wrapped onto more lines; the status
+// bar grows for them (see LayOutBars).
+class TNoteLabel final : public QLabel {
+public:
+    explicit TNoteLabel(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
+    // The text's width on one line: QLabel's hint for wrapped text is a
+    // narrower block of lines.
+    QSize sizeHint() const override
+    {
+        const QSize line = fontMetrics().size(0, text());
+        const QMargins m = contentsMargins();
+        return {line.width() + m.left() + m.right() + 2 * margin(), line.height() + m.top() + m.bottom() + 2 * margin()};
+    }
+};
+
+// Hears a widget's layout ask to be done again.
+class TLayoutRequests final : public QObject {
+public:
+    TLayoutRequests(QWidget* watched, std::function<void()> heard) : QObject(watched), heard(std::move(heard))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            heard();
+        return false;
+    }
+
+private:
+    std::function<void()> heard;
+};
+
+// The part of its screen a window may take; empty without a screen.
+QRect AvailableFor(const QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 std::int64_t SteadyClock()
 {
     static QElapsedTimer clock;
@@ -75,8 +117,15 @@ TFormPento::TFormPento(QWidget* owner)
     font.setPixelSize(11);
     setFont(font);
 
+    // The client area scrolls when the window is smaller than it, on a screen
+    // too small for the board; frameless, and without bars while it fits.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
     client = new TClientArea(this);
-    setCentralWidget(client);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
     BuildMenu();
 
     ToolBar = new TToolBar(client);
@@ -99,8 +148,10 @@ TFormPento::TFormPento(QWidget* owner)
     StatusBar->addPermanentWidget(LabelTimer);
     Today = [] { return QDate::currentDate(); };
     Clock = SteadyClock;
-    LabelFinish = new QLabel(StatusBar);
+    LabelFinish = new TNoteLabel(StatusBar);
     StatusBar->addPermanentWidget(LabelFinish);
+    // A section's text changed: the status bar as tall as it now needs.
+    new TLayoutRequests(StatusBar, [this] { LayOutBars(); });
 
     connect(tables, &TTableBuilder::Ready, this, [this] {
         Apply(Session.TablesReady());
@@ -118,12 +169,11 @@ TFormPento::TFormPento(QWidget* owner)
     ToolBar->raise();
     StatusBar->raise();
 
-    client->resize(ClientWidth, ClientHeight);
+    // Smaller, it scrolls: narrower, the last piece buttons would hide
+    // behind the toolbar's extension button, out of reach.
+    client->setMinimumSize(ClientWidth, ClientHeight);
     layout()->activate();
-    resize(size() - client->size() + QSize(ClientWidth, ClientHeight));
-    // Narrower, the last piece buttons would hide behind the toolbar's
-    // extension button, out of reach.
-    client->setMinimumWidth(ClientWidth);
+    resize(size() - centralWidget()->size() + QSize(ClientWidth, ClientHeight));
     LoadSettings();
     client->setFocus();
 }
@@ -134,8 +184,19 @@ void TFormPento::LayOutBars()
         carriedLayer->setGeometry(client->rect());
     if (ToolBar)
         ToolBar->setGeometry(0, 0, client->width(), ToolBar->height());
-    if (StatusBar)
-        StatusBar->setGeometry(0, client->height() - StatusBarHeight, client->width(), StatusBarHeight);
+    if (StatusBar) {
+        // One line high, or as many lines as its sections' texts take at this width.
+        int height = StatusBarHeight;
+        if (QLayout* bar = StatusBar->layout()) {
+            bar->activate();
+            height = std::max(height, bar->heightForWidth(client->width()));
+        }
+        const bool changed = height != StatusBar->height();
+        StatusBar->setGeometry(0, client->height() - height, client->width(), height);
+        // The board keeps clear of it: the client area takes the new height.
+        if (changed)
+            QMetaObject::invokeMethod(this, [this] { FitBoard(); }, Qt::QueuedConnection);
+    }
 }
 
 // The game state goes in the close event; a window that never closed still
@@ -469,6 +530,11 @@ void TFormPento::FormKeyDown(QObject*, int Key, pento::TShiftState Shift)
     // A piece taken by its letter is named as one taken with the mouse.
     if (change.Miss == pento::TPentoGame::TMiss::None && Game.Carrying && !Game.Closed())
         SetStatus(StatusFor(Game.Current->Index, true));
+    // In a window smaller than the board, the client area scrolls to the
+    // piece the keys carry.
+    const QRect carried = CarriedRect();
+    if (auto* scroll = qobject_cast<QScrollArea*>(centralWidget()); scroll && !carried.isEmpty())
+        scroll->ensureVisible(carried.center().x(), carried.center().y(), carried.width() / 2, carried.height() / 2);
 }
 
 void TFormPento::Rotate1Click(QObject*)
@@ -540,11 +606,22 @@ void TFormPento::N8x8Holes1Click(QObject*) { GridCommand(pento::Rectangle(8, 8),
 void TFormPento::FitBoard()
 {
     const pento::TLayout& layout = Game.Layout;
-    const int width = layout.ClientWidth(Game.Grid, LabelDropzone->width());
-    const int height = layout.ClientHeight(Game.Grid);
-    const int grow = std::max(width - client->width(), 0), growDown = std::max(height - client->height(), 0);
-    if (grow > 0 || growDown > 0)
-        resize(this->width() + grow, this->height() + growDown);
+    // The board, the drop zone label, and the status bar under the board as
+    // tall as its text makes it.
+    const QSize need(layout.ClientWidth(Game.Grid, LabelDropzone->width()),
+                     layout.ClientHeight(Game.Grid) + StatusBar->height() - StatusBarHeight);
+    client->setMinimumSize(need);
+    // The menu bar over the client area: its place, unlike the client area's
+    // size, is right before the window first shows too.
+    const QSize around(0, centralWidget()->y());
+    const QRect available = AvailableFor(this);
+    // The window as narrow as the toolbar allows, or as the screen is.
+    centralWidget()->setMinimumWidth(available.isEmpty() ? ClientWidth : std::min(ClientWidth, available.width()));
+    QSize wanted = need + around;
+    if (!available.isEmpty())
+        wanted = wanted.boundedTo(available.size());
+    if (wanted.expandedTo(size()) != size())
+        resize(wanted.expandedTo(size()));
 }
 
 void TFormPento::Undo1Click(QObject*)

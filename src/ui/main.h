@@ -198,7 +198,8 @@ private:
     void SyncButtons();
     void PlaceDropZone();
     // Widens and heightens the window, never narrows it, so the board, the
-    // drop zone label and the status bar fit the client area.
+    // drop zone label and the status bar fit the client area, up to the
+    // size of the screen; on a smaller screen the client area scrolls.
     void FitBoard();
     // The status bar's section: the session's note, worded.
     void ShowFinish();

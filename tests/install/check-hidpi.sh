@@ -28,7 +28,7 @@ shoot() {
     SHOT_AT[SCALE]=$SHOT.png
     stop_game
 }
-declare -a MENU_AT FRAME_X FRAME_Y SHOT_AT
+declare -a MENU_AT FRAME_X FRAME_Y SHOT_AT SIZE
 shoot 1
 shoot 2
 check "menu bar is ${MENU_AT[1]} px at scale 1 and ${MENU_AT[2]} logical px at scale 2" [ "${MENU_AT[2]}" -eq "${MENU_AT[1]}" ]
@@ -44,4 +44,30 @@ check "frame starts no higher" [ "$(pixel "$s2" "$x" $((y - 1)))" != 0000FF ]
 convert "$work/board1.png" -sample 200% "$work/board1x2.png"
 diff=$(compare -metric AE "$work/board1x2.png" "$work/board2.png" "$work/diff.png" 2>&1)
 check "the board at scale 2 equals scale 1 doubled ($diff pixels differ, see $work/diff.png)" [ "$diff" = 0 ]
+
+# On a 1280 x 800 screen at scale 2 the window stays on the screen: as it
+# starts, on the widest board (3 x 20, 917 px wide at scale 1), and when it
+# opens again on that board, at the same size.
+xs_cleanup
+XS_SCREEN=1280x800x24
+start_x "$work/small"
+SCALE=2
+on_screen() { [ "$WIN_X" -ge 0 ] && [ "$WIN_Y" -ge 0 ] && [ $((WIN_X + WIN_W)) -le 1280 ] && [ $((WIN_Y + WIN_H)) -le 800 ]; }
+DATA_DIR=$(mktemp -d "$work/small/data.XXXXXX")
+start_game "$program"
+check "the window at $WIN_X,$WIN_Y, ${WIN_W}x$WIN_H, fits 1280x800 as it starts" on_screen
+stop_game
+# A new player whose preferences name the board.
+DATA_DIR=$(mktemp -d "$work/small/data.XXXXXX")
+printf '[General]\nboard=3x20\n' >"$DATA_DIR/fivora.ini"
+for run in 1 2; do
+    start_game "$program"
+    check "the window at $WIN_X,$WIN_Y, ${WIN_W}x$WIN_H, fits 1280x800 on 3x20 (start $run)" on_screen
+    next_shot "3x20-on-1280x800-$run"
+    grab
+    keep
+    SIZE[run]=${WIN_W}x$WIN_H
+    stop_game
+done
+check "opened again on 3x20, the window is ${SIZE[2]}, as before (${SIZE[1]})" [ "${SIZE[1]}" = "${SIZE[2]}" ]
 finish

@@ -60,8 +60,10 @@ QImage Grab(TFormPento* form)
 QImage Shown(TFormPento* form)
 {
     const QPoint at = form->Client()->mapTo(form, QPoint(0, 0));
-    const QPixmap window = form->screen()->grabWindow(form->winId());
-    return window.copy(QRect(at, form->Client()->size())).toImage().convertToFormat(QImage::Format_RGB32);
+    // Scrolled, or larger than the window, the client area shows in part:
+    // the rest is black, and each pixel keeps its client coordinates.
+    const QImage window = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return window.copy(QRect(at, form->Client()->size()));
 }
 
 int CountColor(const QImage& image, QRect area, QRgb color)
@@ -81,6 +83,13 @@ void Press(TFormPento* form, Qt::MouseButton b, QPoint at) { QTest::mouseClick(f
 void Key(TFormPento* form, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(form->windowHandle(), key, modifiers);
+}
+
+void ChooseLanguage(TFormPento* form, const QString& language)
+{
+    for (QAction* a : form->LanguageItems)
+        if (a->data().toString() == language)
+            a->trigger();
 }
 
 void PlaceByKeys(TFormPento* form, int piece, int orientation, int col, int row)

@@ -57,6 +57,10 @@ QString Placed(const TFormPento* form);
 QString Down(const TFormPento* form);
 inline int Number(const pento::TPentomino* p) { return p ? p->Index : -1; }
 
+// Picks the Help > Language item of a language ("en", "fr", "de", "es",
+// "system"), as the player does; every window speaks it once it returns.
+void ChooseLanguage(TFormPento* form, const QString& language);
+
 // Types the keys that put a piece down: its letter, R and M to its
 // orientation, the arrows from the middle cell to its anchor cell, Return.
 void PlaceByKeys(TFormPento* form, int piece, int orientation, int col, int row);

@@ -3,6 +3,8 @@
 // resumed.
 #include <QClipboard>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "solve/Solver.h"
@@ -40,6 +42,39 @@ QString LockedPieces(const TFormPento* form)
     return s.join(' ');
 }
 
+// What of the status bar's sections would not show: a section cut short,
+// off the status bar or over another, a status bar off the client area's
+// bottom edge or over the board. Empty when every word shows.
+QString CutSections(const TFormPento* form)
+{
+    QStringList cut;
+    const QStatusBar* bar = form->StatusBar;
+    const QWidget* client = form->Client();
+    if (bar->geometry().bottom() != client->rect().bottom() || bar->width() != client->width())
+        cut << "the status bar is off the bottom edge";
+    if (bar->y() <= form->Game.Layout.CellTop(form->Game.Rows))
+        cut << QString("the status bar at y %1 covers the board").arg(bar->y());
+    QList<const QLabel*> sections;
+    for (const QLabel* l : {form->LabelChallenge, form->LabelTimer, form->LabelFinish})
+        if (l->isVisible() && !l->text().isEmpty())
+            sections << l;
+    for (const QLabel* l : sections) {
+        // On one line, or wrapped at its width for one that wraps.
+        const QRect words = l->wordWrap()
+                                ? l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text())
+                                : QRect(QPoint(), l->fontMetrics().size(0, l->text()));
+        if (l->width() < words.width() || l->height() < words.height())
+            cut << QString("\"%1\" needs %2 x %3, has %4 x %5")
+                       .arg(l->text()).arg(words.width()).arg(words.height()).arg(l->width()).arg(l->height());
+        if (!bar->rect().contains(l->geometry()))
+            cut << QString("\"%1\" is off the status bar").arg(l->text());
+        for (const QLabel* other : sections)
+            if (other != l && other->geometry().intersects(l->geometry()))
+                cut << QString("\"%1\" lies over \"%2\"").arg(l->text(), other->text());
+    }
+    return cut.join("; ");
+}
+
 }  // namespace
 
 class TChallengesTest : public TFormTest {
@@ -55,6 +90,8 @@ private slots:
     void aCodeThatIsNoChallengeChangesNothing();
     void aCodeWaitsForItsBoardsTable();
     void aChallengeComesBackAfterAQuit();
+    void aLongNoteShowsWhole_data();
+    void aLongNoteShowsWhole();
 };
 
 void TChallengesTest::aNewChallengeAtEachLevel_data()
@@ -272,6 +309,65 @@ void TChallengesTest::aChallengeComesBackAfterAQuit()
     QCOMPARE(LockedPieces(again.get()), locked);
     QCOMPARE(again->LabelChallenge->text(), QString("Challenge 6x10-easy-3"));
     QVERIFY(!again->Undo1->isEnabled());
+}
+
+void TChallengesTest::aLongNoteShowsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("code");  // none: the day's challenge, solved with help
+    // Longer than the window is wide in every language.
+    QTest::addColumn<bool>("longerThanTheWindow");
+    for (const char* language : {"en", "fr", "de", "es"}) {
+        const QString l = QString::fromLatin1(language);
+        QTest::newRow(qPrintable(l + ": a code mistyped")) << l << "N5x121" << "6x10-hard--5" << false;
+        QTest::newRow(qPrintable(l + ": a sentence for a code, on 6x10"))
+            << l << "N6x101" << "WHAT WAS THE CODE OF MONDAY'S MEDIUM ONE" << true;
+        QTest::newRow(qPrintable(l + ": daily solved with help, timer shown")) << l << "N5x121" << QString() << false;
+    }
+}
+
+// In the narrowest window, a note longer than the room beside the other
+// sections goes on to more lines: the status bar grows up for them, and the
+// client area down where they would cover the board. A short note takes
+// one line again.
+void TChallengesTest::aLongNoteShowsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, grid);
+    QFETCH(QString, code);
+    QFETCH(bool, longerThanTheWindow);
+    const auto backToEnglish = qScopeGuard([this] { ChooseLanguage(form, "en"); });
+    QVERIFY(QTest::qWaitFor([this] { return form->Store != nullptr; }));
+    ChooseLanguage(form, language);
+    const int oneLine = form->StatusBar->height();
+    auto* item = form->findChild<QAction*>(grid);
+    QVERIFY(item);
+    if (!item->isChecked()) {
+        answers->Queue(pento::IDOK);
+        item->trigger();
+    }
+    if (!code.isEmpty()) {
+        answers->QueueText(code);
+        form->ChallengeCode1->trigger();
+    } else {
+        form->Today = [] { return QDate(2026, 12, 16); };
+        form->ShowTimer1->trigger();
+        form->DailyChallenge1->trigger();
+        QTRY_VERIFY(!form->Game.Daily.empty());
+        form->Solve1->trigger();
+        QTRY_COMPARE(form->Store->ChallengesSolved(), 1);
+    }
+    QCOMPARE(form->Client()->width(), 639);
+    QVERIFY(!form->LabelFinish->text().isEmpty());
+    QTRY_VERIFY2(CutSections(form).isEmpty(), qPrintable(CutSections(form)));
+    if (longerThanTheWindow)
+        QVERIFY(form->StatusBar->height() > oneLine);
+
+    form->Restart1->trigger();
+    QTRY_COMPARE(form->LabelFinish->text(), QString());
+    QTRY_COMPARE(form->StatusBar->height(), oneLine);
+    QVERIFY2(CutSections(form).isEmpty(), qPrintable(CutSections(form)));
 }
 
 QTEST_MAIN(TChallengesTest)

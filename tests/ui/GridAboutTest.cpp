@@ -8,12 +8,14 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
 #include "support/FormDriver.h"
 #include "support/FormTest.h"
+#include "ui/Language.h"
 #include "ui/about.h"
 
 using namespace support;
@@ -70,6 +72,35 @@ TAboutRun RunAbout(TFormPento* form, const std::function<void(TDlgAbout*)>& insp
     return *run;
 }
 
+// What of the About box's words would not show: a line cut short or off the
+// bevel, lines over each other, an OK button too small for its word or off
+// the box. Empty when every word shows.
+QString CutWords(const TDlgAbout* box)
+{
+    QStringList cut;
+    const QList<const QLabel*> lines = {box->Label1, box->Label4, box->Label2, box->Label3};
+    for (const QLabel* l : lines) {
+        // As tall as its words take, wrapped at its width.
+        const QRect words = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text());
+        if (l->text().isEmpty() || l->height() < words.height() || l->width() < words.width())
+            cut << QString("\"%1\" needs %2x%3, has %4x%5")
+                       .arg(l->text()).arg(words.width()).arg(words.height()).arg(l->width()).arg(l->height());
+        if (!box->Bevel1->geometry().contains(l->geometry()))
+            cut << QString("\"%1\" is off the bevel").arg(l->text());
+        for (const QLabel* other : lines)
+            if (other != l && other->geometry().intersects(l->geometry()))
+                cut << QString("\"%1\" lies over \"%2\"").arg(l->text(), other->text());
+    }
+    const QPushButton* ok = box->OKBtn;
+    const QSize word = ok->fontMetrics().size(Qt::TextShowMnemonic, ok->text());
+    if (ok->width() <= word.width() || ok->height() <= word.height())
+        cut << QString("OK button too small for \"%1\"").arg(ok->text());
+    if (ok->y() <= box->Bevel1->geometry().bottom() || !box->rect().contains(ok->geometry()) ||
+        !box->rect().contains(box->Bevel1->geometry()))
+        cut << "OK button or bevel off the box";
+    return cut.join("; ");
+}
+
 }  // namespace
 
 class TGridAboutTest : public TFormTest {
@@ -83,6 +114,8 @@ private slots:
     void gridCancelled();
     void gridFromTheKeyboard();
     void aboutBoxLayout();
+    void aboutBoxShowsEveryLineWhole_data();
+    void aboutBoxShowsEveryLineWhole();
     void aboutBoxEnds_data();
     void aboutBoxEnds();
     void aboutTwiceGivesTwoBoxes();
@@ -330,6 +363,37 @@ void TGridAboutTest::aboutBoxLayout()
     QVERIFY(seen.text3.contains("2026"));
     QVERIFY(seen.allInsideBevel);
     QCOMPARE(DlgAbout, nullptr);
+}
+
+void TGridAboutTest::aboutBoxShowsEveryLineWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "fr", "de", "es"})
+        QTest::newRow(language) << QString(language);
+}
+
+// In every language each line of the box shows all of its words, whether
+// the box opens in that language or was open when the player chose it.
+void TGridAboutTest::aboutBoxShowsEveryLineWhole()
+{
+    QFETCH(QString, language);
+    const auto backToEnglish = qScopeGuard([this] { ChooseLanguage(form, "en"); });
+    TDlgAbout openBefore(form);
+    ChooseLanguage(form, language);
+    QCOMPARE(CurrentLanguage(), language);
+
+    QString cut = "not inspected";
+    QString title;
+    const TAboutRun run = RunAbout(form, [&](TDlgAbout* box) {
+        cut = CutWords(box);
+        title = box->windowTitle();
+        QTest::mouseClick(box->OKBtn, Qt::LeftButton);
+    });
+    QVERIFY(run.shown);
+    QVERIFY(!run.leftOpen);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    QCOMPARE(openBefore.windowTitle(), title);
+    QVERIFY2(CutWords(&openBefore).isEmpty(), qPrintable(CutWords(&openBefore)));
 }
 
 void TGridAboutTest::aboutBoxEnds_data()

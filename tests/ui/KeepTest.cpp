@@ -1,7 +1,9 @@
 // What the window keeps between runs and the time it counts: the
 // preferences, its place on the screen, and the timer on a clock of the test's.
 #include <QLabel>
+#include <QScrollArea>
 #include <QSettings>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "support/FormDriver.h"
@@ -19,6 +21,8 @@ private slots:
     void fitOnScreen();
     void preferencesComeBack();
     void aPlaceOffTheScreenIsMovedOntoIt();
+    void theWindowFitsTheScreen_data();
+    void theWindowFitsTheScreen();
     void timeText_data();
     void timeText();
     void theTimerCountsWhileTheWindowIsActive();
@@ -93,6 +97,86 @@ void TKeepTest::aPlaceOffTheScreenIsMovedOntoIt()
     QCOMPARE(again->geometry().right(), available.right());
     QCOMPARE(again->y(), available.top());
     again->Game.Close();
+}
+
+void TKeepTest::theWindowFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("5x12, as it starts") << QString();
+    QTest::newRow("3x20") << "N3x201";
+    QTest::newRow("4x15") << "N4x151";
+    QTest::newRow("8x8, four holes") << "N8x8FourHoles1";
+}
+
+namespace {
+
+QString Size(const QWidget* w)
+{
+    return QString("%1 x %2").arg(w->width()).arg(w->height());
+}
+
+// Each corner of the board's frame brought into the window; the status bar
+// under the board. Empty when all are, else what is not.
+QString OutOfReach(TFormPento* form)
+{
+    const pento::TLayout& layout = form->Game.Layout;
+    const QPoint corners[] = {{layout.OriginX - 1, layout.OriginY - 1},
+                              {layout.CellLeft(form->Game.Cols), layout.CellTop(form->Game.Rows)}};
+    QStringList missed;
+    for (const QPoint corner : corners) {
+        if (auto* scroll = form->findChild<QScrollArea*>())
+            scroll->ensureVisible(corner.x(), corner.y(), 20, 20);
+        // Not under the bars or out of the window.
+        if (!form->Client()->visibleRegion().contains(corner))
+            missed << QString("corner (%1, %2) of the board not shown").arg(corner.x()).arg(corner.y());
+    }
+    if (form->StatusBar->geometry().top() <= corners[1].y())
+        missed << "the status bar covers the board";
+    return missed.join("; ");
+}
+
+}  // namespace
+
+// The window opens, changes board and opens again no larger than the
+// screen, at any scale; on a screen smaller than the board the client area
+// scrolls to every part of it. Closed and opened again on the same board, it
+// comes back as it was, and again.
+void TKeepTest::theWindowFitsTheScreen()
+{
+    QFETCH(QString, item);
+    const QRect available = form->screen()->availableGeometry();
+    const QString screen = QString(" on a screen of %1 x %2").arg(available.width()).arg(available.height());
+    auto fits = [&available](const QWidget* w) {
+        return available.size().expandedTo(w->size()) == available.size();
+    };
+    QVERIFY2(fits(form), qPrintable(Size(form) + " at start" + screen));
+    if (!item.isEmpty()) {
+        auto* grid = form->findChild<QAction*>(item);
+        QVERIFY(grid);
+        answers->Queue(pento::IDOK);
+        grid->trigger();
+    }
+    const pento::TBoard board = form->Game.Grid;
+    QVERIFY2(fits(form), qPrintable(Size(form) + screen));
+    const QString reach = OutOfReach(form);
+    QVERIFY2(reach.isEmpty(), qPrintable(reach));
+
+    const QSize last = form->size();
+    answers->Queue(pento::IDOK);
+    QVERIFY(form->close());
+    for (int run = 1; run <= 3; ++run) {
+        std::unique_ptr<TFormPento> again(TFormPento::CreateForm());
+        again->show();
+        QVERIFY(QTest::qWaitForWindowExposed(again.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(again->Game.Grid, board);
+        QVERIFY2(fits(again.get()), qPrintable(QString("run %1: %2").arg(run).arg(Size(again.get())) + screen));
+        QCOMPARE(again->size(), last);
+        const QString reachAgain = OutOfReach(again.get());
+        QVERIFY2(reachAgain.isEmpty(), qPrintable(reachAgain));
+        answers->Queue(pento::IDOK);
+        QVERIFY(again->close());
+    }
 }
 
 void TKeepTest::timeText_data()
