@@ -97,6 +97,12 @@ bool TSession::WouldLoseWork() const
     return !Game.Closed() && Game.PlacedList.Count() > std::popcount(Game.Locked);
 }
 
+note::TBlocked TSession::Blocked(const solve::TTilingTable& table, const solve::TPosition& position) const
+{
+    const auto blocking = solve::BlockingPieces(table, position, Game.Locked);
+    return {blocking ? blocking->Pieces : 0u, blocking ? blocking->Ways : 0};
+}
+
 void TSession::Sticky(TNote fact)
 {
     sticky = std::move(fact);
@@ -387,8 +393,7 @@ void TSession::RunRequest(TChange& change)
         if (Game.HolesEditable())
             return;
         // Say which of the player's pieces stand in the way, until the board changes.
-        const auto blocking = solve::BlockingPieces(*table, *position, Game.Locked);
-        Sticky(note::TBlocked{blocking ? blocking->Pieces : 0u, blocking ? blocking->Ways : 0});
+        Sticky(Blocked(*table, *position));
         stickyUntilNext = false;
         change.Repaint = TRepaint::Invalidate;
         return;
@@ -651,8 +656,7 @@ TNote TSession::Derive()
         return note::TSolved{finish.Number, finish.Distinct, findVersion == version ? findNote : std::nullopt};
     case solve::TFinish::TKind::Ways:
         if (finish.Ways == 0) {
-            const auto blocking = solve::BlockingPieces(*table, *position, Game.Locked);
-            const note::TBlocked blocked{blocking ? blocking->Pieces : 0u, blocking ? blocking->Ways : 0};
+            const note::TBlocked blocked = Blocked(*table, *position);
             Game.OutlinePieces(blocked.Pieces);
             return blocked;
         }

@@ -87,7 +87,7 @@ public:
     TChange Refresh() { return Finish(TChange{}); }
 
 private:
-    enum class TWaiting { None, Hint, Solve, Challenge, Solution };
+    enum class TWaiting { None, Hint, Solve, Challenge };
     // A request waiting for a table, dropped when the board changed.
     struct TRequest {
         TWaiting Kind = TWaiting::None;
@@ -117,6 +117,8 @@ private:
     void Save(TChange& change, bool always = false);
     std::vector<long long> SaveMark() const;
     void Sticky(TNote fact);
+    // The player's pieces that stand in the way of every solution; none when no set of them would do.
+    note::TBlocked Blocked(const solve::TTilingTable& table, const solve::TPosition& position) const;
     TChange Mistake(TNote fact);
     // A mistake's note ends with the next command.
     void EndMistake();
