@@ -84,7 +84,10 @@ public:
     void ChooseHoles();
     bool ChoosingHoles() const { return choosingHoles; }
     // Whether a press or Space now makes or unmakes a hole.
-    bool HolesEditable() const { return !closed && choosingHoles && !Carrying && PlacedList.Count() == 0; }
+    bool HolesEditable() const { return HolesOpen() && !Carrying; }
+    // Whether the holes are still being chosen: nothing is down yet, though a
+    // piece may be carried.
+    bool HolesOpen() const { return !closed && choosingHoles && PlacedList.Count() == 0; }
     // Replaces the board by the given one with the given pieces on it. On a
     // board of the same shape, one step of the history, as PutDown; on
     // another, a grid change that starts the history anew. False, with

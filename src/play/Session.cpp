@@ -389,8 +389,8 @@ void TSession::RunRequest(TChange& change)
         return;
     const auto pieces = solve::Advise(*table, *position, asked.Kind == TWaiting::Hint ? solve::TAdvice::Hint : solve::TAdvice::Solve);
     if (!pieces) {
-        // Four holes that leave no solution: the count says more.
-        if (Game.HolesEditable())
+        // Four holes that leave no solution: the count says more, a carried piece or not.
+        if (Game.HolesOpen())
             return;
         // Say which of the player's pieces stand in the way, until the board changes.
         Sticky(Blocked(*table, *position));
@@ -634,7 +634,7 @@ TNote TSession::Derive()
         // Finished before this session: the word without the days in a row.
         return note::TChallengeSolved{Game.ElapsedMs, Game.Helped, 0};
     }
-    if (Game.HolesEditable()) {
+    if (Game.HolesOpen()) {
         const int left = 4 - Game.Grid.HoleCount();
         if (HolesCannotWork(Game.Grid, std::max(left, 0)))
             return note::TMoveHole{};

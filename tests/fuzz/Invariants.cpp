@@ -180,7 +180,7 @@ std::optional<TViolation> CheckNote(const TFormPento& form)
     const auto wrong = [&](const std::string& why) { return Fail("finish-note", why + ", and the section says \"" + got.toStdString() + "\""); };
     if (form.Game.Locked && form.Game.PlacedList.Count() == PieceCount)
         return std::holds_alternative<note::TChallengeSolved>(said) ? std::nullopt : wrong("a solved challenge");
-    if (form.Game.HolesEditable()) {
+    if (form.Game.HolesOpen()) {
         const int left = 4 - form.Game.Grid.HoleCount();
         const auto table = left == 0 ? solve::ReadyTable(form.Game.Grid) : nullptr;
         if (std::holds_alternative<note::TMoveHole>(said))

@@ -294,6 +294,15 @@ TEST(SessionNotes, HolesThatShutASquareInSayMoveAHoleAtOnce)
     EXPECT_EQ(rig->Note(), play::TNote(note::THolesLeft{1}));
     click(3, 3);
     EXPECT_EQ(rig->Note(), play::TNote(note::TMoveHole{}));
+
+    // A piece taken over such holes, and a Hint: still the holes are to blame,
+    // and nothing of it outlasts the piece put back.
+    rig->PieceButton(0);
+    rig->Hint();
+    EXPECT_EQ(rig->Note(), play::TNote(note::TMoveHole{}));
+    rig->PieceButton(0);
+    ASSERT_TRUE(rig->Game.HolesEditable());
+    EXPECT_EQ(rig->Note(), play::TNote(note::TMoveHole{}));
 }
 
 TEST(SessionSave, EachStepOnceAndAFailureSaidOnce)
