@@ -160,6 +160,7 @@ TRepaint TPentoGame::Press(TMouseButton button, bool doubleClick, int x, int y)
         if (PlaceAt(Current, Current->Orientation, cell.Col, cell.Row)) {
             Carrying = false;
             carryShown = false;
+            LastFilled = PlacedList.Count() == PieceCount;
             return TRepaint::Invalidate;
         }
         if (Layout.RightOf(Grid, x))
@@ -419,6 +420,8 @@ void TPentoGame::SetMiss(TMiss miss, int piece)
 {
     LastMiss = miss;
     MissPiece = piece;
+    // A new action's report starts empty; a miss fills nothing.
+    LastFilled = false;
 }
 
 void TPentoGame::OutlinePieces(unsigned pieces)

@@ -192,6 +192,11 @@ public:
     TMiss LastMiss = TMiss::None;
     // The piece of a Locked miss; -1 for any other.
     int MissPiece = -1;
+    // Whether the last action filled the board: a press, Return, Enter or
+    // Space that put the twelfth piece down, or a PutDown or Paste that left
+    // twelve where there were fewer. Set anew by each action, as LastMiss;
+    // Undo, Redo, a turn in place and a new board never fill it.
+    bool LastFilled = false;
     // Outlines the pieces (bit n for piece n) until the next change of the
     // board: the one a hint put down, the ones that block every solution.
     void OutlinePieces(unsigned pieces);

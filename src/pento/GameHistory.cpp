@@ -59,9 +59,11 @@ TRepaint TPentoGame::PutDown(const std::vector<TPlacement>& pieces)
         return TRepaint::None;
     if (Carrying)
         StopCarrying(true);
+    const bool full = PlacedList.Count() == PieceCount;
     for (const TPlacement& placed : pieces)
         if (placed.Piece >= 0 && placed.Piece < PieceCount)
             PlaceAt(Pentos[placed.Piece], placed.Orientation, placed.Col, placed.Row);
+    LastFilled = !full && PlacedList.Count() == PieceCount;
     Remember();
     return TRepaint::Invalidate;
 }
@@ -93,6 +95,7 @@ bool TPentoGame::Paste(const TBoard& board, const std::vector<TPlacement>& piece
     ChangeGrid(board);
     for (const TPlacement& placed : pieces)
         PlaceAt(Pentos[placed.Piece], placed.Orientation, placed.Col, placed.Row);
+    LastFilled = PlacedList.Count() == PieceCount;
     history.Reset(Snapshot());
     return true;
 }

@@ -86,6 +86,40 @@ using TNote = std::variant<std::monostate, note::TSolved, note::TWays, note::TBl
                            note::THolesLeft, note::THoleCount, note::TMoveHole, note::TPasteError, note::TCodeError,
                            note::TNoChallenge, note::TChooseHolesFirst, note::TOutOfMemory>;
 
+namespace keep {
+
+// Writes wait for the store (a lock held, a full disk, a folder that cannot
+// be written): they are tried again, and nothing is lost while the program runs.
+struct TNotSaving {
+    bool operator==(const TNotSaving&) const = default;
+};
+// What waited is written after all.
+struct TSavedAgain {
+    bool operator==(const TSavedAgain&) const = default;
+};
+// The file was written by a newer version: it is read and never written.
+struct TNewerFile {
+    bool operator==(const TNewerFile&) const = default;
+};
+// Nothing can be saved this run.
+struct TCannotWrite {
+    bool operator==(const TCannotWrite&) const = default;
+};
+// The file could not be used as it was: what could be read was kept, the
+// file itself set aside as KeptAs; what of it was lost.
+struct TSetAside {
+    std::string KeptAs;
+    bool LostGame = false;
+    bool LostRecord = false;
+    bool operator==(const TSetAside&) const = default;
+};
+
+}  // namespace keep
+
+// What the store has to say, beside the section's note: nothing, or one fact.
+using TStoreNote = std::variant<std::monostate, keep::TNotSaving, keep::TSavedAgain, keep::TNewerFile, keep::TCannotWrite,
+                                keep::TSetAside>;
+
 // What one command changed, for the front end to show.
 struct TChange {
     pento::TRepaint Repaint = pento::TRepaint::None;
@@ -101,8 +135,8 @@ struct TChange {
     // a fifth hole), and the piece concerned.
     pento::TPentoGame::TMiss Miss = pento::TPentoGame::TMiss::None;
     int MissPiece = -1;
-    // Nothing could be kept, for the first time in a row.
-    bool CannotSave = false;
+    // What the store has to say changed.
+    bool StoreNote = false;
 
     TChange& operator|=(const TChange& o);
 };

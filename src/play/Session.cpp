@@ -31,7 +31,7 @@ TChange& TChange::operator|=(const TChange& o)
     Record |= o.Record;
     Clock |= o.Clock;
     Stale |= o.Stale;
-    CannotSave |= o.CannotSave;
+    StoreNote |= o.StoreNote;
     if (o.Miss != pento::TPentoGame::TMiss::None) {
         Miss = o.Miss;
         MissPiece = o.MissPiece;
@@ -501,9 +501,35 @@ void TSession::Save(TChange& change, bool always)
         return;
     savedMark = std::move(mark);
     const bool ok = Record->SaveGame(Game.State());
+    // Said once in a row, and kept until the next step.
     if (!ok && !cannotSave)
-        change.CannotSave = true;
+        SetStoreNote(keep::TCannotWrite{}, change);
     cannotSave = !ok;
+}
+
+void TSession::SetStoreNote(TStoreNote fact, TChange& change)
+{
+    if (storeNote == fact)
+        return;
+    storeNote = std::move(fact);
+    change.StoreNote = true;
+}
+
+TChange TSession::StoreOpened(TStoreNote fact)
+{
+    TChange change;
+    SetStoreNote(std::move(fact), change);
+    return change;
+}
+
+TChange TSession::StoreStalled(bool stalled)
+{
+    TChange change;
+    if (stalled)
+        SetStoreNote(keep::TNotSaving{}, change);
+    else if (std::holds_alternative<keep::TNotSaving>(storeNote))
+        SetStoreNote(keep::TSavedAgain{}, change);
+    return change;
 }
 
 TChange TSession::Close()
@@ -532,15 +558,15 @@ TChange TSession::Step(TRepaint repaint, bool playerPut)
     change.Miss = Game.LastMiss;
     change.MissPiece = Game.MissPiece;
     EndMistake();
-    const bool changed = Game.BoardVersion != versionBefore;
-    const int placed = Game.PlacedList.Count();
     // Taking or giving back a piece changes its button and what Undo does.
     change.Pieces = change.History = true;
-    if (changed) {
-        const bool filled = placedBefore < pento::PieceCount && placed == pento::PieceCount;
+    // What the store said ends with the next step, but writes that still wait.
+    if (!std::holds_alternative<keep::TNotSaving>(storeNote))
+        SetStoreNote({}, change);
+    if (Game.BoardVersion != versionBefore) {
         // Time up to the step that filled the board counts; none after it.
         change |= Tick();
-        if (filled)
+        if (Game.LastFilled)
             Judge(playerPut, change);
     }
     return Finish(change);
@@ -610,7 +636,6 @@ TChange TSession::Finish(TChange change)
     }
     Save(change);
     versionBefore = Game.BoardVersion;
-    placedBefore = Game.PlacedList.Count();
     gridBefore = Game.Grid;
     choosingBefore = Game.ChoosingHoles();
     return change;

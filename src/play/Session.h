@@ -82,6 +82,13 @@ public:
     TChange SaveNow();
 
     const TNote& Note() const { return note; }
+
+    // What the store says, beside the note: a fact of the store's opening
+    // (until the next step), writes that wait (until they are made), then
+    // that they are made (until the next step).
+    const TStoreNote& StoreNote() const { return storeNote; }
+    TChange StoreOpened(TStoreNote fact);
+    TChange StoreStalled(bool stalled);
     // Brings the note, the clock and the saved game up to date with a game
     // changed from outside the commands.
     TChange Refresh() { return Finish(TChange{}); }
@@ -117,6 +124,7 @@ private:
     void Save(TChange& change, bool always = false);
     std::vector<long long> SaveMark() const;
     void Sticky(TNote fact);
+    void SetStoreNote(TStoreNote fact, TChange& change);
     // The player's pieces that stand in the way of every solution; none when no set of them would do.
     note::TBlocked Blocked(const solve::TTilingTable& table, const solve::TPosition& position) const;
     TChange Mistake(TNote fact);
@@ -148,8 +156,8 @@ private:
     std::int64_t clockMark = -1;
     std::vector<long long> savedMark;
     bool cannotSave = false;
+    TStoreNote storeNote;
     // The game as the last command left it, to tell what the next one did.
-    int placedBefore = 0;
     unsigned versionBefore = 0;
     pento::TBoard gridBefore;
     bool choosingBefore = false;

@@ -442,7 +442,7 @@ void TFormPento::Apply(const play::TChange& change, const QRect& carriedBefore)
         SetStatus(MissText(change.Miss, change.MissPiece));
     else if (change.Stale && !Game.Carrying && !StatusBar->currentMessage().isEmpty())
         StatusBar->clearMessage();
-    if (change.CannotSave)
+    if (change.StoreNote && std::holds_alternative<play::keep::TCannotWrite>(Session.StoreNote()))
         Notice(CannotSaveText(QDir::toNativeSeparators(DataFolder())));
 }
 

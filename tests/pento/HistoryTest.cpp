@@ -147,3 +147,31 @@ TEST(HistoryTest, PutDownIsOneStepAfterGivingTheCarriedPieceBack)
     g.Redo();
     EXPECT_EQ(g.PlacedList.Count(), 3);
 }
+
+TEST(HistoryTest, OnlyTheActionThatPutsTheTwelfthPieceDownFillsTheBoard)
+{
+    TPentoGame g;
+    const auto& pieces = support::Tiling5x12.pieces;
+    for (int i = 0; i + 1 < pento::PieceCount; ++i) {
+        ASSERT_EQ(support::Put(g, pieces[i]), "");
+        EXPECT_FALSE(g.LastFilled) << "piece " << i;
+    }
+    ASSERT_EQ(support::Put(g, pieces[pento::PieceCount - 1]), "");
+    EXPECT_TRUE(g.LastFilled);
+
+    // Coming back to the full board by the history fills nothing.
+    g.Undo();
+    EXPECT_FALSE(g.LastFilled);
+    g.Redo();
+    EXPECT_FALSE(g.LastFilled);
+    ASSERT_EQ(g.PlacedList.Count(), pento::PieceCount);
+
+    // Putting down pieces that fill it does; on a full board it does not.
+    g.Undo();
+    const support::TPlacement& p = pieces[pento::PieceCount - 1];
+    const pento::TPlacement last{p.piece, p.orientation, p.col, p.row};
+    g.PutDown({last});
+    EXPECT_TRUE(g.LastFilled);
+    g.PutDown({last});
+    EXPECT_FALSE(g.LastFilled);
+}

@@ -323,13 +323,39 @@ TEST(SessionSave, EachStepOnceAndAFailureSaidOnce)
     EXPECT_EQ(rig.Record.Saves.size(), taken);
     rig->PieceButton(5);
 
+    const play::TStoreNote cannot = play::keep::TCannotWrite{};
     rig.Record.SaveFails = true;
-    EXPECT_TRUE(rig->Undo().CannotSave);
-    EXPECT_FALSE(rig->Undo().CannotSave);
+    EXPECT_TRUE(rig->Undo().StoreNote);
+    EXPECT_EQ(rig->StoreNote(), cannot);
+    // Said once in a row: the next failure says nothing more.
+    rig->Undo();
+    EXPECT_EQ(rig->StoreNote(), play::TStoreNote{});
     rig.Record.SaveFails = false;
     rig->Redo();
     rig.Record.SaveFails = true;
-    EXPECT_TRUE(rig->Redo().CannotSave);
+    rig->Redo();
+    EXPECT_EQ(rig->StoreNote(), cannot);
+}
+
+TEST(SessionSave, WritesThatWaitAreSaidUntilMadeAndThenUntilTheNextStep)
+{
+    TSessionRig rig;
+    rig->StoreOpened(play::keep::TNewerFile{});
+    EXPECT_EQ(rig->StoreNote(), play::TStoreNote(play::keep::TNewerFile{}));
+    rig->PieceButton(2);
+    EXPECT_EQ(rig->StoreNote(), play::TStoreNote{});
+
+    EXPECT_TRUE(rig->StoreStalled(true).StoreNote);
+    // Steps do not end it: the writes still wait.
+    rig->PieceButton(2);
+    rig->Undo();
+    EXPECT_EQ(rig->StoreNote(), play::TStoreNote(play::keep::TNotSaving{}));
+    EXPECT_TRUE(rig->StoreStalled(false).StoreNote);
+    EXPECT_EQ(rig->StoreNote(), play::TStoreNote(play::keep::TSavedAgain{}));
+    rig->PieceButton(3);
+    EXPECT_EQ(rig->StoreNote(), play::TStoreNote{});
+    // Made with nothing said before: nothing to say now.
+    EXPECT_FALSE(rig->StoreStalled(false).StoreNote);
 }
 
 TEST(SessionClock, CountsWhileThePlayerIsThereOnABegunBoard)
