@@ -391,6 +391,12 @@ TEST(EventFuzz, FoundSequencesKeepTheGameConsistent)
         {"picked-up piece",
          {placePiece5[0], placePiece5[1], {TKind::Press, Qt::LeftButton, 0, 0, 200, 140},
           {TKind::PieceCancel, 6, 0, 0, 10, 1e9}}},
+        // Four holes that shut a square in, a piece taken over them, Hint, the piece given back.
+        {"hint over holes with no solution",
+         {{TKind::Grid, 7, pento::IDOK}, {TKind::Press, Qt::LeftButton, 0, 0, 80, 100},
+          {TKind::Press, Qt::LeftButton, 0, 0, 40, 140}, {TKind::Press, Qt::LeftButton, 0, 0, 320, 340},
+          {TKind::Press, Qt::LeftButton, 0, 0, 160, 220}, {TKind::PieceClick, 11, Qt::LeftButton},
+          {TKind::Hint, 0, 1}, {TKind::Flush}, {TKind::PieceClick, 11, Qt::LeftButton}, {TKind::Flush}}},
     };
     for (const auto& f : found) {
         const std::optional<TFailure> failure = Replay(f.events);
