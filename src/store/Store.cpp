@@ -294,9 +294,12 @@ TUse UseDatabase(TStoreData& d, const TExamined& exam)
     }
     if (db.TextOnce("PRAGMA journal_mode = WAL") != "wal")
         return TUse::Failed;
-    // No checkpoint, with its wait for the disk, runs inside a save: the
-    // log goes into the file when the last connection to it closes.
-    if (!db.ExecOnce("PRAGMA synchronous = NORMAL") || !db.ExecOnce("PRAGMA wal_autocheckpoint = 0"))
+    // The log is folded into the file every hundred pages or so, by the
+    // save that fills it (on the writing thread, which is not the
+    // window's), and cut back when it starts over: it stays small in a long
+    // session and across killed ones, which never close it.
+    if (!db.ExecOnce("PRAGMA synchronous = NORMAL") || !db.ExecOnce("PRAGMA wal_autocheckpoint = 100") ||
+        !db.ExecOnce("PRAGMA journal_size_limit = 524288"))
         return TUse::Failed;
     // The write lock taken once to see that it can be; another writer
     // holding it is no reason to doubt.

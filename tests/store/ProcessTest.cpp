@@ -15,6 +15,8 @@ using store::TStore;
 
 namespace {
 
+constexpr std::int64_t LogLimit = 1 << 20;
+
 std::int64_t NowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -117,6 +119,7 @@ TEST(StoreProcessTest, AProcessKilledAtAnyMomentLeavesTheLastOrTheNextState)
             while (const std::optional<std::string> line = child.ReadLine())
                 saved = std::max(saved, SavedIn(*line));
         }
+        EXPECT_LT(support::FileSize(folder + "/fivora.db-wal"), LogLimit) << "round " << round;
 
         TStore db(folder);
         const TOpenResult opened = db.Open().Result;
@@ -144,4 +147,33 @@ TEST(StoreProcessTest, AProcessKilledAtAnyMomentLeavesTheLastOrTheNextState)
     EXPECT_GT(killedLate, 0);
     std::printf("kills: %d early, %d after saves (%d after 600 or more); %d found the save in progress committed\n",
                 killedEarly, killedAfterSaves, killedLate, caughtInProgress);
+}
+
+// Players whose game is killed again and again, with no clean exit between
+// (which would fold the log into the file): the log does not grow with them.
+TEST(StoreProcessTest, KilledAgainAndAgainWithNoCleanExitTheLogStaysSmall)
+{
+    constexpr int Rounds = 8;
+    support::TTempDir dir;
+    const std::string folder = dir.File("data");
+    std::int64_t largest = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        support::TChild child(STORE_CHILD, {"play", folder, std::to_string(700 + round), "100000"});
+        int saved = 0;
+        while (saved < 400)
+            if (const std::optional<std::string> line = child.ReadLine())
+                saved = std::max(saved, SavedIn(*line));
+            else
+                break;
+        child.Kill();
+        child.Wait();
+        ASSERT_GE(saved, 400) << "round " << round << ": " << child.Errors();
+        largest = std::max(largest, support::FileSize(folder + "/fivora.db-wal"));
+    }
+    EXPECT_GT(largest, 0);
+    EXPECT_LT(largest, LogLimit);
+    TStore db(folder);
+    EXPECT_EQ(db.Open().Result, TOpenResult::Ready);
+    EXPECT_EQ(db.Integrity(), "ok");
+    EXPECT_TRUE(db.LoadGame().Game);
 }

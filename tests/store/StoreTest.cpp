@@ -434,6 +434,27 @@ TEST(StorePreferenceTest, PreferencesAreKeptAndReplaced)
     EXPECT_EQ(db.Preferences(), all);
 }
 
+// A long session: the log is folded into the file as it goes, and the
+// file beside the database never grows past a bound.
+TEST(StoreWalTest, TheLogStaysSmallThroughALongSession)
+{
+    constexpr std::int64_t LogLimit = 1 << 20;
+    support::TTempDir dir;
+    const std::string folder = DataFolder(dir);
+    TStore db(folder);
+    ASSERT_EQ(db.Open().Result, TOpenResult::Created);
+    support::TScriptedGame game(pento::Board6x10, 31);
+    std::int64_t largest = 0;
+    TGameState last;
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_TRUE(db.SaveGame(last = game.Next())) << i;
+        largest = std::max(largest, support::FileSize(folder + "/fivora.db-wal"));
+    }
+    EXPECT_GT(largest, 0);
+    EXPECT_LT(largest, LogLimit);
+    EXPECT_EQ(LoadedFresh(folder), last);
+}
+
 // The store moves to a thread of its own: made on one, used on another.
 TEST(StoreThreadTest, AStoreMadeOnOneThreadWorksOnAnother)
 {
