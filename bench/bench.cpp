@@ -395,7 +395,7 @@ int Solutions(TTimedApplication& app, int argc, char** argv)
         RunInLoop(f.get(), [&] { f->Game.ChangeGrid(board); });
     const auto shared = solve::Table(board);
     const solve::TTilingTable& table = *shared;
-    const QDateTime at = QDateTime::currentDateTimeUtc();
+    const std::int64_t at = QDateTime::currentMSecsSinceEpoch();
     const int count = argc > 3 ? std::clamp(std::atoi(argv[3]), 1, table.DistinctCount()) : table.DistinctCount();
     for (int i = 0; i < count; ++i)
         f->Store->RecordSolved({board, 1 + static_cast<int>(static_cast<long long>(i) * table.DistinctCount() / count), at,

@@ -1,15 +1,14 @@
 // Benchmarks of the store: a save per step of a long game, a load and a completion recorded; --table prints the store table of scripts/bench.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -35,11 +34,35 @@ double ThreadCpuMicroseconds()
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
-// Beside the program rather than in the temporary folder, which is often
-// in memory: the player's database is on a disk.
-QString FolderTemplate()
+// A folder beside the program rather than in the temporary folder, which
+// is often in memory: the player's database is on a disk. Removed with
+// everything in it when this goes.
+class TBenchDir {
+public:
+    TBenchDir()
+    {
+        std::string pattern = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "store-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            path = pattern;
+    }
+    ~TBenchDir()
+    {
+        std::error_code error;
+        if (!path.empty())
+            std::filesystem::remove_all(path, error);
+    }
+    TBenchDir(const TBenchDir&) = delete;
+    TBenchDir& operator=(const TBenchDir&) = delete;
+    std::string File(const std::string& name) const { return path + '/' + name; }
+
+private:
+    std::string path;
+};
+
+std::int64_t NowMs()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/store-bench-XXXXXX");
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 // The window's history is a few hundred steps long: the script keeps it
@@ -50,13 +73,13 @@ constexpr std::size_t WarmHistory = 300;
 // A store in a folder of its own, with the game played up to a long
 // history, every step saved as the window saves it.
 struct TPlayedStore {
-    explicit TPlayedStore(std::size_t history = WarmHistory) : Db(Dir.filePath(QStringLiteral("data")))
+    explicit TPlayedStore(std::size_t history = WarmHistory) : Db(Dir.File("data"))
     {
         Ok = Db.Open().Result == store::TOpenResult::Created;
         while (Ok && Last.Steps.size() < history)
             Ok = Db.SaveGame(Last = Game.Next());
     }
-    QTemporaryDir Dir{FolderTemplate()};
+    TBenchDir Dir;
     store::TStore Db;
     support::TScriptedGame Game{pento::Board6x10, 1, HistoryCap};
     TGameState Last;
@@ -78,7 +101,7 @@ void BM_SaveStep(benchmark::State& state)
 void BM_LoadGame(benchmark::State& state)
 {
     TPlayedStore played;
-    store::TStore reader(played.Dir.filePath(QStringLiteral("data")));
+    store::TStore reader(played.Dir.File("data"));
     reader.Open();
     for (auto _ : state)
         if (!reader.LoadGame().Game)
@@ -90,14 +113,14 @@ void BM_LoadGame(benchmark::State& state)
 // completions already (each iteration adds one more).
 void BM_RecordSolved(benchmark::State& state)
 {
-    QTemporaryDir dir(FolderTemplate());
-    store::TStore db(dir.filePath(QStringLiteral("data")));
+    TBenchDir dir;
+    store::TStore db(dir.File("data"));
     db.Open();
     int number = 0;
     for (int i = 0; i < state.range(0); ++i)
-        db.RecordSolved({pento::Board6x10, ++number % 2339 + 1, QDateTime::currentDateTimeUtc(), 1000, false});
+        db.RecordSolved({pento::Board6x10, ++number % 2339 + 1, NowMs(), 1000, false});
     for (auto _ : state)
-        if (!db.RecordSolved({pento::Board6x10, ++number % 2339 + 1, QDateTime::currentDateTimeUtc(), 1000, false}))
+        if (!db.RecordSolved({pento::Board6x10, ++number % 2339 + 1, NowMs(), 1000, false}))
             state.SkipWithError("a record failed");
 }
 
@@ -157,7 +180,7 @@ int PrintTable(int steps, std::size_t history)
     Row("  save, 99th percentile (us)", p99, At(cpu, 0.99));
     Row("  save, longest (us)", saves.back(), cpu.back());
     Row("  saves over 1 ms (wall)", static_cast<double>(over));
-    store::TStore reader(played.Dir.filePath(QStringLiteral("data")));
+    store::TStore reader(played.Dir.File("data"));
     auto start = TClock::now();
     const bool opened = reader.Open().Result == store::TOpenResult::Ready;
     Row("  open (ms)", Microseconds(TClock::now() - start) / 1000);
@@ -177,8 +200,6 @@ int PrintTable(int steps, std::size_t history)
 
 int main(int argc, char** argv)
 {
-    // Qt loads its SQLite driver through the application object.
-    QCoreApplication app(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--table") == 0)
         // --table [STEPS]: fewer steps for a quick look.
         return PrintTable(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 2000, WarmHistory);

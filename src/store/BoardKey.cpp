@@ -1,24 +1,22 @@
 // Boards written as keys and read back strictly, as the model writes them.
 #include "store/BoardKey.h"
 
-#include <string>
-
 namespace store {
 
-QString BoardKey(const pento::TBoard& board)
+std::string BoardKey(const pento::TBoard& board)
 {
-    return QString::fromStdString(pento::BoardKey(board));
+    return pento::BoardKey(board);
 }
 
-std::optional<pento::TBoard> ParseBoardKey(QStringView key)
+std::optional<pento::TBoard> ParseBoardKey(std::string_view key)
 {
-    // The model reads bytes: anything beyond ASCII is no key.
+    // Printable ASCII only: a byte of a longer UTF-8 character is no key.
     if (key.size() > 32)
         return std::nullopt;
-    for (const QChar c : key)
-        if (c.unicode() < 0x21 || c.unicode() > 0x7E)
+    for (const char c : key)
+        if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7E)
             return std::nullopt;
-    return pento::ParseBoardKey(key.toLatin1().toStdString());
+    return pento::ParseBoardKey(key);
 }
 
 }  // namespace store

@@ -5,21 +5,26 @@ namespace store {
 
 namespace {
 
+bool Digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // A number of one or two digits at text[at], which moves past it.
-std::optional<int> Number(QStringView text, qsizetype& at)
+std::optional<int> Number(std::string_view text, std::size_t& at)
 {
     int value = 0;
-    const qsizetype start = at;
-    while (at < text.size() && at - start < 2 && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9'))
-        value = value * 10 + (text[at++].unicode() - '0');
-    if (at == start || (at < text.size() && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9')))
+    const std::size_t start = at;
+    while (at < text.size() && at - start < 2 && Digit(text[at]))
+        value = value * 10 + (text[at++] - '0');
+    if (at == start || (at < text.size() && Digit(text[at])))
         return std::nullopt;
     return value;
 }
 
-bool Expect(QStringView text, qsizetype& at, char c)
+bool Expect(std::string_view text, std::size_t& at, char c)
 {
-    if (at >= text.size() || text[at] != QLatin1Char(c))
+    if (at >= text.size() || text[at] != c)
         return false;
     ++at;
     return true;
@@ -27,27 +32,25 @@ bool Expect(QStringView text, qsizetype& at, char c)
 
 }  // namespace
 
-QString StepText(const std::vector<pento::TPlacement>& pieces)
+std::string StepText(const std::vector<pento::TPlacement>& pieces)
 {
-    // Not a null string, which would be bound as NULL.
-    QString text = QStringLiteral("");
+    std::string text;
     for (const pento::TPlacement& p : pieces) {
-        if (!text.isEmpty())
-            text += QLatin1Char(' ');
-        text += QString::number(p.Piece) + QLatin1Char('/') + QString::number(p.Orientation) + QLatin1Char('@') +
-                QString::number(p.Col) + QLatin1Char(',') + QString::number(p.Row);
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(p.Piece) + '/' + std::to_string(p.Orientation) + '@' + std::to_string(p.Col) + ',' +
+                std::to_string(p.Row);
     }
     return text;
 }
 
-std::optional<std::vector<pento::TPlacement>> ParseStep(QStringView text)
+std::optional<std::vector<pento::TPlacement>> ParseStep(std::string_view text)
 {
     std::vector<pento::TPlacement> pieces;
-    qsizetype at = 0;
+    std::size_t at = 0;
     while (at < text.size()) {
         if (!pieces.empty() && !Expect(text, at, ' '))
             return std::nullopt;
-        pento::TPlacement p;
         const auto piece = Number(text, at);
         if (!piece || !Expect(text, at, '/'))
             return std::nullopt;
@@ -65,24 +68,23 @@ std::optional<std::vector<pento::TPlacement>> ParseStep(QStringView text)
     return pieces;
 }
 
-QString OrientationsText(const std::array<int, pento::PieceCount>& orientations)
+std::string OrientationsText(const std::array<int, pento::PieceCount>& orientations)
 {
-    QString text;
+    std::string text;
     for (int o : orientations)
-        text += QChar(static_cast<char16_t>(u'0' + o));
+        text += static_cast<char>('0' + o);
     return text;
 }
 
-std::optional<std::array<int, pento::PieceCount>> ParseOrientations(QStringView text)
+std::optional<std::array<int, pento::PieceCount>> ParseOrientations(std::string_view text)
 {
     std::array<int, pento::PieceCount> orientations{};
     if (text.size() != pento::PieceCount)
         return std::nullopt;
     for (std::size_t p = 0; p < orientations.size(); ++p) {
-        const char16_t c = text[static_cast<qsizetype>(p)].unicode();
-        if (c < u'0' || c > u'7')
+        if (text[p] < '0' || text[p] > '7')
             return std::nullopt;
-        orientations[p] = c - u'0';
+        orientations[p] = text[p] - '0';
     }
     return orientations;
 }

@@ -1,181 +1,202 @@
-// Opening the store: making the database, telling ours from a file that is not, and setting such a file aside.
+// Opening the store: making the database, telling ours from a file that is not, bringing an older format up, and setting aside what cannot be used.
 #include "store/Store.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QUrl>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <atomic>
-#include <set>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
 
-#include "store/StoreData.h"
+#include "store/StoreOpen.h"
+#include "store/StoreSalvage.h"
 
 namespace store {
 
 namespace {
 
-// "FIVO": tells our database from another program's SQLite file.
-constexpr int ApplicationId = 0x4649564F;
-constexpr int SchemaVersion = 1;
-
-// Long enough for another window's transaction, short enough for a window
-// that waits on a hung one.
-const char* const ConnectOptions = "QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000";
-
-const char* const Tables[] = {"game", "step", "solved", "challenge", "setting"};
-
-const char* const Schema[] = {
-    // The game in progress, in one row; its history in step, one row a step
-    // numbered from 0. steps is their count, so that a missing row shows.
-    "CREATE TABLE game (id INTEGER PRIMARY KEY CHECK (id = 1), board TEXT NOT NULL, choosing INTEGER NOT NULL,"
-    " step INTEGER NOT NULL, steps INTEGER NOT NULL, orientations TEXT NOT NULL, helped INTEGER NOT NULL,"
-    " locked INTEGER NOT NULL, elapsed_ms INTEGER NOT NULL, saved_at INTEGER NOT NULL,"
-    // The challenge on the board, and the day of a daily one; empty for any other game.
-    " challenge TEXT NOT NULL, daily TEXT NOT NULL) STRICT",
-    "CREATE TABLE step (number INTEGER PRIMARY KEY, pieces TEXT NOT NULL) STRICT",
-    // Every completion, by board key; at is milliseconds since 1970 UTC.
-    "CREATE TABLE solved (id INTEGER PRIMARY KEY, board TEXT NOT NULL, number INTEGER NOT NULL,"
-    " at INTEGER NOT NULL, ms INTEGER NOT NULL, helped INTEGER NOT NULL) STRICT",
-    // Covers what tells a completion from a bad row, so that counting reads no table row.
-    "CREATE INDEX solved_by_board ON solved (board, number, ms, helped)",
-    // Every challenge completed; daily is the day, YYYY-MM-DD, of a daily one.
-    "CREATE TABLE challenge (id INTEGER PRIMARY KEY, code TEXT NOT NULL, at INTEGER NOT NULL,"
-    " ms INTEGER NOT NULL, helped INTEGER NOT NULL, daily TEXT) STRICT",
-    "CREATE INDEX challenge_by_daily ON challenge (daily)",
-    "CREATE TABLE setting (key TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT",
-};
-
-std::atomic<int> connectionCount{0};
+namespace fs = std::filesystem;
 
 enum class TVerdict {
-    Good,    // our database, sound
-    Broken,  // not ours, or not sound: to be set aside
-    Failed,  // could not be read now (locked, unreadable, no room...)
+    Missing,  // no file (any more)
+    Good,     // our database, sound, of this version or an older one
+    Newer,    // our database, of a version this build does not know
+    Damaged,  // ours, but not sound or not whole: what can be read is copied out
+    Foreign,  // no database of ours: set aside as it is
+    Failed,   // could not be read now (locked, unreadable, no room...)
 };
 
-TVerdict VerdictOf(const QSqlError& error)
+struct TExamined {
+    TVerdict Verdict = TVerdict::Failed;
+    int Version = 0;
+    // Objects other than the game's and the record's tables that are
+    // missing or strange: made again in place.
+    std::vector<std::string> Rebuild;
+};
+
+// A read error: damage in a file that is ours, anything else a failure to read now.
+TVerdict VerdictOf(int code)
 {
-    const int code = PrimaryCode(error);
-    return code == sqlite::Corrupt || code == sqlite::NotADb || code == sqlite::Format ? TVerdict::Broken
-                                                                                        : TVerdict::Failed;
+    const int primary = PrimaryCode(code);
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT ? TVerdict::Damaged
+                                                                                            : TVerdict::Failed;
 }
 
 enum class THeader { Missing, Unreadable, Other, Sqlite };
 
 // Whether the file starts as an SQLite database does, read without SQLite.
-THeader HeaderOf(const QString& path)
+THeader HeaderOf(const std::string& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return Present(path) ? THeader::Unreadable : THeader::Missing;
+    // A folder, a device or a pipe by that name is nothing to move or read.
+    if (!S_ISREG(info.st_mode))
+        return THeader::Unreadable;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
         return Present(path) ? THeader::Unreadable : THeader::Missing;
     // The smallest page SQLite writes; ours are larger.
-    constexpr qint64 SmallestPage = 512;
-    const QByteArray start = file.read(16);
-    if (file.size() < SmallestPage || start != QByteArray("SQLite format 3", 16))
+    constexpr std::int64_t SmallestPage = 512;
+    char start[16] = {};
+    file.read(start, sizeof start);
+    if (!file || FileSize(path) < SmallestPage || std::string(start, 16) != std::string("SQLite format 3", 16))
         return THeader::Other;
     return THeader::Sqlite;
 }
 
-// Opens the connection with SQLite's URI parameters; no file is made.
-bool Connect(TStoreData& d, const QString& parameters)
+// Looks at the file through db, a read-only connection the caller closes:
+// whether it is our database, of which version, and sound.
+TExamined Examine(TDb& db, const std::string& path)
 {
-    d.Close();
-    d.Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d.Connection);
-    d.Db.setDatabaseName(QUrl::fromLocalFile(d.Path).toString(QUrl::FullyEncoded) + QLatin1Char('?') + parameters);
-    d.Db.setConnectOptions(QString::fromLatin1(ConnectOptions));
-    if (d.Db.open())
-        return true;
-    d.LastError = d.Db.lastError();
-    d.Close();
-    return false;
-}
-
-// The first reads of a file tell whether it is our database and sound.
-TVerdict Examine(TStoreData& d)
-{
-    qint64 values[3] = {};
+    TExamined exam;
+    switch (HeaderOf(path)) {
+    case THeader::Missing: exam.Verdict = TVerdict::Missing; return exam;
+    case THeader::Unreadable: return exam;
+    case THeader::Other: exam.Verdict = TVerdict::Foreign; return exam;
+    case THeader::Sqlite: break;
+    }
+    if (!db.Open(FileUri(path, "mode=ro"), SQLITE_OPEN_READONLY)) {
+        exam.Verdict = Present(path) ? TVerdict::Failed : TVerdict::Missing;
+        return exam;
+    }
+    std::int64_t values[3] = {};
     const char* const pragmas[] = {"PRAGMA application_id", "PRAGMA user_version", "PRAGMA page_count"};
     for (int i = 0; i < 3; ++i) {
-        const std::optional<QVariant> v = d.Value(QString::fromLatin1(pragmas[i]));
-        if (!v)
-            return VerdictOf(d.LastError);
-        values[i] = v->toLongLong();
+        const std::optional<std::int64_t> v = db.IntegerOnce(pragmas[i]);
+        if (!v) {
+            // Not even the header and the schema read: nothing to tell it by.
+            exam.Verdict = VerdictOf(db.LastCode) == TVerdict::Damaged ? TVerdict::Foreign : TVerdict::Failed;
+            return exam;
+        }
+        values[i] = *v;
     }
-    // An empty file is none of ours either: ours are made whole before they get the name.
-    if (values[0] != ApplicationId || values[1] != SchemaVersion || values[2] == 0)
-        return TVerdict::Broken;
+    const std::int64_t application = values[0], version = values[1], pages = values[2];
+    std::vector<TSchemaObject> objects;
+    const bool listed = SchemaObjects(db, objects);
+    int coreTables = 0;
+    for (const TSchemaObject& object : objects)
+        coreTables += object.Type == "table" && IsCoreTable(object.Name);
+    // An empty file is none of ours either: ours are made whole before they
+    // get the name. A file without an application id is ours only by its tables.
+    if (pages == 0 || (application != ApplicationId && !(application == 0 && listed && coreTables == 4))) {
+        exam.Verdict = TVerdict::Foreign;
+        return exam;
+    }
+    if (!listed) {
+        exam.Verdict = VerdictOf(db.LastCode);
+        return exam;
+    }
+    if (application == ApplicationId && version > LatestVersion()) {
+        exam.Verdict = TVerdict::Newer;
+        return exam;
+    }
+    // No version, or our tables without our id: the rows are ours, the file
+    // not quite; they are copied into a new one.
+    exam.Verdict = TVerdict::Damaged;
+    if (version < 1 || application != ApplicationId)
+        return exam;
+    exam.Version = static_cast<int>(version);
     {
-        QSqlQuery check(d.Db);
-        check.setForwardOnly(true);
-        if (!check.exec(QStringLiteral("PRAGMA quick_check")))
-            return VerdictOf(check.lastError());
+        TRows check = db.QueryOnce("PRAGMA quick_check");
         int rows = 0;
         bool ok = false;
-        while (check.next())
-            ok = ++rows == 1 && check.value(0).toString() == QLatin1String("ok");
-        if (check.lastError().isValid())
-            return VerdictOf(check.lastError());
-        if (!ok || rows != 1)
-            return TVerdict::Broken;
-    }
-    QSqlQuery tables(d.Db);
-    tables.setForwardOnly(true);
-    if (!tables.exec(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'")))
-        return VerdictOf(tables.lastError());
-    std::set<QString> names;
-    while (tables.next())
-        names.insert(tables.value(0).toString());
-    if (tables.lastError().isValid())
-        return VerdictOf(tables.lastError());
-    for (const char* table : Tables)
-        if (!names.count(QString::fromLatin1(table)))
-            return TVerdict::Broken;
-    return TVerdict::Good;
-}
-
-// Makes the connection ready to write: WAL, which a killed process cannot
-// leave torn, synced at checkpoints only; then takes the write lock once to
-// see that it can.
-bool MakeWritable(TStoreData& d)
-{
-    const std::optional<QVariant> mode = d.Value(QStringLiteral("PRAGMA journal_mode = WAL"));
-    if (!mode || mode->toString() != QLatin1String("wal"))
-        return false;
-    // No checkpoint, with its wait for the disk, runs inside a save: the
-    // log goes into the file when the last connection to it closes.
-    if (!d.Value(QStringLiteral("PRAGMA synchronous = NORMAL")) || !d.Value(QStringLiteral("PRAGMA wal_autocheckpoint = 0")) ||
-        !d.Value(QStringLiteral("BEGIN IMMEDIATE")))
-        return false;
-    d.Value(QStringLiteral("ROLLBACK"));
-    return true;
-}
-
-// For a folder the store cannot write: its database read as it is, if it can be.
-void OpenToRead(TStoreData& d)
-{
-    // Immutable reads a WAL database whose index file cannot be made there.
-    for (const char* parameters : {"mode=ro", "mode=ro&immutable=1"}) {
-        if (Connect(d, QString::fromLatin1(parameters)) && Examine(d) == TVerdict::Good) {
-            d.Readable = true;
-            return;
+        while (check.Next())
+            ok = ++rows == 1 && check.Text(0) == "ok";
+        if (check.Failed()) {
+            exam.Verdict = VerdictOf(db.LastCode);
+            return exam;
         }
-        d.Close();
+        if (!ok || rows != 1)
+            return exam;
     }
+    // Checked against the schema this version has, made afresh in memory.
+    TDb reference;
+    std::vector<TSchemaObject> wanted;
+    if (!reference.Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) ||
+        !BuildSchema(reference, exam.Version) || !SchemaObjects(reference, wanted)) {
+        exam.Verdict = TVerdict::Failed;
+        return exam;
+    }
+    for (const TSchemaObject& object : wanted) {
+        bool same = false;
+        for (const TSchemaObject& o : objects)
+            same = same || (o.Name == object.Name && o.Type == object.Type && o.Sql == object.Sql);
+        if (same)
+            continue;
+        if (object.Type == "table" && IsCoreTable(object.Name))
+            return exam;
+        exam.Rebuild.push_back(object.Name);
+    }
+    exam.Verdict = TVerdict::Good;
+    return exam;
+}
+
+std::string TemporaryName(const std::string& path)
+{
+    std::random_device random;
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", random());
+    return path + ".new-" + std::to_string(getpid()) + '-' + suffix;
+}
+
+void RemoveWithSideFiles(const std::string& path)
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        Remove(path + suffix);
 }
 
 // Files a killed Open left behind while making a database.
-void RemoveStaleTemporaries(const QString& folder)
+void RemoveStaleTemporaries(const std::string& folder)
 {
-    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({QStringLiteral("fivora.db.new-*")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& file : files)
-        if (file.lastModified().toUTC() < old)
-            QFile::remove(file.filePath());
+    std::error_code error;
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code e;
+        if (name.rfind("fivora.db.new-", 0) == 0 && entry.is_regular_file(e) && entry.last_write_time(e) < old)
+            fs::remove(entry.path(), e);
+    }
+}
+
+// A new database of this build's version at a name of its own; empty when none could be made.
+std::string MakeNew(const std::string& path)
+{
+    const std::string temporary = TemporaryName(path);
+    TDb db;
+    const bool ok = db.Open(temporary, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE) &&
+                    db.Exec("BEGIN") && BuildSchema(db, LatestVersion()) &&
+                    db.ExecOnce("PRAGMA application_id = " + std::to_string(ApplicationId)) &&
+                    db.ExecOnce("PRAGMA user_version = " + std::to_string(LatestVersion())) && db.Exec("COMMIT") &&
+                    db.TextOnce("PRAGMA journal_mode = WAL") == "wal";
+    db.Close();
+    if (ok)
+        return temporary;
+    RemoveWithSideFiles(temporary);
+    return {};
 }
 
 enum class TMade { Made, Exists, Failed };
@@ -186,47 +207,27 @@ enum class TMade { Made, Exists, Failed };
 TMade MakeDatabase(TStoreData& d)
 {
     RemoveStaleTemporaries(d.Folder);
-    const QString temporary = d.Path + QStringLiteral(".new-") + QString::number(QCoreApplication::applicationPid()) +
-                              QLatin1Char('-') + QString::number(QRandomGenerator::global()->generate(), 16);
-    const QString connection = d.Connection + QStringLiteral("-new");
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(temporary);
-        if (db.open()) {
-            QSqlQuery query(db);
-            ok = query.exec(QStringLiteral("BEGIN"));
-            for (const char* sql : Schema)
-                ok = ok && query.exec(QString::fromLatin1(sql));
-            ok = ok && query.exec(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId)) &&
-                 query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)) &&
-                 query.exec(QStringLiteral("COMMIT")) && query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) &&
-                 query.next() && query.value(0).toString() == QLatin1String("wal");
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    if (ok && QFile::rename(temporary, d.Path))
-        return TMade::Made;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(temporary + QLatin1String(suffix));
-    if (!ok)
+    const std::string temporary = MakeNew(d.Path);
+    if (temporary.empty())
         return TMade::Failed;
+    if (RenameNew(temporary, d.Path))
+        return TMade::Made;
+    RemoveWithSideFiles(temporary);
     return Present(d.Path) ? TMade::Exists : TMade::Failed;
 }
 
 // Renames the file, with its WAL and index, to a free broken name; empty
 // when it was not moved.
-QString MoveAside(const QString& path)
+std::string MoveAside(const std::string& path)
 {
     for (;;) {
-        const QString name = BrokenName(path, QDate::currentDate());
+        const std::string name = BrokenName(path, Today());
         // The WAL and its index first: a new database, made as soon as the
         // file is gone, must keep its own.
         for (const char* suffix : {"-wal", "-shm"})
-            if (Present(path + QLatin1String(suffix)))
-                QFile::rename(path + QLatin1String(suffix), name + QLatin1String(suffix));
-        if (QFile::rename(path, name))
+            if (Present(path + suffix))
+                RenameNew(path + suffix, name + suffix);
+        if (RenameNew(path, name))
             return name;
         // Taken by another store that moved a file at the same moment: the next name.
         if (!Present(path) || !Present(name))
@@ -234,13 +235,95 @@ QString MoveAside(const QString& path)
     }
 }
 
+// For a file the store cannot write: read as it is, if it can be.
+void OpenToRead(TStoreData& d)
+{
+    d.Close();
+    // Immutable reads a WAL database whose index file cannot be made there.
+    for (const char* parameters : {"mode=ro", "mode=ro&immutable=1"}) {
+        if (d.Db.Open(FileUri(d.Path, parameters), SQLITE_OPEN_READONLY) &&
+            d.Db.IntegerOnce("PRAGMA application_id") == ApplicationId) {
+            d.Readable = true;
+            return;
+        }
+        d.Db.Close();
+    }
+}
+
+enum class TUse { Ready, Again, Failed };
+
+// Inside a write transaction whose version is still the one examined:
+// false when another store changed the file since, or the work failed.
+template <typename F>
+TUse InTransaction(TDb& db, int version, F work)
+{
+    if (!db.Exec("BEGIN IMMEDIATE"))
+        return PrimaryCode(db.LastCode) == SQLITE_BUSY ? TUse::Again : TUse::Failed;
+    if (db.IntegerOnce("PRAGMA user_version") != version) {
+        db.Exec("ROLLBACK");
+        return TUse::Again;
+    }
+    if (work() && db.Exec("COMMIT"))
+        return TUse::Ready;
+    const bool busy = PrimaryCode(db.LastCode) == SQLITE_BUSY;
+    db.Exec("ROLLBACK");
+    return busy ? TUse::Again : TUse::Failed;
+}
+
+// Opens our sound database to write: strange objects made again, each
+// migration in a transaction of its own, then WAL, which a killed process
+// cannot leave torn, synced at checkpoints only.
+TUse UseDatabase(TStoreData& d, const TExamined& exam)
+{
+    TDb& db = d.Db;
+    if (!db.Open(FileUri(d.Path, "mode=rw"), SQLITE_OPEN_READWRITE))
+        return TUse::Failed;
+    if (sqlite3_db_readonly(db.Handle(), "main") != 0)
+        return TUse::Failed;
+    if (!exam.Rebuild.empty()) {
+        const TUse use = InTransaction(db, exam.Version, [&] { return Rebuild(db, exam.Version, exam.Rebuild); });
+        if (use != TUse::Ready)
+            return use;
+    }
+    for (int version = exam.Version; version < LatestVersion(); ++version) {
+        const TUse use = InTransaction(db, version, [&] {
+            return Migrate(db, version) && db.ExecOnce("PRAGMA user_version = " + std::to_string(version + 1));
+        });
+        if (use != TUse::Ready)
+            return use;
+    }
+    if (db.TextOnce("PRAGMA journal_mode = WAL") != "wal")
+        return TUse::Failed;
+    // The log is folded into the file every hundred pages or so, by the
+    // save that fills it (on the writing thread, which is not the
+    // window's), and cut back when it starts over: it stays small in a long
+    // session and across killed ones, which never close it.
+    if (!db.ExecOnce("PRAGMA synchronous = NORMAL") || !db.ExecOnce("PRAGMA wal_autocheckpoint = 100") ||
+        !db.ExecOnce("PRAGMA journal_size_limit = 524288"))
+        return TUse::Failed;
+    // The write lock taken once to see that it can be; another writer
+    // holding it is no reason to doubt.
+    if (!db.Exec("BEGIN IMMEDIATE"))
+        return WriteErrorOf(db.LastCode, db.LastErrno) == TWriteError::Busy ? TUse::Ready : TUse::Failed;
+    db.Exec("ROLLBACK");
+    return TUse::Ready;
+}
+
+// Which file has the name: a store that moves or replaces it meanwhile is seen.
+std::pair<dev_t, ino_t> Identity(const std::string& path)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return {0, 0};
+    return {info.st_dev, info.st_ino};
+}
+
 }  // namespace
 
-TStore::TStore(const QString& folder) : data(std::make_unique<TStoreData>())
+TStore::TStore(const std::string& folder) : data(std::make_unique<TStoreData>())
 {
     data->Folder = folder;
-    data->Path = QDir(folder).filePath(QStringLiteral("fivora.db"));
-    data->Connection = QStringLiteral("fivora-store-%1").arg(++connectionCount);
+    data->Path = (fs::path(folder) / "fivora.db").string();
 }
 
 TStore::~TStore()
@@ -248,7 +331,7 @@ TStore::~TStore()
     data->Close();
 }
 
-QString TStore::Path() const
+std::string TStore::Path() const
 {
     return data->Path;
 }
@@ -258,18 +341,27 @@ bool TStore::Writable() const
     return data->Writable;
 }
 
+TWriteError TStore::LastWriteError() const
+{
+    return data->LastWriteError;
+}
+
 TOpened TStore::Open()
 {
     TStoreData& d = *data;
     d.Close();
     d.Written.reset();
+    d.LastWriteError = TWriteError::None;
     TOpened opened;
-    if (!QDir().mkpath(d.Folder))
+    std::error_code error;
+    fs::create_directories(d.Folder, error);
+    if (!fs::is_directory(d.Folder, error))
         return opened;
     bool made = false;
+    const std::string wal = d.Path + "-wal", shm = d.Path + "-shm";
     // Another process may make, move or set aside the file meanwhile: a few
     // rounds see it settle.
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 8; ++round) {
         if (!Present(d.Path)) {
             const TMade m = MakeDatabase(d);
             if (m == TMade::Failed)
@@ -279,70 +371,101 @@ TOpened TStore::Open()
         // Looked at read-only first: a file that is not ours, or its WAL, is
         // set aside as it was, not changed by SQLite's recovery or its
         // checkpoint on closing.
-        TVerdict verdict = TVerdict::Broken;
-        switch (HeaderOf(d.Path)) {
-        case THeader::Missing: continue;
-        case THeader::Unreadable: verdict = TVerdict::Failed; break;
-        case THeader::Other: break;
-        case THeader::Sqlite: {
-            const QString wal = d.Path + QStringLiteral("-wal"), shm = d.Path + QStringLiteral("-shm");
-            const bool hadWal = Present(wal), hadShm = Present(shm);
-            if (!Connect(d, QStringLiteral("mode=ro"))) {
-                if (!Present(d.Path))
-                    continue;
-                verdict = TVerdict::Failed;
-                break;
-            }
-            verdict = Examine(d);
-            d.Close();
-            // A read-only connection leaves the empty WAL and the index it
-            // made; a file set aside goes with only the ones it had.
-            if (verdict == TVerdict::Broken) {
-                if (!hadWal && QFileInfo(wal).size() == 0)
-                    QFile::remove(wal);
-                if (!hadShm)
-                    QFile::remove(shm);
-            }
-            break;
+        const bool hadWal = Present(wal), hadShm = Present(shm);
+        const auto identity = Identity(d.Path);
+        TSalvaged salvaged;
+        TExamined exam;
+        {
+            TDb look;
+            exam = Examine(look, d.Path);
+            if (exam.Verdict == TVerdict::Damaged)
+                salvaged = Salvage(look, TemporaryName(d.Path));
         }
+        // A read-only connection leaves the empty WAL and the index it
+        // made; a file set aside goes with only the ones it had.
+        if (exam.Verdict == TVerdict::Foreign || exam.Verdict == TVerdict::Damaged) {
+            if (!hadWal && FileSize(wal) == 0)
+                Remove(wal);
+            if (!hadShm)
+                Remove(shm);
         }
-        if (verdict == TVerdict::Good) {
-            if (Connect(d, QStringLiteral("mode=rw")) && MakeWritable(d)) {
+        switch (exam.Verdict) {
+        case TVerdict::Missing: continue;
+        case TVerdict::Failed: OpenToRead(d); return opened;
+        case TVerdict::Newer:
+            OpenToRead(d);
+            if (d.Readable)
+                opened.Result = TOpenResult::Newer;
+            return opened;
+        case TVerdict::Good: {
+            const TUse use = UseDatabase(d, exam);
+            if (use == TUse::Ready) {
                 d.Readable = true;
                 d.Writable = true;
-                opened.Result = !opened.KeptAs.isEmpty() ? TOpenResult::SetAside
-                                : made                   ? TOpenResult::Created
-                                                         : TOpenResult::Ready;
+                opened.Result = !opened.KeptAs.empty() ? TOpenResult::SetAside
+                                : made                 ? TOpenResult::Created
+                                                       : TOpenResult::Ready;
                 return opened;
             }
-            verdict = TVerdict::Failed;
-        }
-        if (verdict == TVerdict::Failed) {
+            d.Close();
+            if (use == TUse::Again) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                continue;
+            }
             OpenToRead(d);
             return opened;
         }
-        const QString kept = MoveAside(d.Path);
-        if (kept.isEmpty() && Present(d.Path))
-            return opened;
-        if (!kept.isEmpty())
+        case TVerdict::Damaged: {
+            // No room for the copy: the file is read as it is, this run.
+            if (salvaged.Made.empty()) {
+                OpenToRead(d);
+                return opened;
+            }
+            // Another store got here first: its file is looked at anew.
+            if (Identity(d.Path) != identity) {
+                RemoveWithSideFiles(salvaged.Made);
+                continue;
+            }
+            const std::string kept = MoveAside(d.Path);
+            if (kept.empty()) {
+                RemoveWithSideFiles(salvaged.Made);
+                if (!Present(d.Path))
+                    continue;
+                OpenToRead(d);
+                return opened;
+            }
             opened.KeptAs = kept;
+            opened.LostGame = opened.LostGame || salvaged.LostGame;
+            opened.LostRecord = opened.LostRecord || salvaged.LostRecord;
+            if (!RenameNew(salvaged.Made, d.Path))
+                RemoveWithSideFiles(salvaged.Made);
+            continue;
+        }
+        case TVerdict::Foreign: {
+            const std::string kept = MoveAside(d.Path);
+            if (kept.empty() && Present(d.Path))
+                return opened;
+            if (!kept.empty()) {
+                opened.KeptAs = kept;
+                opened.LostGame = opened.LostRecord = true;
+            }
+            continue;
+        }
+        }
     }
-    d.Close();
+    OpenToRead(d);
     return opened;
 }
 
-QString TStore::Integrity() const
+std::string TStore::Integrity() const
 {
     TStoreData& d = *data;
     if (!d.Readable)
         return {};
-    QSqlQuery query(d.Db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
-        return query.lastError().text();
-    if (!query.next())
-        return query.lastError().isValid() ? query.lastError().text() : QString();
-    return query.value(0).toString();
+    TRows rows = d.Db.QueryOnce("PRAGMA integrity_check");
+    if (rows.Next())
+        return rows.Text(0).value_or("");
+    return rows.Failed() ? sqlite3_errstr(d.Db.LastCode) : std::string();
 }
 
 }  // namespace store

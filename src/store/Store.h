@@ -1,13 +1,11 @@
-// Everything Fivora keeps between runs — the game in progress, the settings and the player's record — in one SQLite database.
+// Everything Fivora keeps between runs — the game in progress, the preferences and the player's record — in one SQLite database.
 #pragma once
 
-#include <QDate>
-#include <QDateTime>
-#include <QString>
-
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "pento/GameState.h"
@@ -16,18 +14,24 @@
 namespace store {
 
 enum class TOpenResult {
-    Ready,        // our database, as it was left
+    Ready,        // our database, as it was left (brought up to this build's format when older)
     Created,      // there was none: a new one
-    SetAside,     // the file could not be read: moved to KeptAs, and a new one made
+    SetAside,     // the file was not ours or damaged: moved to KeptAs, and a new one made with what could be read
     CannotWrite,  // nothing can be saved this run; what can be read still is
+    Newer,        // a newer build's database: read as it is, never written
 };
 
 struct TOpened {
     TOpenResult Result = TOpenResult::CannotWrite;
-    // Where an unreadable file was moved (with its -wal and -shm files);
-    // empty when none was. Set with CannotWrite too when the new database
-    // could not be made after the move.
-    QString KeptAs;
+    // Where a file that could not be used as it was was moved (with its
+    // -wal and -shm files); empty when none was. Set with CannotWrite too
+    // when the new database could not be made after the move.
+    std::string KeptAs;
+    // What of the file set aside did not make it into the new database: the
+    // saved game, and any of the record (completions and challenges). A file
+    // that was no database of ours at all counts as both lost.
+    bool LostGame = false;
+    bool LostRecord = false;
 };
 
 struct TLoaded {
@@ -37,16 +41,16 @@ struct TLoaded {
     // is copied to KeptAs, and then the game (only) is deleted from it;
     // when the copy cannot be made, KeptAs is empty and nothing is deleted.
     bool Dropped = false;
-    QString KeptAs;
+    std::string KeptAs;
 };
 
-// A board the player completed.
+// A board the player completed. Times are milliseconds since 1970 UTC.
 struct TSolve {
     pento::TBoard Board;
-    int Number = 0;       // its solution number, 1 and up
-    QDateTime At;         // when, in UTC
-    std::int64_t Ms = 0;  // the time spent on it
-    bool Helped = false;  // a hint or a solve put a piece down
+    int Number = 0;          // its solution number, 1 and up
+    std::int64_t AtMs = 0;   // when
+    std::int64_t Ms = 0;     // the time spent on it
+    bool Helped = false;     // a hint or a solve put a piece down
 };
 
 struct TRecorded {
@@ -57,7 +61,7 @@ struct TRecorded {
 // A completion in the record, of a board the caller knows.
 struct TFind {
     int Number = 0;
-    QDateTime At;
+    std::int64_t AtMs = 0;
     std::int64_t Ms = 0;
     bool Helped = false;
     bool operator==(const TFind&) const = default;
@@ -65,11 +69,20 @@ struct TFind {
 
 // A challenge the player completed.
 struct TChallengeSolve {
-    QString Code;
-    QDateTime At;  // UTC
+    std::string Code;
+    std::int64_t AtMs = 0;
     std::int64_t Ms = 0;
     bool Helped = false;
-    QDate Daily;  // the day of a daily challenge; null for any other challenge
+    std::string Daily;  // "YYYY-MM-DD" of a daily challenge; empty for any other challenge
+};
+
+// Why the last write failed, so that a caller knows whether to try again.
+enum class TWriteError {
+    None,      // the last write succeeded
+    Busy,      // another connection held the lock: soon again
+    Full,      // no room on the disk (or over the file size limit)
+    ReadOnly,  // the file, the folder or this store cannot be written
+    Other,     // anything else, damage found while writing included
 };
 
 struct TStoreData;
@@ -77,24 +90,26 @@ struct TStoreData;
 // The database folder/fivora.db, opened by Open(). Several stores may use
 // one file at once, in one process or in several: SQLite locks it, and a
 // store that finds the game written by another since its own last save
-// writes the whole game again. A store is used from the thread that made
-// it, and needs a QCoreApplication (Qt loads the SQLite driver through it).
-// Whatever fails, nothing throws: a read gives nothing, a write false.
+// writes the whole game again. A store may be made on one thread and used
+// on another, one thread at a time. Whatever fails, nothing throws: a read
+// gives nothing, a write false; a failed write leaves nothing half done,
+// and the next write tries again.
 class TStore {
 public:
-    explicit TStore(const QString& folder);
+    explicit TStore(const std::string& folder);
     ~TStore();
     TStore(const TStore&) = delete;
     TStore& operator=(const TStore&) = delete;
 
-    // Opens the database, making the folder and the file when missing.
-    // Called again, it opens anew.
+    // Opens the database, making the folder and the file when missing, and
+    // bringing an older format up to this build's. Called again, it opens anew.
     TOpened Open();
-    QString Path() const;
-    // Whether writes can succeed: false before Open, after CannotWrite, and
-    // after a write failed for any other reason than another writer holding
-    // the lock too long. Every write returns at once while it is false.
+    std::string Path() const;
+    // Whether writes can be tried: false before Open, after CannotWrite and
+    // for a Newer file, and then every write returns false at once.
     bool Writable() const;
+    // Why the last write failed; None after one that succeeded.
+    TWriteError LastWriteError() const;
 
     TLoaded LoadGame();
     // Writes the state in one transaction, only what differs from the last
@@ -111,23 +126,28 @@ public:
     // The fastest completion of the board without help.
     std::optional<TFind> BestTime(const pento::TBoard& board) const;
 
-    // False when it could not be written, or the code is empty.
+    // False when it could not be written, the code is empty or the day is
+    // neither empty nor a day as YYYY-MM-DD.
     bool RecordChallenge(const TChallengeSolve& solve);
     // The distinct challenge codes completed.
     int ChallengesSolved() const;
     // The days in a row, ending today (or yesterday while today has none),
-    // on which a daily challenge was completed.
-    int DailyStreak(QDate today) const;
+    // on which a daily challenge was completed; today as YYYY-MM-DD.
+    int DailyStreak(const std::string& today) const;
 
-    std::optional<QString> Setting(const QString& key) const;
-    bool SetSetting(const QString& key, const QString& value);
+    std::optional<std::string> Preference(const std::string& key) const;
+    bool SetPreference(const std::string& key, const std::string& value);
+    std::map<std::string, std::string> Preferences() const;
 
     // The first line of PRAGMA integrity_check: "ok" for a sound database;
     // empty when there is no database to ask.
-    QString Integrity() const;
+    std::string Integrity() const;
 
 private:
     std::unique_ptr<TStoreData> data;
 };
+
+// The schema version this build writes (PRAGMA user_version).
+int SchemaVersion();
 
 }  // namespace store

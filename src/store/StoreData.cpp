@@ -1,126 +1,321 @@
-// The store's connection: prepared statements, write transactions and what a failure means.
+// The store's connection: statements kept and reused, write transactions, what a failure means, and the files around the database.
 #include "store/StoreData.h"
 
-#include <QFileInfo>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
 
 namespace store {
 
-int PrimaryCode(const QSqlError& error)
+void TValue::Bind(sqlite3_stmt* statement, int index) const
 {
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok);
-    // The driver asks for extended codes; their low byte is the primary one.
-    return ok ? code & 0xFF : 0;
+    switch (kind) {
+    case TKind::Null: sqlite3_bind_null(statement, index); break;
+    case TKind::Integer: sqlite3_bind_int64(statement, index, integer); break;
+    case TKind::Text:
+        sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+    }
 }
 
-std::optional<qint64> Integer(const QVariant& value)
+TRows::~TRows()
 {
-    const int type = value.typeId();
-    if (type != QMetaType::LongLong && type != QMetaType::Int)
+    if (!statement)
+        return;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (owned)
+        sqlite3_finalize(statement);
+}
+
+TRows::TRows(TRows&& other) noexcept
+    : db(other.db), statement(other.statement), owned(other.owned), failed(other.failed)
+{
+    other.statement = nullptr;
+}
+
+bool TRows::Next()
+{
+    if (!statement)
+        return false;
+    const int code = sqlite3_step(statement);
+    if (code == SQLITE_ROW) {
+        failed = false;
+        return true;
+    }
+    failed = code != SQLITE_DONE;
+    db->Record(failed ? code : SQLITE_OK);
+    return false;
+}
+
+std::optional<std::int64_t> TRows::Integer(int column) const
+{
+    if (!statement || sqlite3_column_type(statement, column) != SQLITE_INTEGER)
         return std::nullopt;
-    return value.toLongLong();
+    return sqlite3_column_int64(statement, column);
 }
 
-std::optional<QString> Text(const QVariant& value)
+std::optional<std::string> TRows::Text(int column) const
 {
-    // The driver gives NULL as a null string.
-    if (value.typeId() != QMetaType::QString || value.toString().isNull())
+    if (!statement || sqlite3_column_type(statement, column) != SQLITE_TEXT)
         return std::nullopt;
-    return value.toString();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
-bool Present(const QString& path)
+bool TDb::Open(const std::string& path, int flags)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    Close();
+    // The connection's own mutex makes it safe to hand to another thread.
+    const int code = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (code != SQLITE_OK) {
+        Record(db ? sqlite3_extended_errcode(db) : code);
+        sqlite3_close_v2(db);
+        db = nullptr;
+        return false;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    // Long enough for another window's short transaction, short enough
+    // that a caller holding its lock too long costs a retry, not a stall.
+    sqlite3_busy_timeout(db, 100);
+    LastCode = 0;
+    return true;
 }
 
-QString BrokenName(const QString& path, QDate today)
+void TDb::Close()
 {
-    const QString base = path + QStringLiteral(".broken-") + today.toString(Qt::ISODate);
+    for (auto& [sql, statement] : prepared)
+        sqlite3_finalize(statement);
+    prepared.clear();
+    if (db)
+        sqlite3_close_v2(db);
+    db = nullptr;
+}
+
+void TDb::Record(int code)
+{
+    LastCode = code;
+    LastErrno = code == SQLITE_OK || !db ? 0 : sqlite3_system_errno(db);
+}
+
+TRows TDb::Query(const char* sql, std::initializer_list<TValue> values)
+{
+    if (!db) {
+        Record(SQLITE_MISUSE);
+        return {};
+    }
+    auto it = prepared.find(sql);
+    if (it == prepared.end()) {
+        sqlite3_stmt* statement = nullptr;
+        const int code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        if (code != SQLITE_OK) {
+            Record(code);
+            return {};
+        }
+        it = prepared.emplace(sql, statement).first;
+    }
+    int i = 0;
+    for (const TValue& value : values)
+        value.Bind(it->second, ++i);
+    return TRows(this, it->second, false);
+}
+
+bool TDb::Exec(const char* sql, std::initializer_list<TValue> values)
+{
+    TRows rows = Query(sql, values);
+    if (!rows.Statement())
+        return false;
+    while (rows.Next()) {
+    }
+    return !rows.Failed();
+}
+
+TRows TDb::QueryOnce(const std::string& sql, std::initializer_list<TValue> values)
+{
+    if (!db) {
+        Record(SQLITE_MISUSE);
+        return {};
+    }
+    sqlite3_stmt* statement = nullptr;
+    const int code = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+    if (code != SQLITE_OK || !statement) {
+        Record(code == SQLITE_OK ? SQLITE_MISUSE : code);
+        sqlite3_finalize(statement);
+        return {};
+    }
+    int i = 0;
+    for (const TValue& value : values)
+        value.Bind(statement, ++i);
+    return TRows(this, statement, true);
+}
+
+bool TDb::ExecOnce(const std::string& sql, std::initializer_list<TValue> values)
+{
+    TRows rows = QueryOnce(sql, values);
+    if (!rows.Statement())
+        return false;
+    while (rows.Next()) {
+    }
+    return !rows.Failed();
+}
+
+std::optional<std::int64_t> TDb::IntegerOnce(const std::string& sql)
+{
+    TRows rows = QueryOnce(sql);
+    return rows.Next() ? rows.Integer(0) : std::nullopt;
+}
+
+std::optional<std::string> TDb::TextOnce(const std::string& sql)
+{
+    TRows rows = QueryOnce(sql);
+    return rows.Next() ? rows.Text(0) : std::nullopt;
+}
+
+TWriteError WriteErrorOf(int code, int systemErrno)
+{
+    switch (PrimaryCode(code)) {
+    case SQLITE_OK:
+    case SQLITE_DONE:
+    case SQLITE_ROW: return TWriteError::None;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return TWriteError::Busy;
+    case SQLITE_FULL: return TWriteError::Full;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return TWriteError::ReadOnly;
+    case SQLITE_IOERR:
+        // SQLite says FULL for ENOSPC only; a file over its size limit is as full.
+        if (systemErrno == ENOSPC || systemErrno == EFBIG || systemErrno == EDQUOT)
+            return TWriteError::Full;
+        if (systemErrno == EROFS || systemErrno == EACCES || systemErrno == EPERM)
+            return TWriteError::ReadOnly;
+        return TWriteError::Other;
+    default: return TWriteError::Other;
+    }
+}
+
+bool Present(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
+bool RenameNew(const std::string& from, const std::string& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: a link fails on an existing name too.
+    if (link(from.c_str(), to.c_str()) != 0)
+        return false;
+    unlink(from.c_str());
+    return true;
+}
+
+void Remove(const std::string& path)
+{
+    unlink(path.c_str());
+}
+
+std::int64_t FileSize(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
+}
+
+std::string Today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return text;
+}
+
+std::string BrokenName(const std::string& path, const std::string& today)
+{
+    const std::string base = path + ".broken-" + today;
     for (int n = 1;; ++n) {
-        const QString name = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
-        if (!Present(name) && !Present(name + QStringLiteral("-wal")) && !Present(name + QStringLiteral("-shm")))
+        const std::string name = n == 1 ? base : base + '-' + std::to_string(n);
+        if (!Present(name) && !Present(name + "-wal") && !Present(name + "-shm"))
             return name;
     }
 }
 
-QSqlQuery* TStoreData::Run(const char* sql, std::initializer_list<QVariant> values)
+std::string FileUri(const std::string& path, const std::string& parameters)
 {
-    auto it = Prepared.find(sql);
-    if (it == Prepared.end()) {
-        QSqlQuery query(Db);
-        query.setForwardOnly(true);
-        if (!query.prepare(QString::fromLatin1(sql))) {
-            LastError = query.lastError();
-            return nullptr;
+    static const char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || c == '/' || c == '-' ||
+            c == '_' || c == '.' || c == '~')
+            uri += c;
+        else {
+            uri += '%';
+            uri += hex[u >> 4];
+            uri += hex[u & 15];
         }
-        it = Prepared.emplace(sql, query).first;
     }
-    QSqlQuery& query = it->second;
-    int i = 0;
-    for (const QVariant& value : values)
-        query.bindValue(i++, value);
-    if (!query.exec()) {
-        LastError = query.lastError();
-        return nullptr;
-    }
-    return &query;
-}
-
-std::optional<QVariant> TStoreData::Value(const QString& sql)
-{
-    QSqlQuery query(Db);
-    query.setForwardOnly(true);
-    if (!query.exec(sql)) {
-        LastError = query.lastError();
-        return std::nullopt;
-    }
-    if (!query.next()) {
-        if (query.lastError().isValid()) {
-            LastError = query.lastError();
-            return std::nullopt;
-        }
-        return QVariant();
-    }
-    return query.value(0);
+    return parameters.empty() ? uri : uri + '?' + parameters;
 }
 
 bool TStoreData::Begin()
 {
-    if (!Writable)
+    if (!Writable) {
+        LastWriteError = TWriteError::ReadOnly;
         return false;
-    if (Run("BEGIN IMMEDIATE"))
+    }
+    if (Db.Exec("BEGIN IMMEDIATE"))
         return true;
-    Failed(LastError);
+    LastWriteError = ErrorOf(Db.LastCode, Db.LastErrno);
     return false;
+}
+
+TWriteError TStoreData::ErrorOf(int code, int systemErrno) const
+{
+    const TWriteError error = WriteErrorOf(code, systemErrno);
+    if (error != TWriteError::Other || PrimaryCode(code) != SQLITE_IOERR || systemErrno != 0)
+        return error;
+    // SQLite does not always keep the errno of a failed write: a disk (or
+    // a file size limit) with no room left is told by looking.
+    constexpr std::uint64_t Margin = 1 << 20;
+    struct statvfs disk {};
+    if (statvfs(Folder.c_str(), &disk) == 0 && static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize < Margin)
+        return TWriteError::Full;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        for (const std::string& file : {Path, Path + "-wal"})
+            if (static_cast<std::uint64_t>(FileSize(file)) + Margin > limit.rlim_cur)
+                return TWriteError::Full;
+    return error;
 }
 
 bool TStoreData::End(bool ok)
 {
-    if (ok && Run("COMMIT"))
+    if (ok && Db.Exec("COMMIT")) {
+        LastWriteError = TWriteError::None;
         return true;
-    const QSqlError error = LastError;
-    Run("ROLLBACK");
-    Failed(error);
+    }
+    const int code = Db.LastCode, systemErrno = Db.LastErrno;
+    Db.Exec("ROLLBACK");
+    LastWriteError = code == 0 ? TWriteError::Other : ErrorOf(code, systemErrno);
     return false;
-}
-
-void TStoreData::Failed(const QSqlError& error)
-{
-    const int code = PrimaryCode(error);
-    if (code != sqlite::Busy && code != sqlite::Locked)
-        Writable = false;
 }
 
 void TStoreData::Close()
 {
-    Prepared.clear();
-    if (Db.isValid())
-        Db.close();
-    Db = QSqlDatabase();
-    if (QSqlDatabase::contains(Connection))
-        QSqlDatabase::removeDatabase(Connection);
+    Db.Close();
     Readable = false;
     Writable = false;
 }

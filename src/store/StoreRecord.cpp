@@ -1,4 +1,5 @@
-// The player's record — completed boards and challenges — and the settings.
+// The player's record — completed boards and challenges — and the preferences.
+#include <chrono>
 #include <limits>
 #include <set>
 
@@ -13,46 +14,42 @@ namespace {
 #define FIVORA_COMPLETION "number BETWEEN 1 AND 2147483647 AND ms >= 0 AND helped IN (0, 1)"
 
 // A row of number, at, ms, helped; none for a row that is no completion.
-std::optional<TFind> FindOf(const QSqlQuery& row)
+std::optional<TFind> FindOf(const TRows& row)
 {
-    const std::optional<qint64> number = Integer(row.value(0)), at = Integer(row.value(1)), ms = Integer(row.value(2)),
-                                helped = Integer(row.value(3));
+    const std::optional<std::int64_t> number = row.Integer(0), at = row.Integer(1), ms = row.Integer(2),
+                                      helped = row.Integer(3);
     if (!number || *number < 1 || *number > std::numeric_limits<int>::max() || !at || !ms || *ms < 0 || !helped ||
         (*helped != 0 && *helped != 1))
         return std::nullopt;
-    return TFind{static_cast<int>(*number), QDateTime::fromMSecsSinceEpoch(*at, Qt::UTC), *ms, *helped != 0};
+    return TFind{static_cast<int>(*number), *at, *ms, *helped != 0};
 }
 
-// The first completion of each number; none on an SQL error. Rows that are
-// no completion are passed over, and the others kept.
-std::optional<std::vector<TFind>> ReadFinds(TStoreData& d, const pento::TBoard& board)
+// The day of YYYY-MM-DD text as days since 1970; none for any other text.
+std::optional<std::int64_t> DayOf(const std::string& text)
 {
-    QSqlQuery* rows =
-        d.Run("SELECT number, at, ms, helped FROM solved WHERE board = ? ORDER BY number, at, id", {store::BoardKey(board)});
-    if (!rows)
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;
-    std::vector<TFind> finds;
-    while (rows->next()) {
-        const std::optional<TFind> find = FindOf(*rows);
-        if (find && (finds.empty() || finds.back().Number != find->Number))
-            finds.push_back(*find);
-    }
-    const bool error = rows->lastError().isValid();
-    rows->finish();
-    if (error)
+    int parts[3] = {};
+    const std::size_t starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+    for (int i = 0; i < 3; ++i)
+        for (std::size_t k = starts[i]; k < starts[i] + lengths[i]; ++k) {
+            if (text[k] < '0' || text[k] > '9')
+                return std::nullopt;
+            parts[i] = parts[i] * 10 + (text[k] - '0');
+        }
+    using namespace std::chrono;
+    const year_month_day day{year{parts[0]}, month{static_cast<unsigned>(parts[1])}, std::chrono::day{static_cast<unsigned>(parts[2])}};
+    if (!day.ok())
         return std::nullopt;
-    return finds;
+    return sys_days(day).time_since_epoch().count();
 }
 
-std::optional<QDate> DayOf(const QVariant& value)
+// Input that is no record is refused as a failed write no retry mends.
+template <typename T>
+T Refused(TStoreData& d, T nothing)
 {
-    const std::optional<QString> text = Text(value);
-    if (!text)
-        return std::nullopt;
-    const QDate day = QDate::fromString(*text, Qt::ISODate);
-    if (!day.isValid() || day.toString(Qt::ISODate) != *text)
-        return std::nullopt;
-    return day;
+    d.LastWriteError = TWriteError::Other;
+    return nothing;
 }
 
 }  // namespace
@@ -60,29 +57,29 @@ std::optional<QDate> DayOf(const QVariant& value)
 std::optional<TRecorded> TStore::RecordSolved(const TSolve& solve)
 {
     TStoreData& d = *data;
-    if (!solve.Board.Shaped() || solve.Number < 1 || !solve.At.isValid() || solve.Ms < 0 || !d.Begin())
+    if (!solve.Board.Shaped() || solve.Number < 1 || solve.Ms < 0)
+        return Refused(d, std::optional<TRecorded>());
+    if (!d.Begin())
         return std::nullopt;
     // Counted by SQLite on the board's index: a player's record of a board
     // may hold thousands of completions.
-    const QString key = store::BoardKey(solve.Board);
+    const std::string key = store::BoardKey(solve.Board);
     TRecorded recorded;
     bool ok = false;
-    if (QSqlQuery* seen = d.Run(
+    {
+        TRows seen = d.Db.Query(
             "SELECT EXISTS (SELECT 1 FROM solved WHERE board = ? AND number = ? AND " FIVORA_COMPLETION ")",
-            {key, solve.Number})) {
-        ok = seen->next();
-        recorded.New = ok && seen->value(0).toLongLong() == 0;
-        seen->finish();
+            {key, solve.Number});
+        ok = seen.Next();
+        recorded.New = ok && seen.Integer(0) == 0;
     }
-    ok = ok && d.Run("INSERT INTO solved (board, number, at, ms, helped) VALUES (?, ?, ?, ?, ?)",
-                     {key, solve.Number, solve.At.toMSecsSinceEpoch(), static_cast<qint64>(solve.Ms),
-                      solve.Helped ? 1 : 0});
-    QSqlQuery* found =
-        ok ? d.Run("SELECT count(DISTINCT number) FROM solved WHERE board = ? AND " FIVORA_COMPLETION, {key}) : nullptr;
-    ok = found && found->next();
-    if (found) {
-        recorded.Found = ok ? static_cast<int>(found->value(0).toLongLong()) : 0;
-        found->finish();
+    ok = ok && d.Db.Exec("INSERT INTO solved (board, number, at, ms, helped) VALUES (?, ?, ?, ?, ?)",
+                         {key, solve.Number, solve.AtMs, solve.Ms, solve.Helped ? 1 : 0});
+    if (ok) {
+        TRows found = d.Db.Query("SELECT count(DISTINCT number) FROM solved WHERE board = ? AND " FIVORA_COMPLETION,
+                                 {key});
+        ok = found.Next();
+        recorded.Found = ok ? static_cast<int>(found.Integer(0).value_or(0)) : 0;
     }
     if (!d.End(ok))
         return std::nullopt;
@@ -91,9 +88,21 @@ std::optional<TRecorded> TStore::RecordSolved(const TSolve& solve)
 
 std::vector<TFind> TStore::Finds(const pento::TBoard& board) const
 {
-    if (!data->Readable || !board.Shaped())
+    TStoreData& d = *data;
+    if (!d.Readable || !board.Shaped())
         return {};
-    return ReadFinds(*data, board).value_or(std::vector<TFind>{});
+    // Rows that are no completion are passed over, and the others kept.
+    TRows rows =
+        d.Db.Query("SELECT number, at, ms, helped FROM solved WHERE board = ? ORDER BY number, at, id", {store::BoardKey(board)});
+    std::vector<TFind> finds;
+    while (rows.Next()) {
+        const std::optional<TFind> find = FindOf(rows);
+        if (find && (finds.empty() || finds.back().Number != find->Number))
+            finds.push_back(*find);
+    }
+    if (rows.Failed())
+        return {};
+    return finds;
 }
 
 std::optional<TFind> TStore::BestTime(const pento::TBoard& board) const
@@ -101,27 +110,25 @@ std::optional<TFind> TStore::BestTime(const pento::TBoard& board) const
     TStoreData& d = *data;
     if (!d.Readable || !board.Shaped())
         return std::nullopt;
-    QSqlQuery* rows = d.Run("SELECT number, at, ms, helped FROM solved WHERE board = ? AND helped = 0"
+    TRows rows = d.Db.Query("SELECT number, at, ms, helped FROM solved WHERE board = ? AND helped = 0"
                             " ORDER BY ms, at, id",
                             {store::BoardKey(board)});
-    if (!rows)
-        return std::nullopt;
     std::optional<TFind> best;
-    while (!best && rows->next())
-        best = FindOf(*rows);
-    rows->finish();
+    while (!best && rows.Next())
+        best = FindOf(rows);
     return best;
 }
 
 bool TStore::RecordChallenge(const TChallengeSolve& solve)
 {
     TStoreData& d = *data;
-    if (solve.Code.isEmpty() || !solve.At.isValid() || solve.Ms < 0 || !d.Begin())
+    if (solve.Code.empty() || solve.Ms < 0 || (!solve.Daily.empty() && !DayOf(solve.Daily)))
+        return Refused(d, false);
+    if (!d.Begin())
         return false;
-    const QVariant daily = solve.Daily.isValid() ? QVariant(solve.Daily.toString(Qt::ISODate)) : QVariant();
-    return d.End(d.Run("INSERT INTO challenge (code, at, ms, helped, daily) VALUES (?, ?, ?, ?, ?)",
-                       {solve.Code, solve.At.toMSecsSinceEpoch(), static_cast<qint64>(solve.Ms),
-                        solve.Helped ? 1 : 0, daily}) != nullptr);
+    const TValue daily = solve.Daily.empty() ? TValue() : TValue(solve.Daily);
+    return d.End(d.Db.Exec("INSERT INTO challenge (code, at, ms, helped, daily) VALUES (?, ?, ?, ?, ?)",
+                           {solve.Code, solve.AtMs, solve.Ms, solve.Helped ? 1 : 0, daily}));
 }
 
 int TStore::ChallengesSolved() const
@@ -129,28 +136,23 @@ int TStore::ChallengesSolved() const
     TStoreData& d = *data;
     if (!d.Readable)
         return 0;
-    QSqlQuery* count = d.Run("SELECT count(DISTINCT code) FROM challenge WHERE code <> ''");
-    const int n = count && count->next() ? static_cast<int>(Integer(count->value(0)).value_or(0)) : 0;
-    if (count)
-        count->finish();
-    return n;
+    TRows count = d.Db.Query("SELECT count(DISTINCT code) FROM challenge WHERE code <> ''");
+    return count.Next() ? static_cast<int>(count.Integer(0).value_or(0)) : 0;
 }
 
-int TStore::DailyStreak(QDate today) const
+int TStore::DailyStreak(const std::string& today) const
 {
     TStoreData& d = *data;
-    if (!d.Readable || !today.isValid())
+    const std::optional<std::int64_t> todayNumber = DayOf(today);
+    if (!d.Readable || !todayNumber)
         return 0;
-    QSqlQuery* rows = d.Run("SELECT DISTINCT daily FROM challenge WHERE daily IS NOT NULL AND daily <= ?",
-                            {today.toString(Qt::ISODate)});
-    if (!rows)
-        return 0;
-    std::set<qint64> days;
-    while (rows->next())
-        if (const std::optional<QDate> day = DayOf(rows->value(0)))
-            days.insert(day->toJulianDay());
-    rows->finish();
-    qint64 day = today.toJulianDay();
+    TRows rows = d.Db.Query("SELECT DISTINCT daily FROM challenge WHERE daily IS NOT NULL AND daily <= ?", {today});
+    std::set<std::int64_t> days;
+    while (rows.Next())
+        if (const std::optional<std::string> text = rows.Text(0))
+            if (const std::optional<std::int64_t> day = DayOf(*text))
+                days.insert(*day);
+    std::int64_t day = *todayNumber;
     if (!days.count(day))
         --day;
     int streak = 0;
@@ -161,28 +163,36 @@ int TStore::DailyStreak(QDate today) const
     return streak;
 }
 
-std::optional<QString> TStore::Setting(const QString& key) const
+std::optional<std::string> TStore::Preference(const std::string& key) const
 {
     TStoreData& d = *data;
     if (!d.Readable)
         return std::nullopt;
-    QSqlQuery* row = d.Run("SELECT value FROM setting WHERE key = ?", {key});
-    if (!row)
-        return std::nullopt;
-    const std::optional<QString> value = row->next() ? Text(row->value(0)) : std::nullopt;
-    row->finish();
-    return value;
+    TRows row = d.Db.Query("SELECT value FROM preference WHERE key = ?", {key});
+    return row.Next() ? row.Text(0) : std::nullopt;
 }
 
-bool TStore::SetSetting(const QString& key, const QString& value)
+bool TStore::SetPreference(const std::string& key, const std::string& value)
 {
     TStoreData& d = *data;
     if (!d.Begin())
         return false;
-    // A null string would be bound as NULL.
-    const auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
-    return d.End(d.Run("INSERT OR REPLACE INTO setting (key, value) VALUES (?, ?)", {text(key), text(value)}) !=
-                 nullptr);
+    return d.End(d.Db.Exec("INSERT OR REPLACE INTO preference (key, value) VALUES (?, ?)", {key, value}));
+}
+
+std::map<std::string, std::string> TStore::Preferences() const
+{
+    TStoreData& d = *data;
+    std::map<std::string, std::string> all;
+    if (!d.Readable)
+        return all;
+    TRows rows = d.Db.Query("SELECT key, value FROM preference");
+    while (rows.Next()) {
+        const std::optional<std::string> key = rows.Text(0), value = rows.Text(1);
+        if (key && value)
+            all.emplace(*key, *value);
+    }
+    return all;
 }
 
 #undef FIVORA_COMPLETION

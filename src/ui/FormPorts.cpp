@@ -25,7 +25,8 @@ std::optional<play::TRecorded> TFormPorts::RecordFind(const play::TFind& find)
 {
     if (!store)
         return std::nullopt;
-    const auto recorded = store->RecordSolved({find.Board, find.Number, QDateTime::currentDateTimeUtc(), find.Ms, find.Helped});
+    const auto recorded =
+        store->RecordSolved({find.Board, find.Number, QDateTime::currentMSecsSinceEpoch(), find.Ms, find.Helped});
     if (!recorded)
         return std::nullopt;
     return play::TRecorded{recorded->New, recorded->Found};
@@ -33,17 +34,17 @@ std::optional<play::TRecorded> TFormPorts::RecordFind(const play::TFind& find)
 
 bool TFormPorts::RecordChallenge(const play::TChallengeDone& done)
 {
-    return store && store->RecordChallenge({QString::fromStdString(done.Code), QDateTime::currentDateTimeUtc(), done.Ms,
-                                                        done.Helped, QDate::fromString(QString::fromStdString(done.Daily), Qt::ISODate)});
+    return store &&
+           store->RecordChallenge({done.Code, QDateTime::currentMSecsSinceEpoch(), done.Ms, done.Helped, done.Daily});
 }
 
 int TFormPorts::DailyStreak(const solve::TDate& day)
 {
-    return store ? store->DailyStreak(QDate(day.Year, day.Month, day.Day)) : 0;
+    return store ? store->DailyStreak(QDate(day.Year, day.Month, day.Day).toString(Qt::ISODate).toStdString()) : 0;
 }
 
 bool TFormPorts::SaveGame(const pento::TGameState& state)
 {
     // Another writer holding the lock is no lasting failure: the next step writes again.
-    return !store || store->SaveGame(state) || store->Writable();
+    return !store || store->SaveGame(state) || store->LastWriteError() == store::TWriteError::Busy;
 }

@@ -774,18 +774,18 @@ void TFormPento::OpenStore()
     if (storeOpened || Game.Closed())
         return;
     storeOpened = true;
-    Store = std::make_unique<store::TStore>(DataFolder());
+    Store = std::make_unique<store::TStore>(QFile::encodeName(DataFolder()).toStdString());
     const store::TOpened opened = Store->Open();
-    if (!opened.KeptAs.isEmpty())
-        Notice(UnreadableText(QFileInfo(opened.KeptAs).fileName()));
+    if (!opened.KeptAs.empty())
+        Notice(UnreadableText(QFileInfo(QFile::decodeName(opened.KeptAs.c_str())).fileName()));
     const store::TLoaded loaded = Store->LoadGame();
     if (loaded.Dropped)
-        Notice(UnreadableText(QFileInfo(loaded.KeptAs).fileName()));
+        Notice(UnreadableText(QFileInfo(QFile::decodeName(loaded.KeptAs.c_str())).fileName()));
     Session.Record = ports.get();
     if (loaded.Game)
         Apply(Session.Resume(*loaded.Game));
     Apply(Session.SaveNow());
-    if (opened.Result == store::TOpenResult::CannotWrite)
+    if (opened.Result == store::TOpenResult::CannotWrite || opened.Result == store::TOpenResult::Newer)
         Notice(CannotSaveText(QDir::toNativeSeparators(DataFolder())));
 }
 

@@ -120,7 +120,7 @@ private:
         if (!form->Store || form->Game.Closed() || !form->Store->Writable())
             return std::nullopt;
         if (!reader) {
-            reader = std::make_unique<store::TStore>(DataFolder());
+            reader = std::make_unique<store::TStore>(QFile::encodeName(DataFolder()).toStdString());
             reader->Open();
         }
         pento::TGameState now = form->Game.State();

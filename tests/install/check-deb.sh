@@ -38,8 +38,8 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 check "Depends names libqt6widgets6" grep -q 'libqt6widgets6' <<<"$depends"
-# Qt loads the SQLite driver as a plugin, which no binary links: named by hand.
-check "Depends names libqt6sql6-sqlite" grep -qE '(^|, )libqt6sql6-sqlite($|[ ,])' <<<"$depends"
+# The store links SQLite itself: dpkg-shlibdeps finds it in the binary.
+check "Depends names libsqlite3-0" grep -qE '(^|, )libsqlite3-0($|[ ,])' <<<"$depends"
 check "Recommends Qt's translations" grep -q 'qt6-translations-l10n' <<<"$(dpkg-deb -f "$deb" Recommends)"
 check "Depends names no sanitizer runtime" test -z "$(grep -o 'libasan[^,]*\|libubsan[^,]*' <<<"$depends")"
 

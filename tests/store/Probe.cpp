@@ -1,9 +1,7 @@
 // fivora-store-probe [--finds BOARD] FOLDER: the saved game's board and step, or a board's finds, and the database's integrity, for shell tests.
-#include <QCoreApplication>
-#include <QFileInfo>
-
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -55,11 +53,11 @@ std::string BoardText(const pento::TBoard& board, const std::vector<pento::TPlac
 // The last line of every answer, and the exit status.
 int Integrity(const store::TStore& db)
 {
-    const QString integrity = db.Integrity();
-    std::printf("integrity %s\n", integrity.toStdString().c_str());
+    const std::string integrity = db.Integrity();
+    std::printf("integrity %s\n", integrity.c_str());
     if (std::fflush(stdout) != 0)
         return Fail("cannot write the answer");
-    if (integrity != QLatin1String("ok"))
+    if (integrity != "ok")
         return Fail("the integrity check fails");
     return 0;
 }
@@ -68,7 +66,6 @@ int Integrity(const store::TStore& db)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(Usage, stdout);
         return 0;
@@ -77,16 +74,17 @@ int main(int argc, char** argv)
     if (argc != 2 && !finds)
         return Fail("usage: fivora-store-probe [--finds BOARD] FOLDER (--help says more)");
     const std::optional<pento::TBoard> board =
-        finds ? store::ParseBoardKey(QString::fromLocal8Bit(argv[2])) : std::optional<pento::TBoard>();
+        finds ? store::ParseBoardKey(argv[2]) : std::optional<pento::TBoard>();
     if (finds && !board)
         return Fail(std::string("no board key: ") + argv[2]);
-    const QString folder = QString::fromLocal8Bit(argv[argc - 1]);
-    if (!QFileInfo::exists(folder + QStringLiteral("/fivora.db")))
-        return Fail("no database in " + folder.toStdString());
+    const std::string folder = argv[argc - 1];
+    std::error_code error;
+    if (!std::filesystem::exists(folder + "/fivora.db", error))
+        return Fail("no database in " + folder);
     store::TStore db(folder);
     const store::TOpened opened = db.Open();
-    if (!opened.KeptAs.isEmpty())
-        return Fail("the database could not be read; it was set aside as " + opened.KeptAs.toStdString());
+    if (!opened.KeptAs.empty())
+        return Fail("the database could not be read; it was set aside as " + opened.KeptAs);
     if (finds) {
         for (const store::TFind& f : db.Finds(*board))
             std::printf("solution %d%s\n", f.Number, f.Helped ? " helped" : "");
@@ -94,7 +92,7 @@ int main(int argc, char** argv)
     }
     const store::TLoaded loaded = db.LoadGame();
     if (loaded.Dropped)
-        return Fail("the saved game is no game; the database was copied to " + loaded.KeptAs.toStdString());
+        return Fail("the saved game is no game; the database was copied to " + loaded.KeptAs);
     if (!loaded.Game)
         return Fail(opened.Result == store::TOpenResult::CannotWrite ? "the database cannot be read"
                                                                       : "no game is saved");

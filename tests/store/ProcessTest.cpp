@@ -1,13 +1,9 @@
 // The store across processes: two recording at once, and one killed at any moment while it saves.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-
 #include <random>
 #include <set>
+#include <thread>
 
 #include "store/Store.h"
 #include "support/ScriptedGame.h"
@@ -19,63 +15,63 @@ using store::TStore;
 
 namespace {
 
-// The child's next whole line, waiting for it; false once the child has
-// ended with none left.
-bool ReadLine(QProcess& child, QString& line)
+constexpr std::int64_t LogLimit = 1 << 20;
+
+std::int64_t NowMs()
 {
-    while (!child.canReadLine()) {
-        if (child.state() == QProcess::NotRunning)
-            return false;
-        child.waitForReadyRead(1000);
-    }
-    line = QString::fromLocal8Bit(child.readLine()).trimmed();
-    return true;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The number after "saved " in a line of the child's, or 0.
+int SavedIn(const std::string& line)
+{
+    return line.rfind("saved ", 0) == 0 ? std::atoi(line.c_str() + 6) : 0;
 }
 
 }  // namespace
 
 // Both keep every row they record, and each solution is new to exactly one
 // of them: the parent records 1 up to Count while the child records Count
-// down to 1, each pausing a millisecond between, as no player records faster.
+// down to 1, each pausing a millisecond between, as no player records
+// faster. A write that meets the other's lock is tried again, as the
+// window's writer does.
 TEST(StoreProcessTest, TwoProcessesRecordingAtOnceKeepEveryRow)
 {
     constexpr int Count = 150;
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("data"));
+    support::TTempDir dir;
+    const std::string folder = dir.File("data");
     TStore db(folder);
     ASSERT_EQ(db.Open().Result, TOpenResult::Created);
-    QProcess child;
-    child.start(QStringLiteral(STORE_CHILD), {QStringLiteral("record"), folder, QString::number(Count)});
-    QString line;
-    ASSERT_TRUE(ReadLine(child, line));
-    ASSERT_EQ(line, QLatin1String("open Ready"));
+    support::TChild child(STORE_CHILD, {"record", folder, std::to_string(Count)});
+    ASSERT_EQ(child.ReadLine(), "open Ready");
     std::set<int> parentNew;
     for (int n = 1; n <= Count; ++n) {
-        const auto recorded = db.RecordSolved({pento::Board6x10, n, QDateTime::currentDateTimeUtc(), n, false});
+        std::optional<store::TRecorded> recorded;
+        for (int attempt = 0; attempt < 100 && !recorded; ++attempt) {
+            if (!(recorded = db.RecordSolved({pento::Board6x10, n, NowMs(), n, false}))) {
+                ASSERT_EQ(db.LastWriteError(), store::TWriteError::Busy) << n;
+            }
+        }
         ASSERT_TRUE(recorded) << n;
         if (recorded->New)
             parentNew.insert(n);
-        // As the child: SQLite's busy wait backs off, and a writer that never
-        // paused would keep the other out until it is done.
-        QThread::usleep(1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::set<int> childNew;
-    while (ReadLine(child, line)) {
-        ASSERT_TRUE(line.startsWith(QLatin1String("new "))) << line.toStdString();
-        childNew.insert(line.mid(4).toInt());
+    while (const std::optional<std::string> line = child.ReadLine()) {
+        ASSERT_EQ(line->rfind("new ", 0), 0u) << *line;
+        childNew.insert(std::atoi(line->c_str() + 4));
     }
-    child.waitForFinished(120000);
-    ASSERT_EQ(child.state(), QProcess::NotRunning);
-    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    ASSERT_EQ(child.Wait(), 0) << child.Errors();
     for (int n = 1; n <= Count; ++n)
         EXPECT_EQ(parentNew.count(n) + childNew.count(n), 1u) << n;
     // They met: each found some new, which the other then found not new.
     EXPECT_FALSE(parentNew.empty());
     EXPECT_FALSE(childNew.empty());
-    EXPECT_EQ(support::RawValue(db.Path(), QStringLiteral("SELECT count(*) FROM solved")).toInt(), 2 * Count);
+    EXPECT_EQ(support::RawInteger(db.Path(), "SELECT count(*) FROM solved"), 2 * Count);
     EXPECT_EQ(db.Finds(pento::Board6x10).size(), static_cast<std::size_t>(Count));
-    EXPECT_EQ(db.Integrity(), QLatin1String("ok"));
+    EXPECT_EQ(db.Integrity(), "ok");
 }
 
 // A child plays a seeded game, saying "saved K" after each save returned,
@@ -86,54 +82,51 @@ TEST(StoreProcessTest, TwoProcessesRecordingAtOnceKeepEveryRow)
 TEST(StoreProcessTest, AProcessKilledAtAnyMomentLeavesTheLastOrTheNextState)
 {
     constexpr int Rounds = 100;
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("data"));
+    support::TTempDir dir;
+    const std::string folder = dir.File("data");
     std::mt19937 rng(20240611);
     std::optional<TGameState> before;
     int killedAfterSaves = 0, killedEarly = 0, killedLate = 0, caughtInProgress = 0;
     for (int round = 0; round < Rounds; ++round) {
         const unsigned seed = 5000 + static_cast<unsigned>(round);
-        QProcess child;
-        child.start(QStringLiteral(STORE_CHILD), {QStringLiteral("play"), folder, QString::number(seed),
-                                                  QStringLiteral("100000")});
-        ASSERT_TRUE(child.waitForStarted());
-        // Either, one time in six, some time from the start (the open, the
-        // first saves), or once the child has said "saved J"; then up to 3 ms
-        // more. One time in six J is large enough that SQLite's checkpoints
-        // (one in some 600 saves here) have run and may be running.
-        const int kind = std::uniform_int_distribution<int>(0, 5)(rng);
-        const bool early = kind == 0;
-        const int wait = kind == 1 ? std::uniform_int_distribution<int>(600, 2000)(rng)
-                                   : std::uniform_int_distribution<int>(0, 80)(rng);
-        int said = 0;
-        QString line;
-        if (early) {
-            QThread::usleep(std::uniform_int_distribution<unsigned>(0, 300'000)(rng));
-            ++killedEarly;
-        } else {
-            while (said < wait && ReadLine(child, line))
-                if (line.startsWith(QLatin1String("saved ")))
-                    said = line.mid(6).toInt();
-            ++killedAfterSaves;
-            killedLate += said >= 600;
-        }
-        QThread::usleep(std::uniform_int_distribution<unsigned>(0, 3000)(rng));
-        child.kill();
-        child.waitForFinished(60000);
-        ASSERT_EQ(child.state(), QProcess::NotRunning);
         int saved = 0;
-        for (const QByteArray& l : child.readAllStandardOutput().split('\n'))
-            if (l.startsWith("saved "))
-                saved = l.mid(6).toInt();
-        saved = std::max(saved, said);
-        ASSERT_NE(child.exitStatus(), QProcess::NormalExit) << "round " << round << ": the child ended by itself";
+        {
+            support::TChild child(STORE_CHILD, {"play", folder, std::to_string(seed), "100000"});
+            ASSERT_TRUE(child.Started());
+            // Either, one time in six, some time from the start (the open, the
+            // first saves), or once the child has said "saved J"; then up to 3 ms
+            // more. One time in six J is large enough that SQLite's checkpoints
+            // have run and may be running.
+            const int kind = std::uniform_int_distribution<int>(0, 5)(rng);
+            const bool early = kind == 0;
+            const int wait = kind == 1 ? std::uniform_int_distribution<int>(600, 2000)(rng)
+                                       : std::uniform_int_distribution<int>(0, 80)(rng);
+            if (early) {
+                std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 300'000)(rng)));
+                ++killedEarly;
+            } else {
+                while (saved < wait)
+                    if (const std::optional<std::string> line = child.ReadLine())
+                        saved = std::max(saved, SavedIn(*line));
+                    else
+                        break;
+                ++killedAfterSaves;
+                killedLate += saved >= 600;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(rng)));
+            child.Kill();
+            ASSERT_EQ(child.Wait(), std::nullopt) << "round " << round << ": the child ended by itself";
+            while (const std::optional<std::string> line = child.ReadLine())
+                saved = std::max(saved, SavedIn(*line));
+        }
+        EXPECT_LT(support::FileSize(folder + "/fivora.db-wal"), LogLimit) << "round " << round;
 
         TStore db(folder);
         const TOpenResult opened = db.Open().Result;
         // Only the first round may find no database (killed before it was made).
         EXPECT_TRUE(opened == TOpenResult::Ready || (round == 0 && opened == TOpenResult::Created))
             << "round " << round;
-        EXPECT_EQ(db.Integrity(), QLatin1String("ok")) << "round " << round;
+        EXPECT_EQ(db.Integrity(), "ok") << "round " << round;
         const store::TLoaded loaded = db.LoadGame();
         EXPECT_FALSE(loaded.Dropped) << "round " << round;
         support::TScriptedGame game(pento::Board6x10, seed, 40);
@@ -154,4 +147,33 @@ TEST(StoreProcessTest, AProcessKilledAtAnyMomentLeavesTheLastOrTheNextState)
     EXPECT_GT(killedLate, 0);
     std::printf("kills: %d early, %d after saves (%d after 600 or more); %d found the save in progress committed\n",
                 killedEarly, killedAfterSaves, killedLate, caughtInProgress);
+}
+
+// Players whose game is killed again and again, with no clean exit between
+// (which would fold the log into the file): the log does not grow with them.
+TEST(StoreProcessTest, KilledAgainAndAgainWithNoCleanExitTheLogStaysSmall)
+{
+    constexpr int Rounds = 8;
+    support::TTempDir dir;
+    const std::string folder = dir.File("data");
+    std::int64_t largest = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        support::TChild child(STORE_CHILD, {"play", folder, std::to_string(700 + round), "100000"});
+        int saved = 0;
+        while (saved < 400)
+            if (const std::optional<std::string> line = child.ReadLine())
+                saved = std::max(saved, SavedIn(*line));
+            else
+                break;
+        child.Kill();
+        child.Wait();
+        ASSERT_GE(saved, 400) << "round " << round << ": " << child.Errors();
+        largest = std::max(largest, support::FileSize(folder + "/fivora.db-wal"));
+    }
+    EXPECT_GT(largest, 0);
+    EXPECT_LT(largest, LogLimit);
+    TStore db(folder);
+    EXPECT_EQ(db.Open().Result, TOpenResult::Ready);
+    EXPECT_EQ(db.Integrity(), "ok");
+    EXPECT_TRUE(db.LoadGame().Game);
 }

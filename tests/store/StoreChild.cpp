@@ -1,11 +1,10 @@
-// The other process of the store's tests: plays a game saving every step, records solutions, or reads a folder it cannot write.
-#include <QCoreApplication>
-#include <QDateTime>
-
+// The other process of the store's tests: plays a game saving every step, records solutions, reads a folder it cannot write, or holds the write lock.
 #include <grp.h>
+#include <sqlite3.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,8 +22,15 @@ const char* ResultName(store::TOpenResult r)
     case store::TOpenResult::Created: return "Created";
     case store::TOpenResult::SetAside: return "SetAside";
     case store::TOpenResult::CannotWrite: return "CannotWrite";
+    case store::TOpenResult::Newer: return "Newer";
     }
     return "?";
+}
+
+std::int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 // Each line goes out at once: the parent reads them while this runs, and
@@ -37,7 +43,7 @@ void Say(const std::string& line)
 
 // play FOLDER SEED STEPS: the scripted game of the seed on 6x10, a short
 // history for frequent cuts; "saved K" once SaveGame of the K-th state returned true.
-int Play(const QString& folder, unsigned seed, int steps)
+int Play(const std::string& folder, unsigned seed, int steps)
 {
     store::TStore db(folder);
     Say(std::string("open ") + ResultName(db.Open().Result));
@@ -53,12 +59,17 @@ int Play(const QString& folder, unsigned seed, int steps)
 // record FOLDER COUNT: solutions COUNT down to 1 of 6x10 (the parent goes
 // up, so that they meet), "new N" for each the record did not have; fails
 // if any could not be written.
-int Record(const QString& folder, int count)
+int Record(const std::string& folder, int count)
 {
     store::TStore db(folder);
     Say(std::string("open ") + ResultName(db.Open().Result));
     for (int n = count; n >= 1; --n) {
-        const auto recorded = db.RecordSolved({pento::Board6x10, n, QDateTime::currentDateTimeUtc(), 100000 + n, false});
+        // A lock held too long is tried again, as the window's writer does.
+        std::optional<store::TRecorded> recorded;
+        for (int attempt = 0; attempt < 100 && !recorded; ++attempt)
+            if (!(recorded = db.RecordSolved({pento::Board6x10, n, NowMs(), 100000 + n, false})) &&
+                db.LastWriteError() != store::TWriteError::Busy)
+                break;
         if (!recorded)
             return Say("record failed at " + std::to_string(n)), 1;
         if (recorded->New)
@@ -72,11 +83,11 @@ int Record(const QString& folder, int count)
 
 // read-only FOLDER: what a player who cannot write the folder gets. Run
 // by root, it becomes nobody first, for whom permission bits count.
-int ReadOnly(const QString& folder)
+int ReadOnly(const std::string& folder)
 {
     store::TStore db(folder);
     const store::TOpened opened = db.Open();
-    Say(std::string("open ") + ResultName(opened.Result) + (opened.KeptAs.isEmpty() ? "" : " kept"));
+    Say(std::string("open ") + ResultName(opened.Result) + (opened.KeptAs.empty() ? "" : " kept"));
     const store::TLoaded loaded = db.LoadGame();
     if (loaded.Game)
         Say("game " + std::to_string(loaded.Game->Step) + " " + std::to_string(loaded.Game->Steps.size()) +
@@ -87,8 +98,20 @@ int ReadOnly(const QString& folder)
     Say(std::string("save ") + (db.SaveGame(empty) ? "true" : "false"));
     Say(std::string("finds ") + std::to_string(db.Finds(pento::Board6x10).size()));
     Say(std::string("record ") +
-        (db.RecordSolved({pento::Board6x10, 7, QDateTime::currentDateTimeUtc(), 1, false}) ? "written" : "none"));
+        (db.RecordSolved({pento::Board6x10, 7, NowMs(), 1, false}) ? "written" : "none"));
     return 0;
+}
+
+// hold FOLDER: takes the database's write lock and keeps it until killed.
+int Hold(const std::string& folder)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open((folder + "/fivora.db").c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return Say("cannot hold"), 1;
+    Say("holding");
+    for (;;)
+        pause();
 }
 
 bool DropRoot()
@@ -113,14 +136,15 @@ int main(int argc, char** argv)
         std::fputs("store_child: cannot become nobody\n", stderr);
         return 2;
     }
-    QCoreApplication app(argc, argv);
-    const QString folder = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const std::string folder = argc >= 3 ? argv[2] : "";
     if (argc == 5 && std::strcmp(argv[1], "play") == 0)
         return Play(folder, static_cast<unsigned>(std::atoi(argv[3])), std::atoi(argv[4]));
     if (argc == 4 && std::strcmp(argv[1], "record") == 0)
         return Record(folder, std::atoi(argv[3]));
     if (argc == 3 && std::strcmp(argv[1], "read-only") == 0)
         return ReadOnly(folder);
-    std::fputs("usage: store_child play FOLDER SEED STEPS | record FOLDER COUNT | read-only FOLDER\n", stderr);
+    if (argc == 3 && std::strcmp(argv[1], "hold") == 0)
+        return Hold(folder);
+    std::fputs("usage: store_child play FOLDER SEED STEPS | record FOLDER COUNT | read-only FOLDER | hold FOLDER\n", stderr);
     return 2;
 }

@@ -1,15 +1,15 @@
-// The store in one process: games saved and loaded back exactly, the record, challenges, settings, and the probe.
+// The store in one process: games saved and loaded back exactly, the record, challenges, preferences, another thread, and the probe.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
-
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "pento/Game.h"
 #include "solve/Position.h"
@@ -25,13 +25,17 @@ using store::TStore;
 
 namespace {
 
-QString DataFolder(const QTemporaryDir& dir)
+std::string DataFolder(const support::TTempDir& dir)
 {
-    return dir.filePath(QStringLiteral("data"));
+    return dir.File("data");
 }
 
+// 2024-03-01 12:00 UTC, in milliseconds since 1970.
+constexpr std::int64_t T0 = 1'709'294'400'000;
+constexpr std::int64_t Minute = 60'000;
+
 // What a store opened afresh on the folder loads.
-std::optional<TGameState> LoadedFresh(const QString& folder)
+std::optional<TGameState> LoadedFresh(const std::string& folder)
 {
     TStore other(folder);
     if (other.Open().Result != TOpenResult::Ready)
@@ -41,10 +45,9 @@ std::optional<TGameState> LoadedFresh(const QString& folder)
     return loaded.Game;
 }
 
-int StepRows(const QString& folder)
+std::int64_t StepRows(const std::string& folder)
 {
-    return support::RawValue(QDir(folder).filePath(QStringLiteral("fivora.db")), QStringLiteral("SELECT count(*) FROM step"))
-        .toInt();
+    return support::RawInteger(folder + "/fivora.db", "SELECT count(*) FROM step").value_or(-1);
 }
 
 // States of every kind, each with what it is.
@@ -98,8 +101,8 @@ std::vector<std::pair<std::string, TGameState>> StatesOfEveryKind()
 
 TEST(StoreGameTest, StatesOfEveryKindComeBackEqual)
 {
-    QTemporaryDir dir;
-    const QString folder = DataFolder(dir);
+    support::TTempDir dir;
+    const std::string folder = DataFolder(dir);
     TStore db(folder);
     ASSERT_EQ(db.Open().Result, TOpenResult::Created);
     EXPECT_FALSE(db.LoadGame().Game);
@@ -108,7 +111,7 @@ TEST(StoreGameTest, StatesOfEveryKindComeBackEqual)
         ASSERT_TRUE(db.SaveGame(state)) << what;
         EXPECT_EQ(db.LoadGame().Game, state) << what;
         EXPECT_EQ(LoadedFresh(folder), state) << what;
-        EXPECT_EQ(StepRows(folder), static_cast<int>(state.Steps.size())) << what;
+        EXPECT_EQ(StepRows(folder), static_cast<std::int64_t>(state.Steps.size())) << what;
     }
 }
 
@@ -117,8 +120,8 @@ TEST(StoreGameTest, StatesOfEveryKindComeBackEqual)
 // no stale row behind, across undo, redo, restarts and cut histories.
 TEST(StoreGameTest, EveryStateOfALongGameComesBackFromAnotherStore)
 {
-    QTemporaryDir dir;
-    const QString folder = DataFolder(dir);
+    support::TTempDir dir;
+    const std::string folder = DataFolder(dir);
     TStore db(folder);
     TStore reader(folder);
     ASSERT_EQ(db.Open().Result, TOpenResult::Created);
@@ -141,8 +144,8 @@ TEST(StoreGameTest, EveryStateOfALongGameComesBackFromAnotherStore)
 
 TEST(StoreGameTest, ANewStepAfterUndoLeavesExactlyTheStepsBeforeIt)
 {
-    QTemporaryDir dir;
-    const QString folder = DataFolder(dir);
+    support::TTempDir dir;
+    const std::string folder = DataFolder(dir);
     TStore db(folder);
     ASSERT_EQ(db.Open().Result, TOpenResult::Created);
     TPentoGame g;
@@ -167,8 +170,8 @@ TEST(StoreGameTest, ANewStepAfterUndoLeavesExactlyTheStepsBeforeIt)
 // Two windows on one file: whichever saved last is the saved game, whole.
 TEST(StoreGameTest, TwoStoresSavingByTurnsEachLeaveTheirOwnGameWhole)
 {
-    QTemporaryDir dir;
-    const QString folder = DataFolder(dir);
+    support::TTempDir dir;
+    const std::string folder = DataFolder(dir);
     TStore a(folder);
     TStore b(folder);
     ASSERT_EQ(a.Open().Result, TOpenResult::Created);
@@ -189,7 +192,7 @@ TEST(StoreGameTest, TwoStoresSavingByTurnsEachLeaveTheirOwnGameWhole)
 
 TEST(StoreGameTest, AStateThatIsNoGameIsNotSaved)
 {
-    QTemporaryDir dir;
+    support::TTempDir dir;
     TStore db(DataFolder(dir));
     ASSERT_EQ(db.Open().Result, TOpenResult::Created);
     TGameState good;
@@ -205,76 +208,72 @@ TEST(StoreGameTest, AStateThatIsNoGameIsNotSaved)
 
 TEST(StoreGameTest, AStoreNotOpenedSavesNothingAndReadsNothing)
 {
-    QTemporaryDir dir;
+    support::TTempDir dir;
     TStore db(DataFolder(dir));
     // Before Open.
     EXPECT_FALSE(db.Writable());
     EXPECT_FALSE(db.SaveGame(TGameState{}));
     EXPECT_FALSE(db.LoadGame().Game);
-    EXPECT_FALSE(db.RecordSolved({pento::Board6x10, 1, QDateTime::currentDateTimeUtc(), 1, false}));
-    EXPECT_TRUE(db.Integrity().isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(DataFolder(dir)));
+    EXPECT_FALSE(db.RecordSolved({pento::Board6x10, 1, T0, 1, false}));
+    EXPECT_EQ(db.LastWriteError(), store::TWriteError::ReadOnly);
+    EXPECT_TRUE(db.Integrity().empty());
+    EXPECT_FALSE(support::Exists(DataFolder(dir)));
 }
 
 TEST(StoreOpenTest, ADatabaseIsCreatedOnceAndReadyAfter)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("a/b/data"));
+    support::TTempDir dir;
+    const std::string folder = dir.File("a/b/data");
     {
         TStore db(folder);
         const store::TOpened opened = db.Open();
         EXPECT_EQ(opened.Result, TOpenResult::Created);
-        EXPECT_TRUE(opened.KeptAs.isEmpty());
-        EXPECT_EQ(db.Path(), QDir(folder).filePath(QStringLiteral("fivora.db")));
-        EXPECT_EQ(db.Integrity(), QLatin1String("ok"));
+        EXPECT_TRUE(opened.KeptAs.empty());
+        EXPECT_FALSE(opened.LostGame || opened.LostRecord);
+        EXPECT_EQ(db.Path(), folder + "/fivora.db");
+        EXPECT_EQ(db.Integrity(), "ok");
         // Opened again by the same store.
         EXPECT_EQ(db.Open().Result, TOpenResult::Ready);
     }
     TStore again(folder);
     EXPECT_EQ(again.Open().Result, TOpenResult::Ready);
-    EXPECT_EQ(support::RawValue(again.Path(), QStringLiteral("PRAGMA journal_mode")).toString(), QLatin1String("wal"));
+    EXPECT_EQ(support::RawText(again.Path(), "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(support::RawInteger(again.Path(), "PRAGMA user_version"), store::SchemaVersion());
     // Nothing but the database (and, while it is open, its WAL and index) in the folder.
-    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& f : files)
-        EXPECT_TRUE(f == QLatin1String("fivora.db") || f == QLatin1String("fivora.db-wal") ||
-                    f == QLatin1String("fivora.db-shm"))
-            << f.toStdString();
+    for (const std::string& f : support::FileNames(folder))
+        EXPECT_TRUE(f == "fivora.db" || f == "fivora.db-wal" || f == "fivora.db-shm") << f;
 }
 
 // A database made by an Open that was killed is left under a name of its
 // own; a later Open removes it once it is an hour old, and only then.
 TEST(StoreOpenTest, LeftoversOfAKilledOpenAreRemovedOnceOld)
 {
-    QTemporaryDir dir;
-    const QString folder = DataFolder(dir);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString old = QDir(folder).filePath(QStringLiteral("fivora.db.new-123-abc"));
-    const QString recent = QDir(folder).filePath(QStringLiteral("fivora.db.new-456-def"));
-    const QString other = QDir(folder).filePath(QStringLiteral("notes.new-1"));
-    for (const QString& f : {old, recent, other})
+    support::TTempDir dir;
+    const std::string folder = DataFolder(dir);
+    ASSERT_TRUE(std::filesystem::create_directories(folder));
+    const std::string old = folder + "/fivora.db.new-123-abc";
+    const std::string recent = folder + "/fivora.db.new-456-def";
+    const std::string other = folder + "/notes.new-1";
+    for (const std::string& f : {old, recent, other})
         ASSERT_TRUE(support::WriteBytes(f, "partial"));
-    for (const QString& f : {old, other}) {
-        QFile file(f);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
-    }
+    for (const std::string& f : {old, other})
+        ASSERT_TRUE(support::MakeOld(f, std::chrono::hours(2)));
     TStore db(folder);
     ASSERT_EQ(db.Open().Result, TOpenResult::Created);
-    EXPECT_FALSE(QFileInfo::exists(old));
-    EXPECT_TRUE(QFileInfo::exists(recent));
-    EXPECT_TRUE(QFileInfo::exists(other));
+    EXPECT_FALSE(support::Exists(old));
+    EXPECT_TRUE(support::Exists(recent));
+    EXPECT_TRUE(support::Exists(other));
 }
 
 TEST(StoreRecordTest, CompletionsGiveNewAndFoundAndTheFirstFindOfEachNumber)
 {
-    QTemporaryDir dir;
+    support::TTempDir dir;
     TStore db(DataFolder(dir));
     ASSERT_EQ(db.Open().Result, TOpenResult::Created);
-    const QDateTime t0 = QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
     const struct {
         pento::TBoard board;
         int number;
-        int minutes;  // after t0
+        int minutes;  // after T0
         std::int64_t ms;
         bool helped;
         bool isNew;
@@ -289,14 +288,13 @@ TEST(StoreRecordTest, CompletionsGiveNewAndFoundAndTheFirstFindOfEachNumber)
         {pento::Board6x10, 2339, 60, 200'000, false, true, 3},
     };
     for (const auto& s : steps) {
-        const auto recorded = db.RecordSolved({s.board, s.number, t0.addSecs(s.minutes * 60), s.ms, s.helped});
+        const auto recorded = db.RecordSolved({s.board, s.number, T0 + s.minutes * Minute, s.ms, s.helped});
         ASSERT_TRUE(recorded) << s.minutes;
         EXPECT_EQ(recorded->New, s.isNew) << s.minutes;
         EXPECT_EQ(recorded->Found, s.found) << s.minutes;
     }
-    const std::vector<store::TFind> finds6x10 = {{2, t0.addSecs(20 * 60), 120'000, false},
-                                                 {7, t0, 90'000, true},
-                                                 {2339, t0.addSecs(60 * 60), 200'000, false}};
+    const std::vector<store::TFind> finds6x10 = {
+        {2, T0 + 20 * Minute, 120'000, false}, {7, T0, 90'000, true}, {2339, T0 + 60 * Minute, 200'000, false}};
     EXPECT_EQ(db.Finds(pento::Board6x10), finds6x10);
     EXPECT_EQ(db.Finds(pento::Board5x12).size(), 1u);
     EXPECT_EQ(db.Finds(pento::Board8x8Centre).size(), 1u);
@@ -304,19 +302,18 @@ TEST(StoreRecordTest, CompletionsGiveNewAndFoundAndTheFirstFindOfEachNumber)
     EXPECT_TRUE(db.Finds(pento::Board8x8NoCorners).empty());
     EXPECT_TRUE(db.Finds(pento::Board3x20).empty());
     // Help counts for the find, not for the time: 50 s was helped.
-    EXPECT_EQ(db.BestTime(pento::Board6x10), (store::TFind{7, t0.addSecs(10 * 60), 60'000, false}));
+    EXPECT_EQ(db.BestTime(pento::Board6x10), (store::TFind{7, T0 + 10 * Minute, 60'000, false}));
     EXPECT_EQ(db.BestTime(pento::Board5x12)->Ms, 30'000);
     EXPECT_FALSE(db.BestTime(pento::Board3x20));
-    ASSERT_TRUE(db.RecordSolved({pento::Board3x20, 1, t0, 10, true}));
+    ASSERT_TRUE(db.RecordSolved({pento::Board3x20, 1, T0, 10, true}));
     EXPECT_FALSE(db.BestTime(pento::Board3x20));
     // A completion earlier in time than the first find, recorded after it, is the first find.
-    ASSERT_TRUE(db.RecordSolved({pento::Board6x10, 2339, t0.addSecs(-60), 1'000, true}));
-    EXPECT_EQ(db.Finds(pento::Board6x10).back(), (store::TFind{2339, t0.addSecs(-60), 1'000, true}));
+    ASSERT_TRUE(db.RecordSolved({pento::Board6x10, 2339, T0 - Minute, 1'000, true}));
+    EXPECT_EQ(db.Finds(pento::Board6x10).back(), (store::TFind{2339, T0 - Minute, 1'000, true}));
     // No completion: none, and nothing written.
-    EXPECT_FALSE(db.RecordSolved({pento::Board6x10, 0, t0, 1, false}));
-    EXPECT_FALSE(db.RecordSolved({pento::TBoard{0, 5, 0}, 1, t0, 1, false}));
-    EXPECT_FALSE(db.RecordSolved({pento::Board6x10, 1, QDateTime(), 1, false}));
-    EXPECT_FALSE(db.RecordSolved({pento::Board6x10, 1, t0, -1, false}));
+    EXPECT_FALSE(db.RecordSolved({pento::Board6x10, 0, T0, 1, false}));
+    EXPECT_FALSE(db.RecordSolved({pento::TBoard{0, 5, 0}, 1, T0, 1, false}));
+    EXPECT_FALSE(db.RecordSolved({pento::Board6x10, 1, T0, -1, false}));
     EXPECT_EQ(db.Finds(pento::Board6x10).size(), 3u);
     EXPECT_TRUE(db.Writable());
 }
@@ -324,36 +321,50 @@ TEST(StoreRecordTest, CompletionsGiveNewAndFoundAndTheFirstFindOfEachNumber)
 // Rows another program (or a fault) put there are passed over; every other row still counts.
 TEST(StoreRecordTest, RowsThatAreNoCompletionArePassedOver)
 {
-    QTemporaryDir dir;
-    const QString folder = DataFolder(dir);
-    const QDateTime t0 = QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+    support::TTempDir dir;
+    const std::string folder = DataFolder(dir);
     {
         TStore db(folder);
         ASSERT_EQ(db.Open().Result, TOpenResult::Created);
-        ASSERT_TRUE(db.RecordSolved({pento::Board6x10, 5, t0, 70'000, false}));
+        ASSERT_TRUE(db.RecordSolved({pento::Board6x10, 5, T0, 70'000, false}));
     }
-    const QString path = QDir(folder).filePath(QStringLiteral("fivora.db"));
-    ASSERT_EQ(support::RawSql(path, {QStringLiteral("INSERT INTO solved (board, number, at, ms, helped) VALUES "
-                                                    "('6x10', 0, 0, 10, 0), ('6x10', -3, 0, 10, 0), "
-                                                    "('6x10', 4, 0, -10, 0), ('6x10', 4, 0, 10, 2), "
-                                                    "('6X10', 9, 0, 10, 0), ('6x10', 8, 0, 20000, 0)")}),
+    const std::string path = folder + "/fivora.db";
+    ASSERT_EQ(support::RawSql(path, {"INSERT INTO solved (board, number, at, ms, helped) VALUES "
+                                     "('6x10', 0, 0, 10, 0), ('6x10', -3, 0, 10, 0), "
+                                     "('6x10', 4, 0, -10, 0), ('6x10', 4, 0, 10, 2), "
+                                     "('6X10', 9, 0, 10, 0), ('6x10', 8, 0, 20000, 0)"}),
               "");
     TStore db(folder);
     ASSERT_EQ(db.Open().Result, TOpenResult::Ready);
     const std::vector<store::TFind> finds = db.Finds(pento::Board6x10);
     ASSERT_EQ(finds.size(), 2u);
     EXPECT_EQ(finds[0].Number, 5);
-    EXPECT_EQ(finds[1], (store::TFind{8, QDateTime::fromMSecsSinceEpoch(0, Qt::UTC), 20'000, false}));
+    EXPECT_EQ(finds[1], (store::TFind{8, 0, 20'000, false}));
     EXPECT_EQ(db.BestTime(pento::Board6x10)->Number, 8);
-    const auto recorded = db.RecordSolved({pento::Board6x10, 4, t0, 1, false});
+    const auto recorded = db.RecordSolved({pento::Board6x10, 4, T0, 1, false});
     ASSERT_TRUE(recorded);
     EXPECT_TRUE(recorded->New);
     EXPECT_EQ(recorded->Found, 3);
 }
 
+namespace {
+
+// The day `ago` days before 2024-06-15, as YYYY-MM-DD.
+std::string DaysBefore(int ago)
+{
+    using namespace std::chrono;
+    const year_month_day day{sys_days(year{2024} / June / 15) - days{ago}};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
+                  static_cast<unsigned>(day.day()));
+    return text;
+}
+
+}  // namespace
+
 TEST(StoreChallengeTest, DistinctCodesAreCountedAndDailyStreaksEndTodayOrYesterday)
 {
-    const QDate today(2024, 6, 15);
+    const std::string today = DaysBefore(0);
     const struct {
         const char* what;
         std::vector<int> daysAgo;  // daily challenges solved, days before today
@@ -371,58 +382,128 @@ TEST(StoreChallengeTest, DistinctCodesAreCountedAndDailyStreaksEndTodayOrYesterd
         {"across a month's end", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 17},
     };
     for (const auto& c : cases) {
-        QTemporaryDir dir;
+        support::TTempDir dir;
         TStore db(DataFolder(dir));
         ASSERT_EQ(db.Open().Result, TOpenResult::Created);
         for (int ago : c.daysAgo)
-            ASSERT_TRUE(db.RecordChallenge({QStringLiteral("D-%1").arg(ago), QDateTime(today.addDays(-ago), QTime(9, 0), Qt::UTC),
-                                            1000, false, today.addDays(-ago)}));
+            ASSERT_TRUE(db.RecordChallenge({"D-" + std::to_string(ago), T0 - ago * 1440 * Minute, 1000, false, DaysBefore(ago)}));
         // Challenges that are not daily ones count for no streak.
-        ASSERT_TRUE(db.RecordChallenge({QStringLiteral("plain"), QDateTime(today, QTime(8, 0), Qt::UTC), 1, true, QDate()}));
-        ASSERT_TRUE(db.RecordChallenge({QStringLiteral("plain"), QDateTime(today, QTime(8, 1), Qt::UTC), 1, false, QDate()}));
+        ASSERT_TRUE(db.RecordChallenge({"plain", T0, 1, true, ""}));
+        ASSERT_TRUE(db.RecordChallenge({"plain", T0 + Minute, 1, false, ""}));
         EXPECT_EQ(db.DailyStreak(today), c.streak) << c.what;
         std::set<int> distinct(c.daysAgo.begin(), c.daysAgo.end());
         EXPECT_EQ(db.ChallengesSolved(), static_cast<int>(distinct.size()) + 1) << c.what;
     }
 }
 
-TEST(StoreChallengeTest, AChallengeWithoutACodeIsRefused)
+TEST(StoreChallengeTest, AChallengeWithoutACodeOrWithAStrangeDayIsRefused)
 {
-    QTemporaryDir dir;
+    support::TTempDir dir;
     TStore db(DataFolder(dir));
     ASSERT_EQ(db.Open().Result, TOpenResult::Created);
-    EXPECT_FALSE(db.RecordChallenge({QString(), QDateTime::currentDateTimeUtc(), 1, false, QDate()}));
-    EXPECT_FALSE(db.RecordChallenge({QStringLiteral("c"), QDateTime(), 1, false, QDate()}));
+    EXPECT_FALSE(db.RecordChallenge({"", T0, 1, false, ""}));
+    for (const char* day : {"2024-02-30", "2024-6-15", "15.06.2024", "2024-06-15 ", "yesterday"})
+        EXPECT_FALSE(db.RecordChallenge({"c", T0, 1, false, day})) << day;
     EXPECT_EQ(db.ChallengesSolved(), 0);
+    EXPECT_EQ(db.DailyStreak("2024-13-01"), 0);
     EXPECT_TRUE(db.Writable());
 }
 
-TEST(StoreSettingTest, SettingsAreKeptAndReplaced)
+TEST(StorePreferenceTest, PreferencesAreKeptAndReplaced)
 {
-    QTemporaryDir dir;
-    const QString folder = DataFolder(dir);
+    support::TTempDir dir;
+    const std::string folder = DataFolder(dir);
     {
         TStore db(folder);
         ASSERT_EQ(db.Open().Result, TOpenResult::Created);
-        EXPECT_FALSE(db.Setting(QStringLiteral("board")));
-        ASSERT_TRUE(db.SetSetting(QStringLiteral("board"), QStringLiteral("6x10")));
-        ASSERT_TRUE(db.SetSetting(QStringLiteral("board"), QStringLiteral("8x8/0000001818000000")));
-        ASSERT_TRUE(db.SetSetting(QStringLiteral("name"), QString()));
-        ASSERT_TRUE(db.SetSetting(QStringLiteral("ünïcode"), QStringLiteral("✓")));
+        EXPECT_FALSE(db.Preference("board"));
+        EXPECT_TRUE(db.Preferences().empty());
+        ASSERT_TRUE(db.SetPreference("board", "6x10"));
+        ASSERT_TRUE(db.SetPreference("board", "8x8/0000001818000000"));
+        ASSERT_TRUE(db.SetPreference("name", ""));
+        ASSERT_TRUE(db.SetPreference("ünïcode", "✓"));
     }
     TStore db(folder);
     ASSERT_EQ(db.Open().Result, TOpenResult::Ready);
-    EXPECT_EQ(db.Setting(QStringLiteral("board")), QStringLiteral("8x8/0000001818000000"));
-    EXPECT_EQ(db.Setting(QStringLiteral("name")), QString(""));
-    EXPECT_EQ(db.Setting(QStringLiteral("ünïcode")), QStringLiteral("✓"));
-    EXPECT_FALSE(db.Setting(QStringLiteral("Board")));
+    EXPECT_EQ(db.Preference("board"), "8x8/0000001818000000");
+    EXPECT_EQ(db.Preference("name"), "");
+    EXPECT_EQ(db.Preference("ünïcode"), "✓");
+    EXPECT_FALSE(db.Preference("Board"));
+    const std::map<std::string, std::string> all = {
+        {"board", "8x8/0000001818000000"}, {"name", ""}, {"ünïcode", "✓"}};
+    EXPECT_EQ(db.Preferences(), all);
 }
+
+// A long session: the log is folded into the file as it goes, and the
+// file beside the database never grows past a bound.
+TEST(StoreWalTest, TheLogStaysSmallThroughALongSession)
+{
+    constexpr std::int64_t LogLimit = 1 << 20;
+    support::TTempDir dir;
+    const std::string folder = DataFolder(dir);
+    TStore db(folder);
+    ASSERT_EQ(db.Open().Result, TOpenResult::Created);
+    support::TScriptedGame game(pento::Board6x10, 31);
+    std::int64_t largest = 0;
+    TGameState last;
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_TRUE(db.SaveGame(last = game.Next())) << i;
+        largest = std::max(largest, support::FileSize(folder + "/fivora.db-wal"));
+    }
+    EXPECT_GT(largest, 0);
+    EXPECT_LT(largest, LogLimit);
+    EXPECT_EQ(LoadedFresh(folder), last);
+}
+
+// The store moves to a thread of its own: made on one, used on another.
+TEST(StoreThreadTest, AStoreMadeOnOneThreadWorksOnAnother)
+{
+    support::TTempDir dir;
+    const std::string folder = DataFolder(dir);
+    auto db = std::make_unique<TStore>(folder);
+    ASSERT_EQ(db->Open().Result, TOpenResult::Created);
+    support::TScriptedGame game(pento::Board6x10, 3);
+    TGameState last;
+    std::thread writer([&] {
+        for (int i = 0; i < 50; ++i)
+            if (!db->SaveGame(last = game.Next()))
+                return;
+        db->RecordSolved({pento::Board6x10, 9, T0, 1, false});
+    });
+    writer.join();
+    EXPECT_EQ(LoadedFresh(folder), last);
+    EXPECT_EQ(db->Finds(pento::Board6x10).size(), 1u);
+    std::thread closer([&] { db.reset(); });
+    closer.join();
+    EXPECT_EQ(LoadedFresh(folder), last);
+}
+
+namespace {
+
+// What the probe says: its exit code, standard output and standard error.
+struct TProbed {
+    std::optional<int> Code;
+    std::string Out;
+    std::string Err;
+};
+
+TProbed Probe(const std::vector<std::string>& arguments)
+{
+    support::TChild probe(STORE_PROBE, arguments);
+    TProbed probed;
+    probed.Out = probe.ReadAll();
+    probed.Code = probe.Wait();
+    probed.Err = probe.Errors();
+    return probed;
+}
+
+}  // namespace
 
 // The probe prints what the store keeps, the board lettered as fivora-solve letters it.
 TEST(StoreProbeTest, PrintsTheCurrentBoardTheStepAndTheIntegrity)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("a folder with spaces"));
+    support::TTempDir dir;
+    const std::string folder = dir.File("a folder with spaces");
     TPentoGame g;
     ASSERT_EQ(support::Act(g, "grid8x8c p0/0@2,1 p1/1@0,2 p6/0@6,6 p9/0@5,1 undo"), "");
     {
@@ -432,29 +513,25 @@ TEST(StoreProbeTest, PrintsTheCurrentBoardTheStepAndTheIntegrity)
     }
     const std::optional<solve::TPosition> position = solve::PositionFromGame(g);
     ASSERT_TRUE(position);
-    QProcess probe;
-    probe.start(QStringLiteral(STORE_PROBE), {folder});
-    ASSERT_TRUE(probe.waitForFinished(60000));
-    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
-    EXPECT_EQ(probe.readAllStandardOutput().toStdString(),
-              solve::PositionText(*position) + "step 3 of 5\nintegrity ok\n");
+    const TProbed probed = Probe({folder});
+    EXPECT_EQ(probed.Code, 0) << probed.Err;
+    EXPECT_EQ(probed.Out, solve::PositionText(*position) + "step 3 of 5\nintegrity ok\n");
 }
 
 // With --finds, a board's solutions in the record, whatever game is saved:
 // each number once, helped as its first completion was, no other board's.
 TEST(StoreProbeTest, PrintsTheSolutionsOfABoardInTheRecord)
 {
-    QTemporaryDir dir;
-    const QString folder = DataFolder(dir);
-    const QDateTime t0 = QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+    support::TTempDir dir;
+    const std::string folder = DataFolder(dir);
     {
         TStore db(folder);
         ASSERT_EQ(db.Open().Result, TOpenResult::Created);
-        ASSERT_TRUE(db.RecordSolved({pento::Board3x20, 2, t0, 1'000, false}));
-        ASSERT_TRUE(db.RecordSolved({pento::Board3x20, 1, t0.addSecs(60), 1'000, true}));
-        ASSERT_TRUE(db.RecordSolved({pento::Board3x20, 2, t0.addSecs(120), 1'000, true}));
-        ASSERT_TRUE(db.RecordSolved({pento::Board8x8Centre, 5, t0, 1'000, false}));
-        ASSERT_TRUE(db.RecordSolved({pento::Board8x8NoCorners, 6, t0, 1'000, false}));
+        ASSERT_TRUE(db.RecordSolved({pento::Board3x20, 2, T0, 1'000, false}));
+        ASSERT_TRUE(db.RecordSolved({pento::Board3x20, 1, T0 + Minute, 1'000, true}));
+        ASSERT_TRUE(db.RecordSolved({pento::Board3x20, 2, T0 + 2 * Minute, 1'000, true}));
+        ASSERT_TRUE(db.RecordSolved({pento::Board8x8Centre, 5, T0, 1'000, false}));
+        ASSERT_TRUE(db.RecordSolved({pento::Board8x8NoCorners, 6, T0, 1'000, false}));
     }
     const struct {
         const char* board;
@@ -465,49 +542,44 @@ TEST(StoreProbeTest, PrintsTheSolutionsOfABoardInTheRecord)
         {"6x10", ""},
     };
     for (const auto& c : cases) {
-        QProcess probe;
-        probe.start(QStringLiteral(STORE_PROBE), {QStringLiteral("--finds"), QString::fromLatin1(c.board), folder});
-        ASSERT_TRUE(probe.waitForFinished(60000));
-        EXPECT_EQ(probe.exitCode(), 0) << c.board << ": " << probe.readAllStandardError().toStdString();
-        EXPECT_EQ(probe.readAllStandardOutput().toStdString(), std::string(c.says) + "integrity ok\n") << c.board;
+        const TProbed probed = Probe({"--finds", c.board, folder});
+        EXPECT_EQ(probed.Code, 0) << c.board << ": " << probed.Err;
+        EXPECT_EQ(probed.Out, std::string(c.says) + "integrity ok\n") << c.board;
     }
 }
 
 TEST(StoreProbeTest, SaysInOneLineWhyThereIsNothingToPrint)
 {
-    QTemporaryDir dir;
-    const QString empty = dir.filePath(QStringLiteral("empty"));
-    const QString none = dir.filePath(QStringLiteral("none"));
-    ASSERT_TRUE(QDir().mkpath(empty));
+    support::TTempDir dir;
+    const std::string empty = dir.File("empty");
+    const std::string none = dir.File("none");
+    ASSERT_TRUE(std::filesystem::create_directories(empty));
     {
-        TStore db(dir.filePath(QStringLiteral("no-game")));
+        TStore db(dir.File("no-game"));
         ASSERT_EQ(db.Open().Result, TOpenResult::Created);
     }
     const struct {
-        QStringList arguments;
+        std::vector<std::string> arguments;
         const char* says;
     } cases[] = {
         {{}, "usage"},
         {{empty, none}, "usage"},
         {{empty}, "no database"},
         {{none}, "no database"},
-        {{dir.filePath(QStringLiteral("no-game"))}, "no game is saved"},
-        {{QStringLiteral("--finds"), empty}, "usage"},
-        {{QStringLiteral("--find"), QStringLiteral("3x20"), empty}, "usage"},
-        {{QStringLiteral("--finds"), QStringLiteral("3X20"), empty}, "no board key"},
-        {{QStringLiteral("--finds"), QStringLiteral("3x20"), none}, "no database"},
+        {{dir.File("no-game")}, "no game is saved"},
+        {{"--finds", empty}, "usage"},
+        {{"--find", "3x20", empty}, "usage"},
+        {{"--finds", "3X20", empty}, "no board key"},
+        {{"--finds", "3x20", none}, "no database"},
     };
     for (const auto& c : cases) {
-        QProcess probe;
-        probe.start(QStringLiteral(STORE_PROBE), c.arguments);
-        ASSERT_TRUE(probe.waitForFinished(60000));
-        const QString err = QString::fromLocal8Bit(probe.readAllStandardError());
-        EXPECT_NE(probe.exitCode(), 0) << c.says;
-        EXPECT_TRUE(err.contains(QLatin1String(c.says))) << err.toStdString();
-        EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
-        EXPECT_TRUE(probe.readAllStandardOutput().isEmpty()) << c.says;
+        const TProbed probed = Probe(c.arguments);
+        EXPECT_NE(probed.Code, 0) << c.says;
+        EXPECT_NE(probed.Err.find(c.says), std::string::npos) << probed.Err;
+        EXPECT_EQ(std::count(probed.Err.begin(), probed.Err.end(), '\n'), 1) << probed.Err;
+        EXPECT_TRUE(probed.Out.empty()) << c.says;
     }
     // It made no database where there was none.
-    EXPECT_FALSE(QFileInfo::exists(QDir(empty).filePath(QStringLiteral("fivora.db"))));
-    EXPECT_FALSE(QFileInfo::exists(none));
+    EXPECT_FALSE(support::Exists(empty + "/fivora.db"));
+    EXPECT_FALSE(support::Exists(none));
 }

@@ -1,8 +1,6 @@
 // Board keys and the game's text columns: written, read back, and anything else refused.
 #include <gtest/gtest.h>
 
-#include <QString>
-
 #include "store/BoardKey.h"
 #include "store/GameText.h"
 #include "support/StoreFiles.h"
@@ -33,36 +31,36 @@ TEST(BoardKeyTest, EveryKindOfBoardHasOneKeyThatReadsBack)
         {pento::Rectangle(3, 3).With(0, 0, true), "3x3/0000000000000001"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(store::BoardKey(c.board), QLatin1String(c.key)) << c.key;
-        EXPECT_EQ(store::ParseBoardKey(QString::fromLatin1(c.key)), c.board) << c.key;
+        EXPECT_EQ(store::BoardKey(c.board), c.key) << c.key;
+        EXPECT_EQ(store::ParseBoardKey(c.key), c.board) << c.key;
     }
 }
 
 TEST(BoardKeyTest, TextThatIsNotAKeyAsWrittenIsRefused)
 {
-    const char16_t* const refused[] = {
-        u"",
-        u"6x10/",
-        u"6x10/0000000000000000",   // a rectangle is written without holes
-        u"8x8/0000001818000000 ",   // trailing space
-        u" 8x8",
-        u"8X8",
-        u"8x8/00000018180000AA",    // upper case
-        u"8x8/1818000000",          // short
-        u"8x8/00000000001818000000",
-        u"8x8/+000001818000000",
-        u"8x8/0x00001818000000",
-        u"06x10",
-        u"6x10\n",
-        u"21x3",
-        u"0x5",
-        u"9x9",                     // 81 squares
-        u"3x3/0000000000000200",    // a hole outside the board
-        u"\uFF16x10",               // a full-width digit
-        u"8x8/000000181800000g",
+    const char* const refused[] = {
+        "",
+        "6x10/",
+        "6x10/0000000000000000",   // a rectangle is written without holes
+        "8x8/0000001818000000 ",   // trailing space
+        " 8x8",
+        "8X8",
+        "8x8/00000018180000AA",    // upper case
+        "8x8/1818000000",          // short
+        "8x8/00000000001818000000",
+        "8x8/+000001818000000",
+        "8x8/0x00001818000000",
+        "06x10",
+        "6x10\n",
+        "21x3",
+        "0x5",
+        "9x9",                     // 81 squares
+        "3x3/0000000000000200",    // a hole outside the board
+        "\xEF\xBC\x96x10",               // a full-width digit
+        "8x8/000000181800000g",
     };
-    for (const char16_t* text : refused)
-        EXPECT_FALSE(store::ParseBoardKey(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString();
+    for (const char* text : refused)
+        EXPECT_FALSE(store::ParseBoardKey(text)) << text;
 }
 
 TEST(GameTextTest, StepsAndOrientationsReadBackAsWritten)
@@ -73,13 +71,12 @@ TEST(GameTextTest, StepsAndOrientationsReadBackAsWritten)
         {{0, 0, 1, 1}, {11, 7, 19, 19}, {10, 3, 0, 0}},
     };
     for (const auto& step : steps) {
-        const QString text = store::StepText(step);
-        EXPECT_FALSE(text.isNull());
-        EXPECT_EQ(store::ParseStep(text), step) << text.toStdString();
+        const std::string text = store::StepText(step);
+        EXPECT_EQ(store::ParseStep(text), step) << text;
     }
-    EXPECT_EQ(store::StepText(steps[2]), QLatin1String("0/0@1,1 11/7@19,19 10/3@0,0"));
+    EXPECT_EQ(store::StepText(steps[2]), "0/0@1,1 11/7@19,19 10/3@0,0");
     const std::array<int, pento::PieceCount> orientations{0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 3, 7};
-    EXPECT_EQ(store::OrientationsText(orientations), QLatin1String("012345670137"));
+    EXPECT_EQ(store::OrientationsText(orientations), "012345670137");
     EXPECT_EQ(store::ParseOrientations(store::OrientationsText(orientations)), orientations);
 }
 
@@ -91,9 +88,9 @@ TEST(GameTextTest, GarbageTextIsRefused)
                                  "0/0@0,0 1/0@0,0 2/0@0,0 3/0@0,0 4/0@0,0 5/0@0,0 6/0@0,0 7/0@0,0 8/0@0,0 "
                                  "9/0@0,0 10/0@0,0 11/0@0,0 0/0@0,0"};
     for (const char* text : steps)
-        EXPECT_FALSE(store::ParseStep(QString::fromLatin1(text))) << text;
+        EXPECT_FALSE(store::ParseStep(text)) << text;
     const char* const orientations[] = {"", "01234567012", "0123456701234", "01234567012x", "012345670128",
                                         "0123456701-1", " 12345670123"};
     for (const char* text : orientations)
-        EXPECT_FALSE(store::ParseOrientations(QString::fromLatin1(text))) << text;
+        EXPECT_FALSE(store::ParseOrientations(text)) << text;
 }

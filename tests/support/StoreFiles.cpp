@@ -1,86 +1,301 @@
-// Files and raw SQL for the store's tests.
+// Files, folders, child processes and raw SQL for the store's tests.
 #include "support/StoreFiles.h"
 
-#include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <atomic>
-#include <utility>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "store/GameText.h"
 
+extern char** environ;
+
 namespace support {
+
+namespace fs = std::filesystem;
+
+TTempDir::TTempDir()
+{
+    std::string pattern = (fs::temp_directory_path() / "fivora-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()))
+        path = pattern;
+}
+
+TTempDir::~TTempDir()
+{
+    if (path.empty())
+        return;
+    std::error_code error;
+    // A test may leave a folder it made unwritable.
+    for (auto it = fs::recursive_directory_iterator(path, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error))
+        if (it->is_directory(error))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
+    fs::remove_all(path, error);
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.flush();
+    return static_cast<bool>(file);
+}
+
+std::int64_t FileSize(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
+}
+
+std::vector<std::string> FileNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool MakeOld(const std::string& path, std::chrono::seconds age)
+{
+    std::error_code error;
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age, error);
+    return !error;
+}
 
 namespace {
 
-std::atomic<int> rawCount{0};
-
-// Runs f on a connection of its own to path, then removes the connection.
+// Runs f on a connection of its own to path, then closes it.
 template <typename F>
-auto WithConnection(const QString& path, F f)
+auto WithConnection(const std::string& path, bool keepWal, F f)
 {
-    const QString name = QStringLiteral("raw-%1").arg(++rawCount);
-    decltype(f(std::declval<QSqlDatabase&>())) result;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        result = f(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    sqlite3* db = nullptr;
+    const bool open = sqlite3_open(path.c_str(), &db) == SQLITE_OK;
+    if (open && keepWal)
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    auto result = f(open ? db : nullptr);
+    sqlite3_close(db);
     return result;
+}
+
+template <typename T, typename Read>
+std::optional<T> RawValue(const std::string& path, const std::string& sql, Read read)
+{
+    return WithConnection(path, false, [&](sqlite3* db) -> std::optional<T> {
+        sqlite3_stmt* statement = nullptr;
+        if (!db || sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            return std::nullopt;
+        std::optional<T> value;
+        if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) != SQLITE_NULL)
+            value = read(statement);
+        sqlite3_finalize(statement);
+        return value;
+    });
 }
 
 }  // namespace
 
-QByteArray FileBytes(const QString& path)
+std::string RawSql(const std::string& path, const std::vector<std::string>& statements, bool keepWal)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
-}
-
-QString RawSql(const QString& path, const QStringList& statements)
-{
-    return WithConnection(path, [&](QSqlDatabase& db) -> QString {
-        if (!db.open())
-            return db.lastError().text();
-        QSqlQuery query(db);
-        for (const QString& sql : statements)
-            if (!query.exec(sql))
-                return sql + QStringLiteral(": ") + query.lastError().text();
+    return WithConnection(path, keepWal, [&](sqlite3* db) -> std::string {
+        if (!db)
+            return "cannot open " + path;
+        for (const std::string& sql : statements) {
+            char* message = nullptr;
+            if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+                const std::string error = sql + ": " + (message ? message : "?");
+                sqlite3_free(message);
+                return error;
+            }
+        }
         return {};
     });
 }
 
-QVariant RawValue(const QString& path, const QString& sql)
+std::optional<std::int64_t> RawInteger(const std::string& path, const std::string& sql)
 {
-    return WithConnection(path, [&](QSqlDatabase& db) -> QVariant {
-        if (!db.open())
-            return {};
-        QSqlQuery query(db);
-        if (!query.exec(sql) || !query.next())
-            return {};
-        return query.value(0);
+    return RawValue<std::int64_t>(path, sql, [](sqlite3_stmt* s) { return sqlite3_column_int64(s, 0); });
+}
+
+std::optional<std::string> RawText(const std::string& path, const std::string& sql)
+{
+    return RawValue<std::string>(path, sql, [](sqlite3_stmt* s) {
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                           static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
     });
 }
 
-bool IsBrokenName(const QString& folder, const QString& name, int n)
+bool DamagePage(const std::string& path, std::int64_t page, int pageSize)
 {
-    const QString suffix = n == 1 ? QString() : QStringLiteral("-%1").arg(n);
-    for (const QDate day : {QDate::currentDate(), QDate::currentDate().addDays(-1)})
-        if (name == QDir(folder).filePath(QStringLiteral("fivora.db.broken-") + day.toString(Qt::ISODate) + suffix))
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!file || page < 1)
+        return false;
+    const std::int64_t start = (page - 1) * pageSize;
+    std::string garbage(static_cast<std::size_t>(pageSize), '\0');
+    for (int i = 0; i < pageSize; ++i)
+        garbage[static_cast<std::size_t>(i)] = static_cast<char>((start + i) * 31);
+    file.seekp(start);
+    file.write(garbage.data(), pageSize);
+    file.flush();
+    return static_cast<bool>(file);
+}
+
+bool IsBrokenName(const std::string& folder, const std::string& name, int n)
+{
+    const std::string suffix = n == 1 ? std::string() : "-" + std::to_string(n);
+    const std::time_t now = std::time(nullptr);
+    for (const std::time_t at : {now, now - 24 * 3600}) {
+        std::tm local{};
+        localtime_r(&at, &local);
+        char day[40];
+        std::snprintf(day, sizeof day, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+        if (name == folder + "/fivora.db.broken-" + day + suffix)
             return true;
+    }
     return false;
+}
+
+TChild::TChild(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::string errors = (fs::temp_directory_path() / "fivora-child-XXXXXX").string();
+    const int errorFd = mkstemp(errors.data());
+    if (errorFd < 0)
+        return;
+    errorFile = errors;
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+        close(errorFd);
+        return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
+    std::vector<char*> argv;
+    std::string name = program;
+    argv.push_back(name.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& a : copies)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t spawned = -1;
+    if (posix_spawn(&spawned, program.c_str(), &actions, nullptr, argv.data(), environ) == 0)
+        pid = spawned;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    close(errorFd);
+    out = pipeFds[0];
+}
+
+TChild::~TChild()
+{
+    if (pid > 0 && !ended) {
+        Kill();
+        Wait();
+    }
+    if (out >= 0)
+        close(out);
+    if (!errorFile.empty())
+        unlink(errorFile.c_str());
+}
+
+bool TChild::Fill(std::chrono::milliseconds timeout)
+{
+    if (out < 0)
+        return false;
+    pollfd p{out, POLLIN, 0};
+    const int ready = poll(&p, 1, static_cast<int>(timeout.count()));
+    if (ready <= 0)
+        return false;
+    char chunk[4096];
+    const ssize_t n = read(out, chunk, sizeof chunk);
+    if (n <= 0) {
+        close(out);
+        out = -1;
+        return false;
+    }
+    buffer.append(chunk, static_cast<std::size_t>(n));
+    return true;
+}
+
+std::optional<std::string> TChild::ReadLine(std::chrono::milliseconds timeout)
+{
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const std::size_t end = buffer.find('\n');
+        if (end != std::string::npos) {
+            std::string line = buffer.substr(0, end);
+            buffer.erase(0, end + 1);
+            return line;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (out < 0 || left.count() <= 0)
+            return std::nullopt;
+        Fill(left);
+    }
+}
+
+std::string TChild::ReadAll()
+{
+    while (out >= 0)
+        Fill(std::chrono::seconds(120));
+    std::string all;
+    all.swap(buffer);
+    return all;
+}
+
+std::string TChild::Errors()
+{
+    return FileBytes(errorFile);
+}
+
+void TChild::Kill()
+{
+    if (pid > 0 && !ended)
+        kill(pid, SIGKILL);
+}
+
+std::optional<int> TChild::Wait()
+{
+    if (pid <= 0)
+        return std::nullopt;
+    if (!ended) {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        ended = true;
+        if (WIFEXITED(status))
+            exitCode = WEXITSTATUS(status);
+    }
+    return exitCode;
 }
 
 }  // namespace support
@@ -89,7 +304,7 @@ namespace store {
 
 void PrintTo(TOpenResult result, std::ostream* out)
 {
-    const char* const names[] = {"Ready", "Created", "SetAside", "CannotWrite"};
+    const char* const names[] = {"Ready", "Created", "SetAside", "CannotWrite", "Newer"};
     *out << names[static_cast<int>(result)];
 }
 
@@ -99,10 +314,10 @@ namespace pento {
 
 void PrintTo(const TGameState& s, std::ostream* out)
 {
-    *out << "{" << store::BoardKey(s.Board).toStdString() << (s.ChoosingHoles ? " choosing" : "") << ", step "
-         << s.Step << " of " << s.Steps.size();
+    *out << "{" << store::BoardKey(s.Board) << (s.ChoosingHoles ? " choosing" : "") << ", step " << s.Step << " of "
+         << s.Steps.size();
     if (s.Step >= 0 && s.Step < static_cast<int>(s.Steps.size()))
-        *out << " [" << store::StepText(s.Steps[static_cast<std::size_t>(s.Step)]).toStdString() << "]";
+        *out << " [" << store::StepText(s.Steps[static_cast<std::size_t>(s.Step)]) << "]";
     *out << ", helped " << s.Helped << ", locked " << s.Locked << ", " << s.ElapsedMs << " ms}";
 }
 

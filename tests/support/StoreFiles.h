@@ -1,33 +1,89 @@
-// Files and hand-made SQL for the store's tests: the bytes of a file, a database edited behind the store's back.
+// Files, folders, child processes and hand-made SQL for the store's tests: a database edited behind the store's back.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
-#include <QVariant>
-
+#include <chrono>
+#include <cstdint>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "pento/GameState.h"
 #include "store/Store.h"
 
 namespace support {
 
+// A new empty folder under the system's temporary folder, removed with
+// everything in it when this goes.
+class TTempDir {
+public:
+    TTempDir();
+    ~TTempDir();
+    TTempDir(const TTempDir&) = delete;
+    TTempDir& operator=(const TTempDir&) = delete;
+    const std::string& Path() const { return path; }
+    // path/name.
+    std::string File(const std::string& name) const { return path + '/' + name; }
+
+private:
+    std::string path;
+};
+
+// Whether anything, a dangling link too, has the name.
+bool Exists(const std::string& path);
 // The whole file; empty for none.
-QByteArray FileBytes(const QString& path);
-bool WriteBytes(const QString& path, const QByteArray& bytes);
+std::string FileBytes(const std::string& path);
+bool WriteBytes(const std::string& path, const std::string& bytes);
+std::int64_t FileSize(const std::string& path);
+// The names in a folder, sorted; none for no folder.
+std::vector<std::string> FileNames(const std::string& folder);
+// Sets a file's modification time to that long ago.
+bool MakeOld(const std::string& path, std::chrono::seconds age);
 
 // Runs the statements, in order, on the database file through a connection
 // of its own, closed after (the last connection to close folds the WAL
-// into the file). The first error, or an empty string.
-QString RawSql(const QString& path, const QStringList& statements);
-// The first column of the first row sql gives; an invalid value on an
-// error or no row.
-QVariant RawValue(const QString& path, const QString& sql);
+// into the file, unless keepWal). The first error, or an empty string.
+std::string RawSql(const std::string& path, const std::vector<std::string>& statements, bool keepWal = false);
+// The first column of the first row sql gives; none on an error or no row.
+std::optional<std::int64_t> RawInteger(const std::string& path, const std::string& sql);
+std::optional<std::string> RawText(const std::string& path, const std::string& sql);
+// Overwrites one page of the file (numbered from 1, as SQLite does) with
+// bytes no page has.
+bool DamagePage(const std::string& path, std::int64_t page, int pageSize = 4096);
 
 // Whether name is folder/fivora.db.broken-<day>[-n], the day being today
 // or the day before (a test running over midnight).
-bool IsBrokenName(const QString& folder, const QString& name, int n = 1);
+bool IsBrokenName(const std::string& folder, const std::string& name, int n = 1);
+
+// Another program, its standard output read line by line.
+class TChild {
+public:
+    // Starts program with the arguments; Started() says whether it did.
+    TChild(const std::string& program, const std::vector<std::string>& arguments);
+    ~TChild();
+    TChild(const TChild&) = delete;
+    TChild& operator=(const TChild&) = delete;
+    bool Started() const { return pid > 0; }
+    // The next whole line of its output, without the line end, waiting for
+    // it; none once the child has closed its output with no line left.
+    std::optional<std::string> ReadLine(std::chrono::milliseconds timeout = std::chrono::seconds(120));
+    // Whatever output is left, once the child has closed it.
+    std::string ReadAll();
+    // What it wrote on standard error, once it has ended.
+    std::string Errors();
+    void Kill();
+    // Waits for its end: the exit code, or none when a signal ended it.
+    std::optional<int> Wait();
+
+private:
+    bool Fill(std::chrono::milliseconds timeout);
+    int pid = -1;
+    int out = -1;
+    std::string buffer;
+    bool ended = false;
+    std::optional<int> exitCode;
+    std::string errorFile;
+};
 
 }  // namespace support
 

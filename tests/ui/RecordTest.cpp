@@ -102,7 +102,7 @@ void TRecordTest::findsAreNewOnceThenFoundBefore()
 void TRecordTest::solutionsFoundWindow()
 {
     QTRY_VERIFY(form->Store);
-    const QDateTime at = QDateTime::currentDateTimeUtc();
+    const std::int64_t at = QDateTime::currentMSecsSinceEpoch();
     for (int number : {700, 3, 42})
         QVERIFY(form->Store->RecordSolved({pento::Board5x12, number, at, 200'000 + number * 1000, false}));
     QVERIFY(form->Store->RecordSolved({pento::Board5x12, 9, at, 1000, true}));
@@ -171,7 +171,7 @@ void TRecordTest::anUnreadableFileIsKeptAside()
     // The game goes on and is saved in a new file.
     QCOMPARE(Play(again.get(), "p0/0@8,2"), QString());
     QVERIFY(again->Store->Writable());
-    store::TStore other(folder);
+    store::TStore other(QFile::encodeName(folder).toStdString());
     other.Open();
     QVERIFY(other.LoadGame().Game);
 }

@@ -1,0 +1,61 @@
+// What opening the store shares between its parts: the schema and its versions, the game's rows, and copying rows out of a damaged file; private to src/store.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "store/StoreData.h"
+
+namespace store {
+
+// "FIVO": tells our database from another program's SQLite file.
+constexpr std::int64_t ApplicationId = 0x4649564F;
+
+// The version this build writes.
+int LatestVersion();
+// Makes the schema of a version in an empty database, inside the caller's
+// transaction: the first version's tables, then each migration in turn.
+bool BuildSchema(TDb& db, int version);
+// Takes the database from version `from` to from + 1, inside the caller's transaction.
+bool Migrate(TDb& db, int from);
+
+// A table, index, view or trigger as sqlite_schema has it.
+struct TSchemaObject {
+    std::string Type;
+    std::string Name;
+    std::string Sql;
+};
+// The objects the database's schema made (none of SQLite's own); false on an error.
+bool SchemaObjects(TDb& db, std::vector<TSchemaObject>& objects);
+// The tables whose rows are the game and the record; any other object of
+// the schema can be made again without losing either.
+bool IsCoreTable(const std::string& name);
+
+// Makes the named objects again as the version's schema has them, keeping
+// the rows of a table that fit; inside the caller's transaction.
+bool Rebuild(TDb& db, int version, const std::vector<std::string>& names);
+
+// Copies the columns of every row of one table into another, row by row:
+// a row that cannot be read or written is passed over, and reading goes on
+// after damage as far as it can. Readable is false when the table could not
+// be read at all; Lost when any row was passed over.
+struct TCopied {
+    bool Readable = false;
+    bool Lost = false;
+};
+TCopied CopyRows(TDb& from, const std::string& fromTable, TDb& to, const std::string& toTable,
+                 const std::vector<std::string>& columns);
+
+// The saved game's rows read as a state; a state that is no game is Garbage.
+enum class TFound { None, Game, Garbage };
+struct TGameRead {
+    TFound Found = TFound::None;
+    pento::TGameState State;
+};
+// Inside the caller's read transaction; none on an SQL error.
+std::optional<TGameRead> ReadGameRows(TDb& db);
+// Writes the state inside the caller's transaction: against old, only what
+// differs from it; without, the whole game.
+bool WriteGameRows(TDb& db, const pento::TGameState& state, const pento::TGameState* old);
+
+}  // namespace store

@@ -1,0 +1,241 @@
+// The database's format by version: the first version's tables, one migration a version after it, and objects made again when they are missing or strange.
+#include <sqlite3.h>
+
+#include <iterator>
+#include <limits>
+#include <set>
+
+#include "store/StoreOpen.h"
+
+namespace store {
+
+namespace {
+
+// The first format, exactly as the first release made it: a file of any
+// version is checked against these texts and the migrations after them.
+const char* const Version1[] = {
+    // The game in progress, in one row; its history in step, one row a step
+    // numbered from 0. steps is their count, so that a missing row shows.
+    "CREATE TABLE game (id INTEGER PRIMARY KEY CHECK (id = 1), board TEXT NOT NULL, choosing INTEGER NOT NULL,"
+    " step INTEGER NOT NULL, steps INTEGER NOT NULL, orientations TEXT NOT NULL, helped INTEGER NOT NULL,"
+    " locked INTEGER NOT NULL, elapsed_ms INTEGER NOT NULL, saved_at INTEGER NOT NULL,"
+    // The challenge on the board, and the day of a daily one; empty for any other game.
+    " challenge TEXT NOT NULL, daily TEXT NOT NULL) STRICT",
+    "CREATE TABLE step (number INTEGER PRIMARY KEY, pieces TEXT NOT NULL) STRICT",
+    // Every completion, by board key; at is milliseconds since 1970 UTC.
+    "CREATE TABLE solved (id INTEGER PRIMARY KEY, board TEXT NOT NULL, number INTEGER NOT NULL,"
+    " at INTEGER NOT NULL, ms INTEGER NOT NULL, helped INTEGER NOT NULL) STRICT",
+    // Covers what tells a completion from a bad row, so that counting reads no table row.
+    "CREATE INDEX solved_by_board ON solved (board, number, ms, helped)",
+    // Every challenge completed; daily is the day, YYYY-MM-DD, of a daily one.
+    "CREATE TABLE challenge (id INTEGER PRIMARY KEY, code TEXT NOT NULL, at INTEGER NOT NULL,"
+    " ms INTEGER NOT NULL, helped INTEGER NOT NULL, daily TEXT) STRICT",
+    "CREATE INDEX challenge_by_daily ON challenge (daily)",
+    "CREATE TABLE setting (key TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT",
+};
+
+// Version 2: the window keeps every preference in the database.
+bool SettingsBecomePreferences(TDb& db)
+{
+    return db.Exec("CREATE TABLE preference (key TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT") &&
+           db.Exec("INSERT INTO preference (key, value) SELECT key, value FROM setting") &&
+           db.Exec("DROP TABLE setting");
+}
+
+using TMigration = bool (*)(TDb&);
+
+// Migrations[i] takes a file from version i + 1 to i + 2: a new version is
+// one more function here, and the schema of a new file follows from it.
+const TMigration Migrations[] = {
+    SettingsBecomePreferences,
+};
+
+std::string Quoted(const std::string& name)
+{
+    std::string text = "\"";
+    for (const char c : name)
+        text += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return text + '"';
+}
+
+// The columns of a table, none when it has none or cannot be read.
+std::vector<std::string> Columns(TDb& db, const std::string& table)
+{
+    std::vector<std::string> columns;
+    TRows rows = db.QueryOnce("SELECT name FROM pragma_table_info(?)", {table});
+    while (rows.Next())
+        if (const auto name = rows.Text(0))
+            columns.push_back(*name);
+    return columns;
+}
+
+}  // namespace
+
+int LatestVersion()
+{
+    return 1 + static_cast<int>(std::size(Migrations));
+}
+
+int SchemaVersion()
+{
+    return LatestVersion();
+}
+
+bool BuildSchema(TDb& db, int version)
+{
+    for (const char* sql : Version1)
+        if (!db.Exec(sql))
+            return false;
+    for (int from = 1; from < version; ++from)
+        if (!Migrate(db, from))
+            return false;
+    return true;
+}
+
+bool Migrate(TDb& db, int from)
+{
+    return from >= 1 && from < LatestVersion() && Migrations[from - 1](db);
+}
+
+bool SchemaObjects(TDb& db, std::vector<TSchemaObject>& objects)
+{
+    objects.clear();
+    TRows rows = db.Query("SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite!_%' ESCAPE '!'");
+    while (rows.Next())
+        objects.push_back({rows.Text(0).value_or(""), rows.Text(1).value_or(""), rows.Text(2).value_or("")});
+    return !rows.Failed();
+}
+
+bool IsCoreTable(const std::string& name)
+{
+    return name == "game" || name == "step" || name == "solved" || name == "challenge";
+}
+
+bool Rebuild(TDb& db, int version, const std::vector<std::string>& names)
+{
+    TDb reference;
+    if (!reference.Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) || !BuildSchema(reference, version))
+        return false;
+    std::vector<TSchemaObject> wanted, present;
+    if (!SchemaObjects(reference, wanted) || !SchemaObjects(db, present))
+        return false;
+    const std::set<std::string> rebuilt(names.begin(), names.end());
+    // Tables first: dropping a strange one drops its indexes too.
+    for (const bool tables : {true, false}) {
+        for (const TSchemaObject& object : wanted) {
+            if (!rebuilt.count(object.Name) || (object.Type == "table") != tables)
+                continue;
+            const TSchemaObject* old = nullptr;
+            for (const TSchemaObject& p : present)
+                if (p.Name == object.Name)
+                    old = &p;
+            const std::string kept = "fivora_rebuilt_" + object.Name;
+            bool ok = true;
+            if (old && old->Type == "table" && tables)
+                ok = db.ExecOnce("ALTER TABLE " + Quoted(object.Name) + " RENAME TO " + Quoted(kept));
+            else if (old)
+                ok = db.ExecOnce("DROP " + old->Type + " IF EXISTS " + Quoted(object.Name));
+            if (!ok || !db.ExecOnce(object.Sql))
+                return false;
+            if (old && old->Type == "table" && tables) {
+                // The columns both have; rows that do not fit the table's types are left out.
+                const std::vector<std::string> oldColumns = Columns(db, kept);
+                std::vector<std::string> common;
+                for (const std::string& column : Columns(db, object.Name))
+                    for (const std::string& o : oldColumns)
+                        if (o == column)
+                            common.push_back(column);
+                if (!common.empty())
+                    CopyRows(db, kept, db, object.Name, common);
+                if (!db.ExecOnce("DROP TABLE " + Quoted(kept)))
+                    return false;
+            }
+        }
+        // Objects made anew may have been dropped along with a table.
+        if (tables && !SchemaObjects(db, present))
+            return false;
+    }
+    return true;
+}
+
+TCopied CopyRows(TDb& from, const std::string& fromTable, TDb& to, const std::string& toTable,
+                 const std::vector<std::string>& columns)
+{
+    std::string list, marks;
+    for (const std::string& column : columns) {
+        list += (list.empty() ? "" : ", ") + Quoted(column);
+        marks += marks.empty() ? "?" : ", ?";
+    }
+    TCopied copied;
+    TRows select = from.QueryOnce("SELECT rowid, " + list + " FROM " + Quoted(fromTable) +
+                                  " WHERE rowid >= ? ORDER BY rowid");
+    TRows insert = to.QueryOnce("INSERT OR IGNORE INTO " + Quoted(toTable) + " (" + list + ") VALUES (" + marks + ")");
+    sqlite3_stmt* const read = select.Statement();
+    sqlite3_stmt* const write = insert.Statement();
+    if (!read || !write) {
+        copied.Lost = true;
+        return copied;
+    }
+    copied.Readable = true;
+    const int count = static_cast<int>(columns.size());
+    // What reading from a rowid on gives: a row, the end, or damage.
+    enum class TProbe { Row, Done, Error };
+    const auto probe = [&](sqlite3_int64 rowid) {
+        sqlite3_reset(read);
+        sqlite3_bind_int64(read, 1, rowid);
+        const int code = sqlite3_step(read);
+        sqlite3_reset(read);
+        return code == SQLITE_ROW ? TProbe::Row : code == SQLITE_DONE ? TProbe::Done : TProbe::Error;
+    };
+    constexpr sqlite3_int64 Highest = std::numeric_limits<sqlite3_int64>::max();
+    sqlite3_int64 next = std::numeric_limits<sqlite3_int64>::min();
+    for (int damage = 0;;) {
+        sqlite3_reset(read);
+        sqlite3_bind_int64(read, 1, next);
+        int code = SQLITE_DONE;
+        bool last = false;
+        while (!last && (code = sqlite3_step(read)) == SQLITE_ROW) {
+            const sqlite3_int64 rowid = sqlite3_column_int64(read, 0);
+            for (int i = 0; i < count; ++i)
+                sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i + 1));
+            if (sqlite3_step(write) != SQLITE_DONE || sqlite3_changes(to.Handle()) == 0)
+                copied.Lost = true;
+            sqlite3_reset(write);
+            last = rowid == Highest;
+            next = rowid + (last ? 0 : 1);
+        }
+        sqlite3_reset(read);
+        if (last || code == SQLITE_DONE)
+            break;
+        copied.Lost = true;
+        if (++damage > 100)
+            break;
+        // Past the damage: jumps that double find a rowid from which rows
+        // read again, then halving comes back to the first such rowid.
+        sqlite3_int64 bad = next, good = next;
+        bool found = false;
+        for (sqlite3_int64 jump = 1; jump > 0 && bad <= Highest - jump; jump *= 2) {
+            const TProbe p = probe(bad + jump);
+            if (p != TProbe::Error) {
+                good = bad + jump;
+                found = true;
+                break;
+            }
+            bad += jump;
+            if (jump > Highest / 2)
+                break;
+        }
+        if (!found)
+            break;
+        while (good - bad > 1) {
+            const sqlite3_int64 middle = bad + (good - bad) / 2;
+            (probe(middle) == TProbe::Error ? bad : good) = middle;
+        }
+        if (probe(good) != TProbe::Row)
+            break;
+        next = good;
+    }
+    return copied;
+}
+
+}  // namespace store
