@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,9 @@ public:
     bool RecordChallenge(const TChallengeSolve& solve);
     // The distinct challenge codes completed.
     int ChallengesSolved() const;
+    std::set<std::string> ChallengeCodes() const;
+    // The days (YYYY-MM-DD) on which a daily challenge was completed.
+    std::set<std::string> DailyDays() const;
     // The days in a row, ending today (or yesterday while today has none),
     // on which a daily challenge was completed; today as YYYY-MM-DD.
     int DailyStreak(const std::string& today) const;
@@ -146,6 +150,10 @@ public:
 private:
     std::unique_ptr<TStoreData> data;
 };
+
+// The days in a row, ending today (or yesterday while today has none), among
+// days as YYYY-MM-DD; days after today and text that is no day count for nothing.
+int Streak(const std::set<std::string>& days, const std::string& today);
 
 // The schema version this build writes (PRAGMA user_version).
 int SchemaVersion();

@@ -140,23 +140,51 @@ int TStore::ChallengesSolved() const
     return count.Next() ? static_cast<int>(count.Integer(0).value_or(0)) : 0;
 }
 
-int TStore::DailyStreak(const std::string& today) const
+std::set<std::string> TStore::ChallengeCodes() const
 {
     TStoreData& d = *data;
-    const std::optional<std::int64_t> todayNumber = DayOf(today);
-    if (!d.Readable || !todayNumber)
-        return 0;
-    TRows rows = d.Db.Query("SELECT DISTINCT daily FROM challenge WHERE daily IS NOT NULL AND daily <= ?", {today});
-    std::set<std::int64_t> days;
+    std::set<std::string> codes;
+    if (!d.Readable)
+        return codes;
+    TRows rows = d.Db.Query("SELECT DISTINCT code FROM challenge WHERE code <> ''");
     while (rows.Next())
-        if (const std::optional<std::string> text = rows.Text(0))
-            if (const std::optional<std::int64_t> day = DayOf(*text))
-                days.insert(*day);
+        if (std::optional<std::string> code = rows.Text(0))
+            codes.insert(std::move(*code));
+    return codes;
+}
+
+std::set<std::string> TStore::DailyDays() const
+{
+    TStoreData& d = *data;
+    std::set<std::string> days;
+    if (!d.Readable)
+        return days;
+    TRows rows = d.Db.Query("SELECT DISTINCT daily FROM challenge WHERE daily IS NOT NULL");
+    while (rows.Next())
+        if (std::optional<std::string> day = rows.Text(0))
+            days.insert(std::move(*day));
+    return days;
+}
+
+int TStore::DailyStreak(const std::string& today) const
+{
+    return data->Readable ? Streak(DailyDays(), today) : 0;
+}
+
+int Streak(const std::set<std::string>& days, const std::string& today)
+{
+    const std::optional<std::int64_t> todayNumber = DayOf(today);
+    if (!todayNumber)
+        return 0;
+    std::set<std::int64_t> numbers;
+    for (const std::string& text : days)
+        if (const std::optional<std::int64_t> day = DayOf(text); day && *day <= *todayNumber)
+            numbers.insert(*day);
     std::int64_t day = *todayNumber;
-    if (!days.count(day))
+    if (!numbers.count(day))
         --day;
     int streak = 0;
-    while (days.count(day)) {
+    while (numbers.count(day)) {
         ++streak;
         --day;
     }

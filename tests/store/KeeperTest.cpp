@@ -1,0 +1,155 @@
+// Writes that wait for a lock, a newer file never written, and an end that does not hang.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <chrono>
+#include <thread>
+
+#include <sqlite3.h>
+
+#include "store/Keeper.h"
+#include "support/ScriptedGame.h"
+#include "support/StoreFiles.h"
+
+using namespace std::chrono_literals;
+using store::TKeeper;
+
+namespace {
+
+// Holds the database's write lock, as a backup or a stuck second program would.
+class TLockHolder {
+public:
+    explicit TLockHolder(const std::string& path)
+    {
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    }
+    ~TLockHolder() { Release(); }
+    void Release()
+    {
+        if (!db)
+            return;
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        db = nullptr;
+    }
+
+private:
+    sqlite3* db = nullptr;
+};
+
+// Waits for what a thread does, for at most a generous while.
+template <typename F>
+bool Eventually(F done)
+{
+    for (int i = 0; i < 1000 && !done(); ++i)
+        std::this_thread::sleep_for(10ms);
+    return done();
+}
+
+store::TSolve Find(int number, std::int64_t ms = 60000)
+{
+    return {pento::Board6x10, number, 1'800'000'000'000, ms, false};
+}
+
+}  // namespace
+
+TEST(KeeperTest, WritesWaitForTheLockAndAreAllMadeWhenItGoes)
+{
+    support::TTempDir folder;
+    std::atomic<int> told{0};
+    TKeeper keeper(folder.Path(), [&] { ++told; });
+    keeper.RetryWait = 20ms;
+    ASSERT_EQ(keeper.Open().Result, store::TOpenResult::Created);
+
+    TLockHolder holder(keeper.Path());
+    support::TScriptedGame game(pento::Board6x10, 3);
+    pento::TGameState last;
+    for (int i = 0; i < 30; ++i) {
+        last = game.Next();
+        keeper.SaveGame(last);
+    }
+    // Answered at once, from the record and what waits.
+    const auto first = keeper.RecordSolved(Find(5));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->New);
+    EXPECT_EQ(first->Found, 1);
+    const auto again = keeper.RecordSolved(Find(5, 30000));
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->New);
+    EXPECT_EQ(keeper.RecordSolved(Find(9))->Found, 2);
+    keeper.RecordChallenge({"6x10-easy-5", 1'800'000'000'000, 1000, false, "2026-12-16"});
+    keeper.SetPreference("language", "fr");
+    EXPECT_TRUE(Eventually([&] { return keeper.Stalled(); }));
+    EXPECT_EQ(keeper.Why(), store::TWriteError::Busy);
+    EXPECT_EQ(keeper.Finds(pento::Board6x10).size(), 2u);
+    EXPECT_EQ(keeper.BestTime(pento::Board6x10)->Ms, 30000);
+    EXPECT_EQ(keeper.DailyStreak("2026-12-16"), 1);
+    EXPECT_EQ(keeper.Preference("language"), "fr");
+
+    holder.Release();
+    ASSERT_TRUE(keeper.Flush(10s));
+    EXPECT_TRUE(Eventually([&] { return !keeper.Stalled(); }));
+    EXPECT_GE(told.load(), 2);
+
+    // All of it in the file, the newest game among the games.
+    store::TStore fresh(folder.Path());
+    ASSERT_EQ(fresh.Open().Result, store::TOpenResult::Ready);
+    EXPECT_EQ(fresh.LoadGame().Game, last);
+    const auto finds = fresh.Finds(pento::Board6x10);
+    ASSERT_EQ(finds.size(), 2u);
+    EXPECT_EQ(finds[0].Number, 5);
+    EXPECT_EQ(finds[1].Number, 9);
+    EXPECT_EQ(fresh.BestTime(pento::Board6x10)->Ms, 30000);
+    EXPECT_EQ(fresh.ChallengesSolved(), 1);
+    EXPECT_EQ(fresh.Preference("language"), "fr");
+}
+
+TEST(KeeperTest, ANewerFileIsReadAndNeverWritten)
+{
+    support::TTempDir folder;
+    {
+        store::TStore s(folder.Path());
+        ASSERT_EQ(s.Open().Result, store::TOpenResult::Created);
+        ASSERT_TRUE(s.RecordSolved(Find(4)));
+    }
+    const std::string path = folder.Path() + "/fivora.db";
+    ASSERT_EQ(support::RawSql(path, {"PRAGMA user_version = 99"}), "");
+    const auto bytes = support::FileBytes(path);
+
+    TKeeper keeper(folder.Path());
+    EXPECT_EQ(keeper.Open().Result, store::TOpenResult::Newer);
+    EXPECT_FALSE(keeper.Writing());
+    EXPECT_EQ(keeper.Finds(pento::Board6x10).size(), 1u);
+    EXPECT_FALSE(keeper.RecordSolved(Find(7)));
+    keeper.SaveGame(pento::TGameState{});
+    keeper.SetPreference("language", "de");
+    EXPECT_TRUE(keeper.Flush(1s));
+    EXPECT_EQ(support::FileBytes(path), bytes);
+}
+
+TEST(KeeperTest, TheEndWaitsOnlySoLongForALockAndLosesNothingMade)
+{
+    support::TTempDir folder;
+    // Made after the keeper and let go after it is gone.
+    std::optional<TLockHolder> holder;
+    {
+        TKeeper keeper(folder.Path());
+        keeper.RetryWait = 20ms;
+        keeper.CloseWait = 200ms;
+        ASSERT_EQ(keeper.Open().Result, store::TOpenResult::Created);
+        keeper.RecordSolved(Find(1));
+        ASSERT_TRUE(keeper.Flush(10s));
+        holder.emplace(keeper.Path());
+        keeper.RecordSolved(Find(2));
+        EXPECT_TRUE(Eventually([&] { return keeper.Stalled(); }));
+        // The keeper goes while the lock is still held.
+    }
+    holder.reset();
+    store::TStore fresh(folder.Path());
+    ASSERT_EQ(fresh.Open().Result, store::TOpenResult::Ready);
+    EXPECT_EQ(fresh.Integrity(), "ok");
+    ASSERT_EQ(fresh.Finds(pento::Board6x10).size(), 1u);
+    EXPECT_EQ(fresh.Finds(pento::Board6x10)[0].Number, 1);
+}
