@@ -28,7 +28,6 @@
 #include <QTimer>
 
 #include "store/Store.h"
-#include "ui/ClientArea.h"
 #include "ui/Dialogs.h"
 #include "ui/FormPorts.h"
 #include "ui/Language.h"
@@ -123,7 +122,7 @@ TFormPento::TFormPento(QWidget* owner)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setFocusPolicy(Qt::NoFocus);
-    client = new TClientArea(this);
+    client = new TClientArea(this, *this);
     scroll->setWidget(client);
     setCentralWidget(scroll);
     BuildMenu();
@@ -164,7 +163,7 @@ TFormPento::TFormPento(QWidget* owner)
     WordDropZone();
 
     // Above the board and the label, under the bars.
-    carriedLayer = new TCarriedLayer(client, this);
+    carriedLayer = new TCarriedLayer(client, *this);
     carriedLayer->setGeometry(client->rect());
     ToolBar->raise();
     StatusBar->raise();

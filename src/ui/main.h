@@ -17,6 +17,7 @@
 
 #include "pento/Game.h"
 #include "play/Session.h"
+#include "ui/ClientArea.h"
 #include "ui/ToolButton.h"
 
 namespace store {
@@ -28,14 +29,13 @@ class QMenu;
 class TDlgSolutions;
 class QSettings;
 class QTimer;
-class TCarriedLayer;
 class TDlgHowToPlay;
 class TTableBuilder;
 class TFormPorts;
 
 // The window owns a session; each handler turns one Qt event into one
 // command of it and shows the change the command reports.
-class TFormPento final : public QMainWindow {
+class TFormPento final : public QMainWindow, public TClientEvents {
     Q_OBJECT
     // What the session asks of the outside, made before it.
     std::unique_ptr<TFormPorts> ports;
@@ -49,19 +49,16 @@ public:
     static TFormPento* CreateForm();
 
     void FormCreate(QObject* Sender);
-    // Paints the part `dirty` of the client area: the board frame and the
-    // pieces on the board.
-    void FormPaint(QPainter& painter, const QRect& dirty);
-    // Paints the carried piece, over everything else in the client area.
-    void PaintCarriedLayer(QPainter& painter);
+    void FormPaint(QPainter& painter, const QRect& dirty) override;
+    void PaintCarriedLayer(QPainter& painter) override;
     void FormCloseQuery(QObject* Sender, bool& CanClose);
     void FormClose(QObject* Sender);
 
     void ToolButtonClick(QObject* Sender);
     void ToolButtonMouseMove(QObject* Sender);
-    void FormMouseDown(QObject* Sender, pento::TMouseButton Button, bool DoubleClick, int X, int Y);
-    void FormMouseMove(QObject* Sender, int X, int Y);
-    void FormKeyDown(QObject* Sender, int Key, pento::TShiftState Shift);
+    void FormMouseDown(QObject* Sender, pento::TMouseButton Button, bool DoubleClick, int X, int Y) override;
+    void FormMouseMove(QObject* Sender, int X, int Y) override;
+    void FormKeyDown(QObject* Sender, int Key, pento::TShiftState Shift) override;
     void Rotate1Click(QObject* Sender);
     void Flip1Click(QObject* Sender);
     void Remove1Click(QObject* Sender);
@@ -104,7 +101,7 @@ public:
     TToolButton* PieceButton(int index) const { return ToolBar->Components(ButtonNumber(index)); }
     // Keeps the toolbar along the client area's top edge and the status bar
     // along its bottom edge.
-    void LayOutBars();
+    void LayOutBars() override;
 
     // Components, by the names the form description gives them.
     QMenuBar* MainMenu1 = nullptr;
