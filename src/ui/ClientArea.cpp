@@ -6,8 +6,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "ui/main.h"
-
 using pento::TMouseButton;
 
 namespace {
@@ -32,7 +30,7 @@ bool ToMouseButton(Qt::MouseButton b, TMouseButton& out)
 
 }  // namespace
 
-TClientArea::TClientArea(TFormPento* form) : QWidget(form), form(form)
+TClientArea::TClientArea(QWidget* parent, TClientEvents& events) : QWidget(parent), events(events)
 {
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -46,14 +44,14 @@ TClientArea::TClientArea(TFormPento* form) : QWidget(form), form(form)
 void TClientArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    form->FormPaint(painter, event->rect());
+    events.FormPaint(painter, event->rect());
 }
 
 void TClientArea::mousePressEvent(QMouseEvent* event)
 {
     TMouseButton b;
     if (ToMouseButton(event->button(), b))
-        form->FormMouseDown(form, b, false, ClientCoordinate(event->position().x()), ClientCoordinate(event->position().y()));
+        events.FormMouseDown(window(), b, false, ClientCoordinate(event->position().x()), ClientCoordinate(event->position().y()));
 }
 
 // Qt reports the second press of a double click as its own event.
@@ -61,12 +59,12 @@ void TClientArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
     TMouseButton b;
     if (ToMouseButton(event->button(), b))
-        form->FormMouseDown(form, b, true, ClientCoordinate(event->position().x()), ClientCoordinate(event->position().y()));
+        events.FormMouseDown(window(), b, true, ClientCoordinate(event->position().x()), ClientCoordinate(event->position().y()));
 }
 
 void TClientArea::mouseMoveEvent(QMouseEvent* event)
 {
-    form->FormMouseMove(form, ClientCoordinate(event->position().x()), ClientCoordinate(event->position().y()));
+    events.FormMouseMove(window(), ClientCoordinate(event->position().x()), ClientCoordinate(event->position().y()));
 }
 
 void TClientArea::keyPressEvent(QKeyEvent* event)
@@ -100,16 +98,16 @@ void TClientArea::keyPressEvent(QKeyEvent* event)
         shift |= pento::ssCtrl;
     if (m & Qt::MetaModifier)
         shift |= pento::ssMeta;
-    form->FormKeyDown(form, key, shift);
+    events.FormKeyDown(window(), key, shift);
 }
 
 // The bars and the carried piece's layer lie inside the client area.
 void TClientArea::resizeEvent(QResizeEvent*)
 {
-    form->LayOutBars();
+    events.LayOutBars();
 }
 
-TCarriedLayer::TCarriedLayer(QWidget* parent, TFormPento* form) : QWidget(parent), form(form)
+TCarriedLayer::TCarriedLayer(QWidget* parent, TClientEvents& events) : QWidget(parent), events(events)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -118,5 +116,5 @@ TCarriedLayer::TCarriedLayer(QWidget* parent, TFormPento* form) : QWidget(parent
 void TCarriedLayer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    form->PaintCarriedLayer(painter);
+    events.PaintCarriedLayer(painter);
 }

@@ -4,6 +4,8 @@
 #include <QDateTime>
 
 #include "store/Store.h"
+#include "ui/Dialogs.h"
+#include "ui/Texts.h"
 
 std::int64_t TFormPorts::NowMs()
 {
@@ -18,7 +20,19 @@ solve::TDate TFormPorts::Today()
 
 bool TFormPorts::Confirm(play::TQuestion question)
 {
-    return ask(question);
+    using play::TQuestion;
+    const auto ask = [](const QString& text, const QString& caption) {
+        return MessageBox(text, caption, pento::MB_OKCANCEL | pento::MB_ICONQUESTION) == pento::IDOK;
+    };
+    switch (question) {
+    case TQuestion::ChangeGrid: return ask(GridText(), GridCaption());
+    case TQuestion::ReplaceByPaste: return ask(ReplaceBoardText(), PasteCaption());
+    case TQuestion::ReplaceByChallenge: return ask(ReplaceBoardText(), NewChallengeCaption());
+    case TQuestion::ReplaceByDaily: return ask(ReplaceBoardText(), DailyChallengeCaption());
+    case TQuestion::ReplaceByCode: return ask(ReplaceBoardText(), ChallengeCodeCaption());
+    case TQuestion::ReplaceBySolution: return ask(ReplaceBoardText(), SolutionsCaption());
+    }
+    return false;
 }
 
 std::optional<play::TRecorded> TFormPorts::RecordFind(const play::TFind& find)

@@ -1,4 +1,4 @@
-// What the window's session asks of the outside: the window's clock and date, its questions, and the store.
+// What the window's session asks of the outside: the window's clock and date, the player's answers, and the store.
 #pragma once
 
 #include <cstdint>
@@ -17,14 +17,14 @@ class TStore;
 // that sets them, or a store opened later, is heard at once.
 class TFormPorts final : public play::TClock, public play::TAsk, public play::TRecord {
 public:
-    TFormPorts(std::function<std::int64_t()>& clock, std::function<QDate()>& today,
-               std::unique_ptr<store::TStore>& store, std::function<bool(play::TQuestion)> ask)
-        : clock(clock), today(today), store(store), ask(std::move(ask))
+    TFormPorts(std::function<std::int64_t()>& clock, std::function<QDate()>& today, std::unique_ptr<store::TStore>& store)
+        : clock(clock), today(today), store(store)
     {
     }
 
     std::int64_t NowMs() override;
     solve::TDate Today() override;
+    // Asks the player in a message box.
     bool Confirm(play::TQuestion question) override;
     std::optional<play::TRecorded> RecordFind(const play::TFind& find) override;
     bool RecordChallenge(const play::TChallengeDone& done) override;
@@ -35,5 +35,4 @@ private:
     std::function<std::int64_t()>& clock;
     std::function<QDate()>& today;
     std::unique_ptr<store::TStore>& store;
-    std::function<bool(play::TQuestion)> ask;
 };

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 
 namespace {
@@ -46,4 +48,12 @@ QRect FitOnScreen(const QRect& frame, const QRect& available)
     fitted.moveLeft(std::clamp(fitted.left(), available.left(), available.right() + 1 - fitted.width()));
     fitted.moveTop(std::clamp(fitted.top(), available.top(), available.bottom() + 1 - fitted.height()));
     return fitted;
+}
+
+QRect PlaceOnScreen(const QRect& frame)
+{
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? FitOnScreen(frame, screen->availableGeometry()) : frame;
 }

@@ -21,3 +21,6 @@ std::unique_ptr<QSettings> OpenSettings();
 // A window frame moved onto the available area of its screen, and shrunk
 // to it where it is larger.
 QRect FitOnScreen(const QRect& frame, const QRect& available);
+// A window frame fitted on the screen under its middle, or on the primary
+// screen when none is there; as it is without a screen.
+QRect PlaceOnScreen(const QRect& frame);

@@ -17,9 +17,9 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     TFormPento* form = TFormPento::CreateForm();
-    form->LabelFinish->setText(QString::fromUtf8(argv[1]));
-    form->LabelFinish->adjustSize();
-    const bool saved = form->LabelFinish->grab().save(QString::fromLocal8Bit(argv[2]));
+    form->StatusBar->LabelFinish->setText(QString::fromUtf8(argv[1]));
+    form->StatusBar->LabelFinish->adjustSize();
+    const bool saved = form->StatusBar->LabelFinish->grab().save(QString::fromLocal8Bit(argv[2]));
     delete form;
     return saved ? 0 : 1;
 }

@@ -125,7 +125,7 @@ TEST(AllocationFailureDeathTest, GridChangeReportsAndExits)
             TFormPento* form = TFormPento::CreateForm();
             form->show();
             support::FailAllocation(0);
-            form->N4x151->trigger();
+            form->Menu->N4x151->trigger();
         },
         testing::ExitedWithCode(255), "^$");
     EXPECT_EQ(ReadFile(boxes), "Change grid ?|Configuration|" +

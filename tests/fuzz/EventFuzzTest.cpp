@@ -100,7 +100,7 @@ public:
             return first;
         // What was wrong with a paste or a challenge's code stays till the board changes.
         if ((pasted && !pasted->Position) || (e.kind == TKind::Challenge && form->Game.BoardVersion == versionBefore))
-            AllowedNote = {form->LabelFinish->text(), form->Game.BoardVersion};
+            AllowedNote = {form->StatusBar->LabelFinish->text(), form->Game.BoardVersion};
         if (auto v = CheckWindow(*form))
             return v;
         if (pasted)
@@ -151,8 +151,8 @@ private:
                                            (asked ? ", expected the question" : ", expected no question")};
         if (!pasted.Position) {
             const QString note = ParseErrorText(pasted.Error);
-            if (form->LabelFinish->text() != note)
-                return TViolation{"paste", "the section says \"" + form->LabelFinish->text().toStdString() +
+            if (form->StatusBar->LabelFinish->text() != note)
+                return TViolation{"paste", "the section says \"" + form->StatusBar->LabelFinish->text().toStdString() +
                                                "\", expected \"" + note.toStdString() + "\""};
             return std::nullopt;
         }
@@ -214,7 +214,7 @@ private:
         const QString status = form->StatusBar->currentMessage();
         // A locked piece's button says why it cannot be taken.
         if (e.kind == TKind::PieceHover) {
-            const int n = TFormPento::ButtonNumber(e.a);
+            const int n = TPieceBar::ButtonNumber(e.a);
             const QString want = form->Game.Locked >> n & 1 ? LockedText(n)
                                  : CurrentLanguage() == "en"
                                      ? "Take the pentomino : " + QString::number(n) + " : " + form->Game.Pentos[n]->Name

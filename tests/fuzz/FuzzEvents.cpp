@@ -198,8 +198,8 @@ void CloseAboutBox(int how)
 
 std::vector<QAction*> GridActions(const TFormPento& form)
 {
-    return {form.N3x201,      form.N4x151,         form.N5x121,         form.N6x101,
-            form.N8x8Centre1, form.N8x8NoCorners1, form.N8x8FourHoles1, form.N8x8Holes1};
+    return {form.Menu->N3x201,      form.Menu->N4x151,         form.Menu->N5x121,         form.Menu->N6x101,
+            form.Menu->N8x8Centre1, form.Menu->N8x8NoCorners1, form.Menu->N8x8FourHoles1, form.Menu->N8x8Holes1};
 }
 
 std::string PasteText(int which, const TFormPento& form)
@@ -230,12 +230,13 @@ std::string Describe(const TEvent& e)
     switch (e.kind) {
     case TKind::PieceClick:
         return std::string(ButtonName(e.b)) + " click on toolbar button " + std::to_string(e.a) + " (piece " +
-               std::to_string(TFormPento::ButtonNumber(e.a)) + ")";
+               std::to_string(TPieceBar::ButtonNumber(e.a)) + ")";
     case TKind::PieceCancel:
-        return "press toolbar button " + std::to_string(e.a) + " (piece " + std::to_string(TFormPento::ButtonNumber(e.a)) +
+        return "press toolbar button " + std::to_string(e.a) + " (piece " + std::to_string(TPieceBar::ButtonNumber(e.a)) +
                "), drag off to " + p + ", release there";
     case TKind::PieceHover:
-        return "move over toolbar button " + std::to_string(e.a) + " (piece " + std::to_string(TFormPento::ButtonNumber(e.a)) + ")";
+        return "move over toolbar button " + std::to_string(e.a) + " (piece " +
+               std::to_string(TPieceBar::ButtonNumber(e.a)) + ")";
     case TKind::Press: {
         static const char* what[3] = {"click", "press only", "release only"};
         return Mods(e.mods) + ButtonName(e.a) + " " + what[e.b % 3] + " at " + p;
@@ -499,9 +500,9 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
         afterEach();
         return;
     }
-    case TKind::Rotate: form.Rotate1->trigger(); break;
-    case TKind::Flip: form.Flip1->trigger(); break;
-    case TKind::Remove: form.Remove1->trigger(); break;
+    case TKind::Rotate: form.Menu->Rotate1->trigger(); break;
+    case TKind::Flip: form.Menu->Flip1->trigger(); break;
+    case TKind::Remove: form.Menu->Remove1->trigger(); break;
     case TKind::Grid:
         Boxes().Default = e.b;
         GridAction(form, e.a)->trigger();
@@ -510,7 +511,7 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
         const int how = e.b;
         // The box is modal: close it from inside its own event loop.
         QTimer::singleShot(0, &form, [how] { CloseAboutBox(how); });
-        form.About1->trigger();
+        form.Menu->About1->trigger();
         break;
     }
     case TKind::Paint: client->repaint(); break;
@@ -523,7 +524,7 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
         if (e.b)
             SendShortcut(form, Qt::Key_Z, Qt::ControlModifier);
         else
-            form.Undo1->trigger();
+            form.Menu->Undo1->trigger();
         break;
     case TKind::Redo:
         if (e.b == 1)
@@ -531,16 +532,16 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
         else if (e.b == 2)
             SendShortcut(form, Qt::Key_Y, Qt::ControlModifier);
         else
-            form.Redo1->trigger();
+            form.Menu->Redo1->trigger();
         break;
-    case TKind::Restart: form.Restart1->trigger(); break;
+    case TKind::Restart: form.Menu->Restart1->trigger(); break;
     case TKind::HowToPlay:
         if (e.b == 1)
             SendShortcut(form, Qt::Key_F1);
         else if (e.b == 2 && form.DlgHowToPlay)
             form.DlgHowToPlay->close();
         else if (e.b == 0)
-            form.HowToPlay1->trigger();
+            form.Menu->HowToPlay1->trigger();
         // The help window may take the focus: the game's window is the
         // player's again for the next event.
         form.activateWindow();
@@ -549,15 +550,15 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
         if (e.b)
             SendShortcut(form, Qt::Key_H);
         else
-            form.Hint1->trigger();
+            form.Menu->Hint1->trigger();
         break;
-    case TKind::Solve: form.Solve1->trigger(); break;
-    case TKind::WaysToFinish: form.WaysToFinish1->trigger(); break;
+    case TKind::Solve: form.Menu->Solve1->trigger(); break;
+    case TKind::WaysToFinish: form.Menu->WaysToFinish1->trigger(); break;
     case TKind::CopyBoard:
         if (e.b)
             SendShortcut(form, Qt::Key_C, Qt::ControlModifier);
         else
-            form.CopyBoard1->trigger();
+            form.Menu->CopyBoard1->trigger();
         break;
     case TKind::Paste:
         QGuiApplication::clipboard()->setText(QString::fromStdString(PasteText(e.a, form)));
@@ -565,14 +566,14 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
         if (e.mods)
             SendShortcut(form, Qt::Key_V, Qt::ControlModifier);
         else
-            form.PasteBoard1->trigger();
+            form.Menu->PasteBoard1->trigger();
         break;
-    case TKind::ShowTimer: form.ShowTimer1->trigger(); break;
+    case TKind::ShowTimer: form.Menu->ShowTimer1->trigger(); break;
     case TKind::Words:
         if (e.b == 0)
-            form.ShowLetters1->trigger();
-        else if (e.a < static_cast<int>(form.LanguageItems.size()))
-            form.LanguageItems[e.a]->trigger();
+            form.Menu->ShowLetters1->trigger();
+        else if (e.a < static_cast<int>(form.Menu->LanguageItems.size()))
+            form.Menu->LanguageItems[e.a]->trigger();
         break;
     case TKind::Challenge:
         // Its board's table first, so that a run replays the same.
@@ -581,13 +582,13 @@ void Send(TFormPento& form, const TEvent& e, const std::function<void()>& afterE
                 Boxes().QueueChoice(e.a);
             if (!form.Game.Closed() && form.Game.Grid.Playable())
                 solve::Table(form.Game.Grid);
-            form.NewChallenge1->trigger();
+            form.Menu->NewChallenge1->trigger();
         } else if (e.b == 1) {
             Boxes().Default = pento::IDOK;
-            form.DailyChallenge1->trigger();
+            form.Menu->DailyChallenge1->trigger();
         } else {
             Boxes().QueueText(ChallengeCodes[e.a % ChallengeCodeCount]);
-            form.ChallengeCode1->trigger();
+            form.Menu->ChallengeCode1->trigger();
         }
         break;
     case TKind::Solutions:

@@ -165,7 +165,7 @@ TNote AllowedNote;
 std::optional<TViolation> CheckNote(const TFormPento& form)
 {
     namespace note = play::note;
-    const QString got = form.LabelFinish->text();
+    const QString got = form.StatusBar->LabelFinish->text();
     if (!got.isEmpty() && got == AllowedNote.Text && form.Game.BoardVersion == AllowedNote.Version)
         return std::nullopt;
     const play::TNote& said = form.Session.Note();
@@ -195,7 +195,7 @@ std::optional<TViolation> CheckNote(const TFormPento& form)
     const std::optional<solve::TPosition> position = solve::PositionFromGame(form.Game);
     if (!position)
         return Fail("position", "the board is no position of the solver's");
-    const bool ways = form.WaysToFinish1->isChecked();
+    const bool ways = form.Menu->WaysToFinish1->isChecked();
     const auto table = solve::ReadyTable(position->Board);
     if (!table)
         return std::nullopt;
@@ -240,9 +240,9 @@ std::optional<TViolation> CheckWindow(const TFormPento& form)
     if (form.Game.Closed())
         return std::nullopt;
     for (int n = 0; n < PieceCount; ++n) {
-        const TToolButton* button = form.PieceButton(n);
+        const TToolButton* button = form.ToolBar->PieceButton(n);
         if (!button || button->Caption() != QString::number(n))
-            return Fail("piece-buttons", "toolbar button " + std::to_string(TFormPento::ButtonNumber(n)) +
+            return Fail("piece-buttons", "toolbar button " + std::to_string(TPieceBar::ButtonNumber(n)) +
                                              " is not the button of piece " + std::to_string(n));
         if (form.Game.Pentos[n]->Placed && !(form.Game.ButtonDown[n] && button->Down()))
             return Fail("button-of-placed-piece",
@@ -266,10 +266,10 @@ std::optional<TViolation> CheckWindow(const TFormPento& form)
     // A pasted board that is none of the menu's checks none.
     if (marks > 1)
         return Fail("grid-check-mark", std::to_string(marks) + " grid items checked");
-    if (form.Undo1->isEnabled() != form.Game.CanUndo() || form.Redo1->isEnabled() != form.Game.CanRedo())
-        return Fail("undo-redo-greyed", std::string("Undo ") + (form.Undo1->isEnabled() ? "enabled" : "greyed") +
+    if (form.Menu->Undo1->isEnabled() != form.Game.CanUndo() || form.Menu->Redo1->isEnabled() != form.Game.CanRedo())
+        return Fail("undo-redo-greyed", std::string("Undo ") + (form.Menu->Undo1->isEnabled() ? "enabled" : "greyed") +
                                             " (can " + (form.Game.CanUndo() ? "" : "not ") + "undo), Redo " +
-                                            (form.Redo1->isEnabled() ? "enabled" : "greyed") + " (can " +
+                                            (form.Menu->Redo1->isEnabled() ? "enabled" : "greyed") + " (can " +
                                             (form.Game.CanRedo() ? "" : "not ") + "redo)");
     if (auto v = CheckFinish(form))
         return v;
@@ -332,7 +332,8 @@ TSnapshot Take(const TFormPento& form, bool buttonStates)
     s.status = form.StatusBar->currentMessage();
     s.dropZone = form.LabelDropzone->pos();
     s.boardVersion = form.Game.BoardVersion;
-    s.history = {form.Game.History().Count(), form.Game.History().Position(), form.Undo1->isEnabled(), form.Redo1->isEnabled()};
+    s.history = {form.Game.History().Count(), form.Game.History().Position(), form.Menu->Undo1->isEnabled(),
+                 form.Menu->Redo1->isEnabled()};
     return s;
 }
 

@@ -87,7 +87,7 @@ void Key(TFormPento* form, Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void ChooseLanguage(TFormPento* form, const QString& language)
 {
-    for (QAction* a : form->LanguageItems)
+    for (QAction* a : form->Menu->LanguageItems)
         if (a->data().toString() == language)
             a->trigger();
 }
@@ -237,11 +237,11 @@ QString Play(TFormPento* form, const QString& script)
         } else if (step.startsWith("key") && step.size() == 4) {
             Key(form, static_cast<Qt::Key>(step[3].toUpper().unicode()));
         } else if (step == "rotate") {
-            form->Rotate1->trigger();
+            form->Menu->Rotate1->trigger();
         } else if (step == "flip") {
-            form->Flip1->trigger();
+            form->Menu->Flip1->trigger();
         } else if (step == "remove") {
-            form->Remove1->trigger();
+            form->Menu->Remove1->trigger();
         } else {
             return step + ": unknown step";
         }

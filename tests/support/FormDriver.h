@@ -32,7 +32,7 @@ void UseFreshDataFolder();
 // and waits until it can take input; null when it never could.
 TFormPento* ShowForm();
 
-inline TToolButton* Button(const TFormPento* form, int piece) { return form->PieceButton(piece); }
+inline TToolButton* Button(const TFormPento* form, int piece) { return form->ToolBar->PieceButton(piece); }
 
 // The client area as painted anew, and as the screen shows it right now.
 QImage Grab(TFormPento* form);

@@ -15,12 +15,12 @@ using namespace support;
 
 namespace {
 
-QString Finish(const TFormPento* form) { return form->LabelFinish->text(); }
+QString Finish(const TFormPento* form) { return form->StatusBar->LabelFinish->text(); }
 
 QString Checked(const TFormPento* form)
 {
     QStringList s;
-    for (QAction* a : form->Grid1->actions())
+    for (QAction* a : form->Menu->Grid1->actions())
         if (a->isChecked())
             s << a->text();
     return s.join(' ');
@@ -71,7 +71,7 @@ void TBoardsTest::eightByEightItems()
     QFETCH(QString, caption);
     QFETCH(QString, picture);
     QAction* item = nullptr;
-    for (QAction* a : form->Grid1->actions())
+    for (QAction* a : form->Menu->Grid1->actions())
         if (a->text() == caption)
             item = a;
     QVERIFY(item);
@@ -108,7 +108,7 @@ void TBoardsTest::eightByEightItems()
 void TBoardsTest::noPieceCoversAHole()
 {
     answers->Queue(pento::IDOK);
-    form->N8x8Centre1->trigger();
+    form->Menu->N8x8Centre1->trigger();
     // The X centred on a hole, and with one arm on it: it stays carried.
     QCOMPARE(Play(form, "b0 L@3,3 L@3,2 L@2,3"), QString());
     QVERIFY(form->Game.Carrying);
@@ -126,8 +126,8 @@ void TBoardsTest::noPieceCoversAHole()
 void TBoardsTest::solvedOnABoardWithHoles()
 {
     answers->Queue(pento::IDOK);
-    form->N8x8Centre1->trigger();
-    form->Solve1->trigger();
+    form->Menu->N8x8Centre1->trigger();
+    form->Menu->Solve1->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(form->Game.PlacedList.Count(), 12, 20000);
     const auto position = solve::PositionFromGame(form->Game);
     QVERIFY(position);
@@ -144,7 +144,7 @@ void TBoardsTest::solvedOnABoardWithHoles()
 void TBoardsTest::holesOfYourChoice()
 {
     answers->Queue(pento::IDOK);
-    form->N8x8Holes1->trigger();
+    form->Menu->N8x8Holes1->trigger();
     QCOMPARE(answers->Texts(), std::vector<QString>{"Change grid ?"});
     QCOMPARE(Checked(form), QString::fromUtf8("8x8, &holes of your choice\u2026"));
     QCOMPARE(Picture(form), QString("........\n").repeated(8));
@@ -174,8 +174,8 @@ void TBoardsTest::holesOfYourChoice()
     QCOMPARE(form->Game.Grid.HoleCount(), 4);
     QCOMPARE(Finish(form), QString());
     // The whole board plays as any other: Solve fills it.
-    form->Undo1->trigger();
-    form->Solve1->trigger();
+    form->Menu->Undo1->trigger();
+    form->Menu->Solve1->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(form->Game.PlacedList.Count(), 12, 20000);
     QVERIFY(Finish(form).startsWith("Solved: solution "));
     QVERIFY(Finish(form).endsWith(" of 21"));
@@ -184,7 +184,7 @@ void TBoardsTest::holesOfYourChoice()
 void TBoardsTest::holesByTheKeys()
 {
     answers->Queue(pento::IDOK);
-    form->N8x8Holes1->trigger();
+    form->Menu->N8x8Holes1->trigger();
     // The first arrow shows the cursor on the middle square, Space makes a hole.
     Key(form, Qt::Key_Left);
     Key(form, Qt::Key_Space);
@@ -206,7 +206,7 @@ void TBoardsTest::holesByTheKeys()
 void TBoardsTest::holesWithoutASolution()
 {
     answers->Queue(pento::IDOK);
-    form->N8x8Holes1->trigger();
+    form->Menu->N8x8Holes1->trigger();
     // (0, 0) cut off by two holes.
     QCOMPARE(Play(form, "L@1,0 L@0,1 L@5,5 L@6,6"), QString());
     QTRY_COMPARE_WITH_TIMEOUT(Finish(form), QString("No solution: move a hole"), 20000);
@@ -223,9 +223,9 @@ void TBoardsTest::pasteOnTheSameBoardIsOneStep()
     QCOMPARE(Down(form), QString("1 6"));
     QCOMPARE(Checked(form), QString("&5x12"));
     QTRY_COMPARE(ShownPicture(form), Picture(form));
-    form->Undo1->trigger();
+    form->Menu->Undo1->trigger();
     QCOMPARE(Picture(form), before);
-    form->Redo1->trigger();
+    form->Menu->Redo1->trigger();
     QCOMPARE(Down(form), QString("1 6"));
 }
 
@@ -238,7 +238,7 @@ void TBoardsTest::pasteAnotherBoard()
     QVERIFY(answers->Asked.isEmpty());
     QCOMPARE(form->Game.Grid, pento::Rectangle(4, 16).With(1, 1, true).With(14, 1, true).With(1, 2, true).With(14, 2, true));
     QCOMPARE(Checked(form), QString());
-    QVERIFY(!form->Undo1->isEnabled());
+    QVERIFY(!form->Menu->Undo1->isEnabled());
     // Sixteen columns: the window widens for the board and the label.
     QCOMPARE(form->LabelDropzone->x(), 700);
     QVERIFY(form->size().width() > size.width());
@@ -296,8 +296,8 @@ void TBoardsTest::pasteOfTextThatIsNoBoard()
 // V's five squares of colour all lie inside the board's rectangle.
 void TBoardsTest::keysKeepTheCarriedPieceOnEveryBoard()
 {
-    const QList<QAction*> items = {form->N3x201, form->N4x151, form->N5x121, form->N6x101,
-                                   form->N8x8Centre1, form->N8x8NoCorners1, form->N8x8FourHoles1};
+    const QList<QAction*> items = {form->Menu->N3x201, form->Menu->N4x151, form->Menu->N5x121, form->Menu->N6x101,
+                                   form->Menu->N8x8Centre1, form->Menu->N8x8NoCorners1, form->Menu->N8x8FourHoles1};
     const std::vector<std::vector<Qt::Key>> walks = {
         {}, {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left},
         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_R, Qt::Key_M},

@@ -17,7 +17,7 @@ using namespace support;
 
 namespace {
 
-QString Finish(const TFormPento* form) { return form->LabelFinish->text(); }
+QString Finish(const TFormPento* form) { return form->StatusBar->LabelFinish->text(); }
 
 // The free pieces of the challenge on the board, put down where its answer has them.
 void PlayTheAnswer(TFormPento* form)
@@ -55,7 +55,7 @@ QString CutSections(const TFormPento* form)
     if (bar->y() <= form->Game.Layout.CellTop(form->Game.Rows))
         cut << QString("the status bar at y %1 covers the board").arg(bar->y());
     QList<const QLabel*> sections;
-    for (const QLabel* l : {form->LabelChallenge, form->LabelTimer, form->LabelFinish})
+    for (const QLabel* l : {form->StatusBar->LabelChallenge, form->StatusBar->LabelTimer, form->StatusBar->LabelFinish})
         if (l->isVisible() && !l->text().isEmpty())
             sections << l;
     for (const QLabel* l : sections) {
@@ -125,8 +125,8 @@ void TChallengesTest::aNewChallengeAtEachLevel()
     const auto position = solve::PositionFromGame(form->Game);
     QVERIFY(position);
     QCOMPARE(solve::CountCompletions(*position, 3), 1);
-    QVERIFY(form->LabelChallenge->isVisible());
-    QCOMPARE(form->LabelChallenge->text(), "Challenge " + QString::fromStdString(form->Game.Challenge));
+    QVERIFY(form->StatusBar->LabelChallenge->isVisible());
+    QCOMPARE(form->StatusBar->LabelChallenge->text(), "Challenge " + QString::fromStdString(form->Game.Challenge));
     QVERIFY(QString::fromStdString(form->Game.Challenge).startsWith("5x12-" + QString(solve::LevelName(static_cast<solve::TLevel>(level))) + "-"));
     // Locked: their buttons down and greyed, a dot in each square.
     for (int p = 0; p < pento::PieceCount; ++p) {
@@ -152,7 +152,7 @@ void TChallengesTest::nothingMovesALockedPiece()
 {
     QVERIFY(QTest::qWaitFor([this] { return form->Store != nullptr; }));
     answers->QueueChoice(0);
-    form->NewChallenge1->trigger();
+    form->Menu->NewChallenge1->trigger();
     QTRY_VERIFY(form->Game.Locked != 0);
     const QString given = Picture(form);
     const QString locked = LockedPieces(form);
@@ -176,17 +176,17 @@ void TChallengesTest::nothingMovesALockedPiece()
     QVERIFY(!form->Game.Carrying);
     // Remove, Rotate and Flip on it as the selection; Undo and Restart.
     form->Game.Selected = form->Game.Pentos[one];
-    form->Remove1->trigger();
-    form->Rotate1->trigger();
-    form->Flip1->trigger();
-    QVERIFY(!form->Undo1->isEnabled());
+    form->Menu->Remove1->trigger();
+    form->Menu->Rotate1->trigger();
+    form->Menu->Flip1->trigger();
+    QVERIFY(!form->Menu->Undo1->isEnabled());
     Key(form, Qt::Key_Z, Qt::ControlModifier);
-    form->Restart1->trigger();
+    form->Menu->Restart1->trigger();
     QCOMPARE(Picture(form), given);
     QCOMPARE(LockedPieces(form), locked);
     QCOMPARE(answers->Asked.size(), qsizetype(1));
     // A grid change asks first; on Cancel the challenge stays.
-    form->N6x101->trigger();
+    form->Menu->N6x101->trigger();
     QCOMPARE(answers->Asked.back().text, QString("Change grid ?"));
     QCOMPARE(Picture(form), given);
     // A paste over it asks nothing: no piece of the player's would go.
@@ -202,7 +202,7 @@ void TChallengesTest::solvedByHandIsRecorded()
     std::int64_t now = 0;
     form->Clock = [&now] { return now; };
     answers->QueueText("5x12-medium-7");
-    form->ChallengeCode1->trigger();
+    form->Menu->ChallengeCode1->trigger();
     QTRY_VERIFY(form->Game.Locked != 0);
     now += 95'000;
     PlayTheAnswer(form);
@@ -213,7 +213,7 @@ void TChallengesTest::solvedByHandIsRecorded()
     // No find of the board's: the record of 5x12 is as it was.
     QVERIFY(form->Store->Finds(pento::Board5x12).empty());
     // Restart goes back to the challenge as given.
-    form->Restart1->trigger();
+    form->Menu->Restart1->trigger();
     QCOMPARE(form->Game.PlacedList.Count(), std::popcount(form->Game.Locked));
 }
 
@@ -221,13 +221,13 @@ void TChallengesTest::solvedWithSolveIsHelped()
 {
     QVERIFY(QTest::qWaitFor([this] { return form->Store != nullptr; }));
     answers->QueueText("  6x10-hard-48213 ");
-    form->ChallengeCode1->trigger();
+    form->Menu->ChallengeCode1->trigger();
     QTRY_COMPARE(QString::fromStdString(form->Game.Challenge), QString("6x10-hard-48213"));
     QCOMPARE(Picture(form).count('.'), 40);
-    form->Hint1->trigger();
-    form->Hint1->trigger();
+    form->Menu->Hint1->trigger();
+    form->Menu->Hint1->trigger();
     QTRY_COMPARE(form->Game.PlacedList.Count(), 5);
-    form->Solve1->trigger();
+    form->Menu->Solve1->trigger();
     QTRY_COMPARE(form->Game.PlacedList.Count(), 12);
     QTRY_VERIFY(Finish(form).endsWith(", with help"));
     QCOMPARE(form->Store->ChallengesSolved(), 1);
@@ -238,18 +238,18 @@ void TChallengesTest::theDailyChallengeAndItsDaysInARow()
     QVERIFY(QTest::qWaitFor([this] { return form->Store != nullptr; }));
     QDate today(2026, 12, 16);
     form->Today = [&today] { return today; };
-    form->DailyChallenge1->trigger();
+    form->Menu->DailyChallenge1->trigger();
     QTRY_COMPARE(QString::fromStdString(form->Game.Challenge), QString("5x12-medium-23187"));
-    QCOMPARE(form->LabelChallenge->text(), QString("Daily 2026-12-16: 5x12-medium-23187"));
+    QCOMPARE(form->StatusBar->LabelChallenge->text(), QString("Daily 2026-12-16: 5x12-medium-23187"));
     PlayTheAnswer(form);
     QTRY_VERIFY(Finish(form).endsWith(". Daily: 1 day in a row"));
     // The next day's: pieces are on the board, so it asks first.
     today = today.addDays(1);
-    form->DailyChallenge1->trigger();
+    form->Menu->DailyChallenge1->trigger();
     QCOMPARE(answers->Asked.back().text, QString("Replace the board ?"));
     QCOMPARE(form->Game.Daily, std::string("2026-12-16"));
     answers->Queue(pento::IDOK);
-    form->DailyChallenge1->trigger();
+    form->Menu->DailyChallenge1->trigger();
     QTRY_COMPARE(QString::fromStdString(form->Game.Challenge), QString("8x8f-medium-94976"));
     QCOMPARE(form->Game.Grid, pento::Board8x8FourHoles);
     PlayTheAnswer(form);
@@ -271,31 +271,31 @@ void TChallengesTest::aCodeThatIsNoChallengeChangesNothing()
     };
     for (const auto& c : cases) {
         answers->QueueText(c.code);
-        form->ChallengeCode1->trigger();
+        form->Menu->ChallengeCode1->trigger();
         QCOMPARE(Finish(form), QString(c.said));
         QCOMPARE(Picture(form), before);
         QCOMPARE(form->Game.Locked, 0u);
     }
     // Cancelled: nothing at all.
-    form->ChallengeCode1->trigger();
+    form->Menu->ChallengeCode1->trigger();
     QCOMPARE(Picture(form), before);
 }
 
 void TChallengesTest::aCodeWaitsForItsBoardsTable()
 {
     answers->QueueText("8x8n-expert-5");
-    form->ChallengeCode1->trigger();
+    form->Menu->ChallengeCode1->trigger();
     // The window went on at once; the challenge comes with the table.
     QTRY_COMPARE_WITH_TIMEOUT(form->Game.Grid, pento::Board8x8NoCorners, 30000);
     QVERIFY(form->Game.Locked != 0);
-    QVERIFY(form->N8x8NoCorners1->isChecked());
+    QVERIFY(form->Menu->N8x8NoCorners1->isChecked());
 }
 
 void TChallengesTest::aChallengeComesBackAfterAQuit()
 {
     QVERIFY(QTest::qWaitFor([this] { return form->Store != nullptr; }));
     answers->QueueText("6x10-easy-3");
-    form->ChallengeCode1->trigger();
+    form->Menu->ChallengeCode1->trigger();
     QTRY_VERIFY(form->Game.Locked != 0);
     const QString given = Picture(form);
     const QString locked = LockedPieces(form);
@@ -307,8 +307,8 @@ void TChallengesTest::aChallengeComesBackAfterAQuit()
     QTRY_VERIFY(again->Store);
     QCOMPARE(Picture(again.get()), given);
     QCOMPARE(LockedPieces(again.get()), locked);
-    QCOMPARE(again->LabelChallenge->text(), QString("Challenge 6x10-easy-3"));
-    QVERIFY(!again->Undo1->isEnabled());
+    QCOMPARE(again->StatusBar->LabelChallenge->text(), QString("Challenge 6x10-easy-3"));
+    QVERIFY(!again->Menu->Undo1->isEnabled());
 }
 
 void TChallengesTest::aLongNoteShowsWhole_data()
@@ -349,23 +349,23 @@ void TChallengesTest::aLongNoteShowsWhole()
     }
     if (!code.isEmpty()) {
         answers->QueueText(code);
-        form->ChallengeCode1->trigger();
+        form->Menu->ChallengeCode1->trigger();
     } else {
         form->Today = [] { return QDate(2026, 12, 16); };
-        form->ShowTimer1->trigger();
-        form->DailyChallenge1->trigger();
+        form->Menu->ShowTimer1->trigger();
+        form->Menu->DailyChallenge1->trigger();
         QTRY_VERIFY(!form->Game.Daily.empty());
-        form->Solve1->trigger();
+        form->Menu->Solve1->trigger();
         QTRY_COMPARE(form->Store->ChallengesSolved(), 1);
     }
     QCOMPARE(form->Client()->width(), 639);
-    QVERIFY(!form->LabelFinish->text().isEmpty());
+    QVERIFY(!form->StatusBar->LabelFinish->text().isEmpty());
     QTRY_VERIFY2(CutSections(form).isEmpty(), qPrintable(CutSections(form)));
     if (longerThanTheWindow)
         QVERIFY(form->StatusBar->height() > oneLine);
 
-    form->Restart1->trigger();
-    QTRY_COMPARE(form->LabelFinish->text(), QString());
+    form->Menu->Restart1->trigger();
+    QTRY_COMPARE(form->StatusBar->LabelFinish->text(), QString());
     QTRY_COMPARE(form->StatusBar->height(), oneLine);
     QVERIFY2(CutSections(form).isEmpty(), qPrintable(CutSections(form)));
 }

@@ -242,7 +242,7 @@ const QList<TText>& Texts()
 // changed by the time it returns.
 void Choose(TFormPento* form, const QString& language)
 {
-    for (QAction* a : form->LanguageItems)
+    for (QAction* a : form->Menu->LanguageItems)
         if (a->data().toString() == language)
             a->trigger();
 }
@@ -411,7 +411,7 @@ void TEveryPlayerTest::switchingRetranslatesMenusAndWindows()
 {
     auto menuTexts = [this] {
         QStringList texts;
-        for (QAction* top : form->MainMenu1->actions()) {
+        for (QAction* top : form->Menu->MainMenu1->actions()) {
             texts << top->text();
             if (top->menu())
                 for (QAction* a : top->menu()->actions())
@@ -426,7 +426,7 @@ void TEveryPlayerTest::switchingRetranslatesMenusAndWindows()
 
     auto* howToPlay = new TDlgHowToPlay(form);
     auto* about = new TDlgAbout(form);
-    form->Solutions1->trigger();
+    form->Menu->Solutions1->trigger();
     QVERIFY(form->DlgSolutions);
     const QString helpTitle = howToPlay->windowTitle();
     const QString helpText = howToPlay->Text->text();
@@ -484,8 +484,8 @@ void TEveryPlayerTest::languageIsRemembered()
     // The same data folder: a new window speaks as the last one did.
     std::unique_ptr<TFormPento> again(TFormPento::CreateForm());
     QCOMPARE(CurrentLanguage(), QString("de"));
-    QVERIFY(again->LanguageItems[3]->isChecked());
-    QVERIFY(again->Grid1->title() != "&Grid");
+    QVERIFY(again->Menu->LanguageItems[3]->isChecked());
+    QVERIFY(again->Menu->Grid1->title() != "&Grid");
     again->Game.Close();
 }
 
@@ -498,21 +498,21 @@ void TEveryPlayerTest::accessibleNamesFollowTheGame()
     QCOMPARE(name(Button(form, 0)), QString("X, Croix: in the toolbar"));
     QCOMPARE(name(form->Client()), QString("5 by 12 board, 0 pieces placed"));
 
-    form->WaysToFinish1->trigger();
+    form->Menu->WaysToFinish1->trigger();
     QCOMPARE(Play(form, "p0/0@1,1"), QString());
     QCOMPARE(name(Button(form, 0)), QString("X, Croix: on the board"));
     QCOMPARE(name(Button(form, 1)), QString("I, Barre: in the toolbar"));
     QCOMPARE(name(form->Client()), QString("5 by 12 board, 1 piece placed"));
     // The status section's text, as it changes.
-    QTRY_VERIFY(form->LabelFinish->text().contains("to finish"));
-    QCOMPARE(description(form->Client()), form->LabelFinish->text());
+    QTRY_VERIFY(form->StatusBar->LabelFinish->text().contains("to finish"));
+    QCOMPARE(description(form->Client()), form->StatusBar->LabelFinish->text());
 
     Choose(form, "fr");
     QVERIFY(name(Button(form, 0)).startsWith("X, Croix"));
     QVERIFY(name(Button(form, 0)) != "X, Croix: on the board");
     QVERIFY(name(form->Client()).contains("5") && name(form->Client()).contains("12"));
     QVERIFY(name(form->Client()) != "5 by 12 board, 1 piece placed");
-    QTRY_COMPARE(description(form->Client()), form->LabelFinish->text());
+    QTRY_COMPARE(description(form->Client()), form->StatusBar->LabelFinish->text());
     QVERIFY(!description(form->Client()).contains("to finish"));
 }
 
@@ -537,8 +537,8 @@ void TEveryPlayerTest::lettersOnCarriedPlacedAndToolbarPieces()
     QCOMPARE(CountColor(Shown(form), inside(7, 3), mark), 0);
     QCOMPARE(iconMarks(), 0);
 
-    form->ShowLetters1->trigger();
-    QVERIFY(form->ShowLetters1->isChecked());
+    form->Menu->ShowLetters1->trigger();
+    QVERIFY(form->Menu->ShowLetters1->isChecked());
     // Carried: a letter in each of its five squares.
     for (QPoint c : {QPoint(5, 2), QPoint(6, 2), QPoint(5, 3), QPoint(6, 3), QPoint(7, 3)})
         QTRY_VERIFY2(CountColor(Shown(form), inside(c.x(), c.y()), mark) > 20,
@@ -551,7 +551,7 @@ void TEveryPlayerTest::lettersOnCarriedPlacedAndToolbarPieces()
         QTRY_VERIFY(CountColor(Grab(form), inside(c.x(), c.y()), mark) > 20);
     QCOMPARE(CountColor(Grab(form), inside(7, 2), mark), 0);
 
-    form->ShowLetters1->trigger();
+    form->Menu->ShowLetters1->trigger();
     QTRY_COMPARE(CountColor(Shown(form), inside(6, 3), mark), 0);
     QCOMPARE(iconMarks(), 0);
 }
@@ -562,29 +562,29 @@ void TEveryPlayerTest::notesFollowTheLanguageAndOutliveShowLetters()
 {
     for (const TPlacement& p : Tiling5x12.pieces)
         PlaceByKeys(form, p.piece, p.orientation, p.col, p.row);
-    QTRY_VERIFY(form->LabelFinish->text().endsWith(", new! 1 found"));
-    const QString solved = form->LabelFinish->text();
-    form->ShowLetters1->trigger();
-    QCOMPARE(form->LabelFinish->text(), solved);
+    QTRY_VERIFY(form->StatusBar->LabelFinish->text().endsWith(", new! 1 found"));
+    const QString solved = form->StatusBar->LabelFinish->text();
+    form->Menu->ShowLetters1->trigger();
+    QCOMPARE(form->StatusBar->LabelFinish->text(), solved);
     Choose(form, "fr");
-    const QString french = form->LabelFinish->text();
+    const QString french = form->StatusBar->LabelFinish->text();
     QVERIFY2(!french.contains("new!") && french.contains(QLocale("fr").toString(1010)), qPrintable(french));
-    form->ShowLetters1->trigger();
-    QCOMPARE(form->LabelFinish->text(), french);
+    form->Menu->ShowLetters1->trigger();
+    QCOMPARE(form->StatusBar->LabelFinish->text(), french);
     Choose(form, "en");
-    QCOMPARE(form->LabelFinish->text(), solved);
+    QCOMPARE(form->StatusBar->LabelFinish->text(), solved);
 
     // A word about a failed step: a pasted text that is no board.
-    form->Restart1->trigger();
+    form->Menu->Restart1->trigger();
     QGuiApplication::clipboard()->setText("XX\nXX\n");
-    form->PasteBoard1->trigger();
-    const QString wrong = form->LabelFinish->text();
+    form->Menu->PasteBoard1->trigger();
+    const QString wrong = form->StatusBar->LabelFinish->text();
     QVERIFY(wrong.contains("2x2"));
     Choose(form, "de");
-    QVERIFY(form->LabelFinish->text() != wrong);
-    QVERIFY(form->LabelFinish->text().contains("2x2"));
+    QVERIFY(form->StatusBar->LabelFinish->text() != wrong);
+    QVERIFY(form->StatusBar->LabelFinish->text().contains("2x2"));
     Choose(form, "en");
-    QCOMPARE(form->LabelFinish->text(), wrong);
+    QCOMPARE(form->StatusBar->LabelFinish->text(), wrong);
 }
 
 QTEST_MAIN(TEveryPlayerTest)

@@ -19,7 +19,7 @@ using namespace support;
 
 namespace {
 
-QString Finish(const TFormPento* form) { return form->LabelFinish->text(); }
+QString Finish(const TFormPento* form) { return form->StatusBar->LabelFinish->text(); }
 
 solve::TPosition Position(const TFormPento* form)
 {
@@ -72,7 +72,7 @@ void TFinishTest::solvedAfterAGameByTheMouse()
 void TFinishTest::solvedAfterAGameByTheKeys()
 {
     answers->Queue(pento::IDOK);
-    form->N3x201->trigger();
+    form->Menu->N3x201->trigger();
     for (const TPlacement& p : Tiling3x20.pieces)
         PlaceByKeys(form, p.piece, p.orientation, p.col, p.row);
     QCOMPARE(Picture(form), QString(Tiling3x20.picture));
@@ -82,7 +82,7 @@ void TFinishTest::solvedAfterAGameByTheKeys()
 
 void TFinishTest::solvedBySolveAndGoneWhenAPieceComesOff()
 {
-    form->Solve1->trigger();
+    form->Menu->Solve1->trigger();
     QTRY_COMPARE(form->Game.PlacedList.Count(), 12);
     QCOMPARE(Down(form), QString("0 1 2 3 4 5 6 7 8 9 10 11"));
     const auto first = solve::FirstCompletion(solve::EmptyPosition(pento::Board5x12));
@@ -109,10 +109,10 @@ void TFinishTest::hintPutsDownOnePieceThatKeepsTheBoardFinishable()
     for (int placed = 1; placed < 12; ++placed) {
         const solve::TPosition before = Position(form);
         // The first Hint shows where the piece goes, the second puts it there.
-        form->Hint1->trigger();
+        form->Menu->Hint1->trigger();
         QTRY_VERIFY(form->Session.HintShown());
         QCOMPARE(form->Game.PlacedList.Count(), placed);
-        form->Hint1->trigger();
+        form->Menu->Hint1->trigger();
         QTRY_COMPARE(form->Game.PlacedList.Count(), placed + 1);
         const solve::TPosition after = Position(form);
         QVERIFY(solve::CountCompletions(after) > 0);
@@ -156,19 +156,19 @@ void TFinishTest::hintAndSolveOnADeadBoardChangeNothing()
     // The X with its anchor on (1,1) cuts the corner cell off.
     QCOMPARE(Play(form, "p0/0@1,1"), QString());
     if (ways)
-        form->WaysToFinish1->trigger();
+        form->Menu->WaysToFinish1->trigger();
     const QString blocked("No way to finish: the X blocks every solution");
     QTRY_COMPARE(Finish(form), ways ? blocked : QString());
     const QString picture = Picture(form);
     const int history = form->Game.History().Count();
-    (solve ? form->Solve1 : form->Hint1)->trigger();
+    (solve ? form->Menu->Solve1 : form->Menu->Hint1)->trigger();
     QTRY_COMPARE(Finish(form), blocked);
     QTest::qWait(20);
     QCOMPARE(Picture(form), picture);
     QCOMPARE(form->Game.History().Count(), history);
     QCOMPARE(Down(form), QString("0"));
     // Taking the piece off lets it be finished again.
-    form->Undo1->trigger();
+    form->Menu->Undo1->trigger();
     QTRY_COMPARE(Finish(form), ways ? QString("4,040 ways to finish") : QString());
 }
 
@@ -219,10 +219,10 @@ void TFinishTest::hintGivesTheCarriedPieceBackInTheSameStep()
     // board, and one Undo puts the X back where it lay.
     QCOMPARE(Play(form, "p0/0@1,1 L@1,1 m@5,3"), QString());
     QVERIFY(form->Game.Carrying);
-    form->Hint1->trigger();
+    form->Menu->Hint1->trigger();
     QTRY_VERIFY(form->Session.HintShown());
     QVERIFY(form->Game.Carrying);
-    form->Hint1->trigger();
+    form->Menu->Hint1->trigger();
     QTRY_VERIFY(!form->Game.Carrying);
     QCOMPARE(form->Game.PlacedList.Count(), 1);
     const auto hint = solve::Advise(*solve::Table(pento::Board5x12),
@@ -231,7 +231,7 @@ void TFinishTest::hintGivesTheCarriedPieceBackInTheSameStep()
     QCOMPARE(form->Game.PlacedList.Items(0)->Index, hint->front().Piece);
     QCOMPARE(form->Game.Board[0][0], hint->front().Piece);
     QCOMPARE(Down(form), QString::number(hint->front().Piece));
-    form->Undo1->trigger();
+    form->Menu->Undo1->trigger();
     QCOMPARE(Placed(form), QString("0@1,1"));
     QCOMPARE(Down(form), QString("0"));
 }
@@ -240,7 +240,7 @@ void TFinishTest::hintWhileCarryingOnADeadBoardKeepsThePiece()
 {
     QCOMPARE(Play(form, "p0/0@1,1 b6 m300,200"), QString());
     const int history = form->Game.History().Count();
-    form->Hint1->trigger();
+    form->Menu->Hint1->trigger();
     QTRY_COMPARE(Finish(form), QString("No way to finish: the X blocks every solution"));
     QVERIFY(form->Game.Carrying);
     QCOMPARE(form->Game.Current, form->Game.Pentos[6]);
@@ -249,10 +249,10 @@ void TFinishTest::hintWhileCarryingOnADeadBoardKeepsThePiece()
 
 void TFinishTest::waysToFinishAfterEachStep()
 {
-    QVERIFY(form->WaysToFinish1->isCheckable());
-    QVERIFY(!form->WaysToFinish1->isChecked());
+    QVERIFY(form->Menu->WaysToFinish1->isCheckable());
+    QVERIFY(!form->Menu->WaysToFinish1->isChecked());
     QCOMPARE(Finish(form), QString());
-    form->WaysToFinish1->trigger();
+    form->Menu->WaysToFinish1->trigger();
     QTRY_COMPARE(Finish(form), QString("4,040 ways to finish"));
     const char* steps[] = {"p0/0@8,2", "p1/0@2,0", "p2/0@1,2", "b2", "L@8,2 m@5,2", "esc", "p3/2@10,0", "p7/0@6,2"};
     for (const char* step : steps) {
@@ -265,7 +265,7 @@ void TFinishTest::waysToFinishAfterEachStep()
                                     : QLocale(QLocale::English).toString(static_cast<qlonglong>(n)) + " ways to finish";
         QCOMPARE(Finish(form), want);
     }
-    form->WaysToFinish1->trigger();
+    form->Menu->WaysToFinish1->trigger();
     QCOMPARE(Finish(form), QString());
 }
 
@@ -273,15 +273,15 @@ void TFinishTest::undoAfterHintAndSolve()
 {
     QCOMPARE(Play(form, "p0/0@8,2"), QString());
     const QString one = Picture(form);
-    form->Hint1->trigger();
-    form->Hint1->trigger();
+    form->Menu->Hint1->trigger();
+    form->Menu->Hint1->trigger();
     QTRY_COMPARE(form->Game.PlacedList.Count(), 2);
-    form->Undo1->trigger();
+    form->Menu->Undo1->trigger();
     QCOMPARE(Picture(form), one);
-    form->Solve1->trigger();
+    form->Menu->Solve1->trigger();
     QTRY_COMPARE(form->Game.PlacedList.Count(), 12);
     const QString solved = Picture(form);
-    form->Undo1->trigger();
+    form->Menu->Undo1->trigger();
     QCOMPARE(Picture(form), one);
     QCOMPARE(Finish(form), QString());
     QCOMPARE(Down(form), QString("0"));

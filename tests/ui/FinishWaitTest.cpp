@@ -32,24 +32,24 @@ private:
 
 void TFinishWaitTest::hintWaitsForTheTable()
 {
-    Grid(form->N6x101);
+    Grid(form->Menu->N6x101);
     QVERIFY(!solve::TableReady(pento::Board6x10));
-    form->Hint1->trigger();
+    form->Menu->Hint1->trigger();
     // The window went on at once; the hint shows when the table comes.
     QVERIFY(!form->Session.HintShown());
     QTRY_VERIFY_WITH_TIMEOUT(form->Session.HintShown(), 20000);
     QCOMPARE(form->Game.PlacedList.Count(), 0);
-    form->Hint1->trigger();
+    form->Menu->Hint1->trigger();
     QCOMPARE(form->Game.PlacedList.Count(), 1);
     QVERIFY(solve::TableReady(pento::Board6x10));
-    QVERIFY(form->Undo1->isEnabled());
+    QVERIFY(form->Menu->Undo1->isEnabled());
 }
 
 void TFinishWaitTest::hintForABoardChangedMeanwhileIsDropped()
 {
-    Grid(form->N4x151);
+    Grid(form->Menu->N4x151);
     QVERIFY(!solve::TableReady(pento::Board4x15));
-    form->Hint1->trigger();
+    form->Menu->Hint1->trigger();
     // The player puts a piece down before the answer comes.
     form->Game.PutDown({{1, 0, 12, 3}});
     QTRY_VERIFY_WITH_TIMEOUT(solve::TableReady(pento::Board4x15), 20000);
@@ -60,16 +60,16 @@ void TFinishWaitTest::hintForABoardChangedMeanwhileIsDropped()
 void TFinishWaitTest::waysToFinishFillInWhenTheTableIsReady()
 {
     QVERIFY(!solve::TableReady(pento::Board5x12));
-    form->WaysToFinish1->trigger();
-    QCOMPARE(form->LabelFinish->text(), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(form->LabelFinish->text(), QString("4,040 ways to finish"), 20000);
+    form->Menu->WaysToFinish1->trigger();
+    QCOMPARE(form->StatusBar->LabelFinish->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(form->StatusBar->LabelFinish->text(), QString("4,040 ways to finish"), 20000);
 }
 
 void TFinishWaitTest::closingStopsTheBuild()
 {
-    Grid(form->N6x101);
+    Grid(form->Menu->N6x101);
     QVERIFY(!solve::TableReady(pento::Board6x10));
-    form->Solve1->trigger();
+    form->Menu->Solve1->trigger();
     // Closed while the worker builds: the close waits for it to stop, and
     // the table it was building is not there.
     answers->Queue(pento::IDOK);
@@ -78,28 +78,28 @@ void TFinishWaitTest::closingStopsTheBuild()
     QVERIFY(!solve::TableReady(pento::Board6x10));
     QTest::qWait(50);
     QVERIFY(!solve::TableReady(pento::Board6x10));
-    QCOMPARE(form->LabelFinish->text(), QString());
+    QCOMPARE(form->StatusBar->LabelFinish->text(), QString());
 }
 
 void TFinishWaitTest::aBuildOutOfMemoryIsTriedAgain()
 {
-    Grid(form->N8x8FourHoles1);
+    Grid(form->Menu->N8x8FourHoles1);
     QVERIFY(!solve::TableReady(pento::Board8x8FourHoles));
     static int faults;
     faults = 1;
     TTableBuilder::BuildFault = [] { return faults-- > 0; };
-    form->Hint1->trigger();
-    QTRY_COMPARE(form->LabelFinish->text(), QString("The solver ran out of memory"));
+    form->Menu->Hint1->trigger();
+    QTRY_COMPARE(form->StatusBar->LabelFinish->text(), QString("The solver ran out of memory"));
     QCOMPARE(form->Game.PlacedList.Count(), 0);
     // Nothing tries again on its own.
     QTest::qWait(100);
     QVERIFY(!solve::TableReady(pento::Board8x8FourHoles));
     // The next hint does, and this time the table comes.
-    form->Hint1->trigger();
+    form->Menu->Hint1->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(form->Session.HintShown(), 20000);
-    form->Hint1->trigger();
+    form->Menu->Hint1->trigger();
     QCOMPARE(form->Game.PlacedList.Count(), 1);
-    QCOMPARE(form->LabelFinish->text(), QString());
+    QCOMPARE(form->StatusBar->LabelFinish->text(), QString());
     TTableBuilder::BuildFault = nullptr;
 }
 

@@ -25,7 +25,7 @@ namespace {
 QString Checked(const TFormPento* form)
 {
     QStringList s;
-    for (QAction* a : {form->N3x201, form->N4x151, form->N5x121, form->N6x101})
+    for (QAction* a : {form->Menu->N3x201, form->Menu->N4x151, form->Menu->N5x121, form->Menu->N6x101})
         if (a->isChecked())
             s << a->text();
     return s.join(' ');
@@ -33,7 +33,7 @@ QString Checked(const TFormPento* form)
 
 QAction* GridItem(const TFormPento* form, const QString& caption)
 {
-    for (QAction* a : {form->N3x201, form->N4x151, form->N5x121, form->N6x101})
+    for (QAction* a : {form->Menu->N3x201, form->Menu->N4x151, form->Menu->N5x121, form->Menu->N6x101})
         if (a->text() == caption)
             return a;
     return nullptr;
@@ -68,7 +68,7 @@ TAboutRun RunAbout(TFormPento* form, const std::function<void(TDlgAbout*)>& insp
             run->box->done(0);
         }
     });
-    form->About1->trigger();
+    form->Menu->About1->trigger();
     return *run;
 }
 
@@ -266,8 +266,8 @@ void TGridAboutTest::gridFromTheKeyboard()
     QCOMPARE(Play(form, "p6/0@1,1"), QString());
     answers->Queue(pento::IDOK);
     QTest::keyClick(form->windowHandle(), Qt::Key_G, Qt::AltModifier);
-    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(form->Grid1));
-    QTest::keyClick(form->Grid1->windowHandle(), Qt::Key_6);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(form->Menu->Grid1));
+    QTest::keyClick(form->Menu->Grid1->windowHandle(), Qt::Key_6);
     QTRY_COMPARE(answers->Asked.size(), 1);
     QCOMPARE(form->Game.Rows, 6);
     QCOMPARE(form->Game.Cols, 10);

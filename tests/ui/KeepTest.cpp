@@ -8,6 +8,7 @@
 
 #include "support/FormDriver.h"
 #include "support/FormTest.h"
+#include "ui/Preferences.h"
 #include "ui/Settings.h"
 #include "ui/Texts.h"
 
@@ -20,6 +21,7 @@ private slots:
     void fitOnScreen_data();
     void fitOnScreen();
     void preferencesComeBack();
+    void preferencesFileWritesNothingBeforeItIsRead();
     void aPlaceOffTheScreenIsMovedOntoIt();
     void theWindowFitsTheScreen_data();
     void theWindowFitsTheScreen();
@@ -58,10 +60,10 @@ void TKeepTest::fitOnScreen()
 void TKeepTest::preferencesComeBack()
 {
     answers->Queue(pento::IDOK);
-    form->N8x8FourHoles1->trigger();
-    form->WaysToFinish1->trigger();
-    form->ShowTimer1->trigger();
-    form->ShowLetters1->trigger();
+    form->Menu->N8x8FourHoles1->trigger();
+    form->Menu->WaysToFinish1->trigger();
+    form->Menu->ShowTimer1->trigger();
+    form->Menu->ShowLetters1->trigger();
     form->move(40, 30);
     answers->Queue(pento::IDOK);
     QVERIFY(form->close());
@@ -69,17 +71,40 @@ void TKeepTest::preferencesComeBack()
     // The same data folder: a new window starts as the last one ended.
     std::unique_ptr<TFormPento> again(TFormPento::CreateForm());
     QCOMPARE(again->Game.Grid, pento::Board8x8FourHoles);
-    QVERIFY(again->N8x8FourHoles1->isChecked());
-    QVERIFY(again->WaysToFinish1->isChecked());
-    QVERIFY(again->ShowTimer1->isChecked());
-    QVERIFY(again->ShowLetters1->isChecked());
+    QVERIFY(again->Menu->N8x8FourHoles1->isChecked());
+    QVERIFY(again->Menu->WaysToFinish1->isChecked());
+    QVERIFY(again->Menu->ShowTimer1->isChecked());
+    QVERIFY(again->Menu->ShowLetters1->isChecked());
     QVERIFY(again->Game.ShowLetters);
     QCOMPARE(again->pos(), QPoint(40, 30));
     QCOMPARE(again->size(), form->size());
     again->show();
     QVERIFY(QTest::qWaitForWindowExposed(again.get()));
-    QVERIFY(again->LabelTimer->isVisible());
+    QVERIFY(again->StatusBar->LabelTimer->isVisible());
     again->Game.Close();
+}
+
+// A window saves as it changes, possibly before it read what was kept: that
+// must not replace what the last run kept.
+void TKeepTest::preferencesFileWritesNothingBeforeItIsRead()
+{
+    UseFreshDataFolder();
+    const QRect first(428, 161, 639, 362);
+    const TPreferences chosen{pento::BoardKey(pento::Board8x8FourHoles), true, true, true, "fr", QRect(40, 30, 700, 420)};
+
+    TPreferencesFile early;
+    early.Save(chosen);
+    early.SetChallengeLevel(2);
+    TPreferencesFile none;
+    const TPreferences nothingKept = none.Load(first);
+    QCOMPARE(nothingKept, (TPreferences{"", false, false, false, "system", first}));
+    QCOMPARE(none.ChallengeLevel(), 0);
+
+    none.Save(chosen);
+    none.SetChallengeLevel(2);
+    TPreferencesFile next;
+    QCOMPARE(next.Load(first), chosen);
+    QCOMPARE(next.ChallengeLevel(), 2);
 }
 
 void TKeepTest::aPlaceOffTheScreenIsMovedOntoIt()
@@ -203,19 +228,19 @@ void TKeepTest::theTimerCountsWhileTheWindowIsActive()
 {
     std::int64_t now = 1'000'000;
     form->Clock = [&now] { return now; };
-    form->ShowTimer1->trigger();
-    QVERIFY(form->LabelTimer->isVisible());
+    form->Menu->ShowTimer1->trigger();
+    QVERIFY(form->StatusBar->LabelTimer->isVisible());
     form->TickClock();
-    QCOMPARE(form->LabelTimer->text(), QString("0:00"));
+    QCOMPARE(form->StatusBar->LabelTimer->text(), QString("0:00"));
     // The empty board counts nothing.
     now += 60'000;
     form->TickClock();
-    QCOMPARE(form->LabelTimer->text(), QString("0:00"));
+    QCOMPARE(form->StatusBar->LabelTimer->text(), QString("0:00"));
 
     QCOMPARE(Play(form, "p0/0@8,2"), QString());
     now += 5'000;
     form->TickClock();
-    QCOMPARE(form->LabelTimer->text(), QString("0:05"));
+    QCOMPARE(form->StatusBar->LabelTimer->text(), QString("0:05"));
 
     // Another window active: the time stands still.
     QWidget other;
@@ -224,26 +249,26 @@ void TKeepTest::theTimerCountsWhileTheWindowIsActive()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     now += 10'000;
     form->TickClock();
-    QCOMPARE(form->LabelTimer->text(), QString("0:05"));
+    QCOMPARE(form->StatusBar->LabelTimer->text(), QString("0:05"));
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
     now += 2'000;
     form->TickClock();
-    QCOMPARE(form->LabelTimer->text(), QString("0:07"));
+    QCOMPARE(form->StatusBar->LabelTimer->text(), QString("0:07"));
     QCOMPARE(form->Game.State().ElapsedMs, 7'000);
 
     // Emptied, it starts again from nothing.
-    form->Restart1->trigger();
+    form->Menu->Restart1->trigger();
     now += 3'000;
     form->TickClock();
-    QCOMPARE(form->LabelTimer->text(), QString("0:00"));
+    QCOMPARE(form->StatusBar->LabelTimer->text(), QString("0:00"));
     // A full board stops it.
-    form->Undo1->trigger();
-    form->Solve1->trigger();
+    form->Menu->Undo1->trigger();
+    form->Menu->Solve1->trigger();
     QTRY_COMPARE(form->Game.PlacedList.Count(), 12);
     now += 3'000;
     form->TickClock();
-    QCOMPARE(form->LabelTimer->text(), QString("0:00"));
+    QCOMPARE(form->StatusBar->LabelTimer->text(), QString("0:00"));
 }
 
 QTEST_MAIN(TKeepTest)

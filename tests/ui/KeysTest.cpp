@@ -134,40 +134,40 @@ void TKeysTest::undoAndRedoThroughTheirShortcuts()
 void TKeysTest::restart()
 {
     QCOMPARE(Play(form, "p6/0@1,1 p1/0@8,4 b3 m300,200"), QString());
-    form->Restart1->trigger();
+    form->Menu->Restart1->trigger();
     QVERIFY(!form->Game.Carrying);
     QCOMPARE(Placed(form), QString());
     QCOMPARE(Down(form), QString());
     QVERIFY(answers->Asked.isEmpty());  // no question
     QTRY_COMPARE(CountColor(Shown(form), QRect(0, 64, 639, 261), PieceRgb(3)), 0);
-    form->Undo1->trigger();
+    form->Menu->Undo1->trigger();
     QCOMPARE(Placed(form), QString("6@1,1 1@8,4"));
     QCOMPARE(Down(form), QString("1 6"));
 }
 
 void TKeysTest::greyedWhenThereIsNothingToDo()
 {
-    QVERIFY(!form->Undo1->isEnabled());
-    QVERIFY(!form->Redo1->isEnabled());
-    QVERIFY(form->Restart1->isEnabled());
+    QVERIFY(!form->Menu->Undo1->isEnabled());
+    QVERIFY(!form->Menu->Redo1->isEnabled());
+    QVERIFY(form->Menu->Restart1->isEnabled());
     QCOMPARE(Play(form, "b6"), QString());
-    QVERIFY(form->Undo1->isEnabled());  // gives the carried piece back
+    QVERIFY(form->Menu->Undo1->isEnabled());  // gives the carried piece back
     QCOMPARE(Play(form, "esc"), QString());
-    QVERIFY(!form->Undo1->isEnabled());
+    QVERIFY(!form->Menu->Undo1->isEnabled());
     QCOMPARE(Play(form, "p6/0@1,1"), QString());
-    QVERIFY(form->Undo1->isEnabled());
-    QVERIFY(!form->Redo1->isEnabled());
-    form->Undo1->trigger();
-    QVERIFY(!form->Undo1->isEnabled());
-    QVERIFY(form->Redo1->isEnabled());
+    QVERIFY(form->Menu->Undo1->isEnabled());
+    QVERIFY(!form->Menu->Redo1->isEnabled());
+    form->Menu->Undo1->trigger();
+    QVERIFY(!form->Menu->Undo1->isEnabled());
+    QVERIFY(form->Menu->Redo1->isEnabled());
     // A greyed shortcut does nothing.
     Key(form, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Placed(form), QString());
     // A confirmed grid change forgets the history.
     answers->Queue(pento::IDOK);
-    form->N6x101->trigger();
-    QVERIFY(!form->Undo1->isEnabled());
-    QVERIFY(!form->Redo1->isEnabled());
+    form->Menu->N6x101->trigger();
+    QVERIFY(!form->Menu->Undo1->isEnabled());
+    QVERIFY(!form->Menu->Redo1->isEnabled());
 }
 
 void TKeysTest::carriedPieceIsDrawnOverTheDropZoneLabel()
@@ -236,7 +236,7 @@ void TKeysTest::howToPlayOpensWithF1AndClosesWithEscape()
     QTest::keyClick(help, Qt::Key_Escape);
     QTRY_VERIFY(!help->isVisible());
     // Help > How to play shows the same window again.
-    form->HowToPlay1->trigger();
+    form->Menu->HowToPlay1->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QCOMPARE(form->DlgHowToPlay, help);
     help->close();

@@ -19,7 +19,7 @@ using namespace support;
 
 namespace {
 
-QString Finish(const TFormPento* form) { return form->LabelFinish->text(); }
+QString Finish(const TFormPento* form) { return form->StatusBar->LabelFinish->text(); }
 
 // A new window on the same data folder, shown and with its store opened.
 std::unique_ptr<TFormPento> Reopen()
@@ -56,7 +56,7 @@ void TRecordTest::theGameComesBackAfterAQuit()
 {
     QTRY_VERIFY(form->Store);
     QCOMPARE(Play(form, "p0/0@8,2 p1/0@2,0 p6/1@4,2"), QString());
-    form->Undo1->trigger();
+    form->Menu->Undo1->trigger();
     // A piece lifted from the board and carried, another turned in the toolbar.
     QCOMPARE(Play(form, "L@2,0 m@5,3"), QString());
     const QString board = Picture(form);
@@ -70,12 +70,12 @@ void TRecordTest::theGameComesBackAfterAQuit()
     QCOMPARE(Picture(again.get()), board);
     QVERIFY(!again->Game.Carrying);
     QCOMPARE(Down(again.get()), QString("0"));
-    again->Undo1->trigger();
+    again->Menu->Undo1->trigger();
     QCOMPARE(Down(again.get()), QString("0 1"));
     // Taking the I was a step after the Undo: the P's step is gone.
-    again->Redo1->trigger();
+    again->Menu->Redo1->trigger();
     QCOMPARE(Down(again.get()), QString("0"));
-    QVERIFY(!again->Redo1->isEnabled());
+    QVERIFY(!again->Menu->Redo1->isEnabled());
     QTRY_COMPARE(ShownPicture(again.get()), Picture(again.get()));
 }
 
@@ -85,15 +85,15 @@ void TRecordTest::findsAreNewOnceThenFoundBefore()
     PlayTiling(form, Tiling5x12);
     QTRY_VERIFY(Finish(form).endsWith(", new! 1 found"));
     // The same tiling again: the same solution.
-    form->Restart1->trigger();
+    form->Menu->Restart1->trigger();
     PlayTiling(form, Tiling5x12);
     QTRY_VERIFY(Finish(form).endsWith(", found before"));
     const auto finds = form->Store->Finds(pento::Board5x12);
     QCOMPARE(finds.size(), std::size_t{1});
     QVERIFY(!finds.front().Helped);
     // Solve fills the board: no find.
-    form->Restart1->trigger();
-    form->Solve1->trigger();
+    form->Menu->Restart1->trigger();
+    form->Menu->Solve1->trigger();
     QTRY_COMPARE(form->Game.PlacedList.Count(), 12);
     QVERIFY(!Finish(form).contains("found"));
     QCOMPARE(form->Store->Finds(pento::Board5x12).size(), std::size_t{1});
@@ -134,7 +134,7 @@ void TRecordTest::solutionsFoundWindow()
     const auto position = solve::PositionFromGame(form->Game);
     QVERIFY(position);
     QCOMPARE(solve::SolutionNumber(*position), 42);
-    form->Undo1->trigger();
+    form->Menu->Undo1->trigger();
     QCOMPARE(Picture(form), before);
     // Return on the selected one does the same.
     list->setCurrentIndex(dialog->Model->index(0));
@@ -145,11 +145,11 @@ void TRecordTest::solutionsFoundWindow()
 
     // Another board shows its own finds.
     answers->Queue(pento::IDOK);
-    form->N6x101->trigger();
+    form->Menu->N6x101->trigger();
     QTRY_COMPARE(dialog->Summary->text(), QString("1 of 2,339 found"));
     QCOMPARE(dialog->Best->text(), QString("Best time: 0:01"));
     answers->Queue(pento::IDOK);
-    form->N3x201->trigger();
+    form->Menu->N3x201->trigger();
     QTRY_COMPARE(dialog->Summary->text(), QString("0 of 2 found"));
     QCOMPARE(dialog->Best->text(), QString("Best time: none yet"));
 }
@@ -190,7 +190,7 @@ void TRecordTest::aFolderThatCannotBeWrittenStillPlays()
     QTRY_VERIFY(again->StatusBar->currentMessage().startsWith("Progress cannot be saved: "));
     QCOMPARE(Play(again.get(), "p0/0@8,2 p1/0@2,0"), QString());
     QCOMPARE(Down(again.get()), QString("0 1"));
-    again->Undo1->trigger();
+    again->Menu->Undo1->trigger();
     QCOMPARE(Down(again.get()), QString("0"));
 }
 

@@ -267,26 +267,27 @@ void TWindowTest::menuItem()
     QFETCH(QString, hint);
     QFETCH(bool, checked);
 
-    const QHash<QString, QMenu*> menus{{"Grid1", form->Grid1}, {"Manipulate1", form->Manipulate1},
-                                       {"Play1", form->Play1}, {"Help1", form->Help1}};
-    const QHash<QString, QAction*> items{{"N3x201", form->N3x201}, {"N4x151", form->N4x151}, {"N5x121", form->N5x121},
-                                         {"N6x101", form->N6x101}, {"N8x8Centre1", form->N8x8Centre1},
-                                         {"N8x8NoCorners1", form->N8x8NoCorners1}, {"N8x8FourHoles1", form->N8x8FourHoles1},
-                                         {"N8x8Holes1", form->N8x8Holes1}, {"PasteBoard1", form->PasteBoard1},
-                                         {"ShowTimer1", form->ShowTimer1}, {"Solutions1", form->Solutions1},
-                                         {"ShowLetters1", form->ShowLetters1}, {"NewChallenge1", form->NewChallenge1},
-                                         {"DailyChallenge1", form->DailyChallenge1},
-                                         {"ChallengeCode1", form->ChallengeCode1},
-                                         {"Rotate1", form->Rotate1}, {"Flip1", form->Flip1},
-                                         {"Remove1", form->Remove1}, {"Undo1", form->Undo1}, {"Redo1", form->Redo1},
-                                         {"Restart1", form->Restart1}, {"Hint1", form->Hint1},
-                                         {"Solve1", form->Solve1}, {"WaysToFinish1", form->WaysToFinish1},
-                                         {"CopyBoard1", form->CopyBoard1}, {"HowToPlay1", form->HowToPlay1},
-                                         {"About1", form->About1}};
+    const TMainMenu& m = *form->Menu;
+    const QHash<QString, QMenu*> menus{{"Grid1", m.Grid1}, {"Manipulate1", m.Manipulate1},
+                                       {"Play1", m.Play1}, {"Help1", m.Help1}};
+    const QHash<QString, QAction*> items{{"N3x201", m.N3x201}, {"N4x151", m.N4x151}, {"N5x121", m.N5x121},
+                                         {"N6x101", m.N6x101}, {"N8x8Centre1", m.N8x8Centre1},
+                                         {"N8x8NoCorners1", m.N8x8NoCorners1}, {"N8x8FourHoles1", m.N8x8FourHoles1},
+                                         {"N8x8Holes1", m.N8x8Holes1}, {"PasteBoard1", m.PasteBoard1},
+                                         {"ShowTimer1", m.ShowTimer1}, {"Solutions1", m.Solutions1},
+                                         {"ShowLetters1", m.ShowLetters1}, {"NewChallenge1", m.NewChallenge1},
+                                         {"DailyChallenge1", m.DailyChallenge1},
+                                         {"ChallengeCode1", m.ChallengeCode1},
+                                         {"Rotate1", m.Rotate1}, {"Flip1", m.Flip1},
+                                         {"Remove1", m.Remove1}, {"Undo1", m.Undo1}, {"Redo1", m.Redo1},
+                                         {"Restart1", m.Restart1}, {"Hint1", m.Hint1},
+                                         {"Solve1", m.Solve1}, {"WaysToFinish1", m.WaysToFinish1},
+                                         {"CopyBoard1", m.CopyBoard1}, {"HowToPlay1", m.HowToPlay1},
+                                         {"About1", m.About1}};
     // Separators count as items.
     const QHash<QString, int> counts{{"", 4}, {"Grid1", 9}, {"Manipulate1", 3}, {"Play1", 16}, {"Help1", 3}};
     QMenuBar* bar = form->menuBar();
-    QCOMPARE(form->MainMenu1, bar);
+    QCOMPARE(m.MainMenu1, bar);
     QAction* action = under.isEmpty() ? menus.value(name)->menuAction() : items.value(name);
     QVERIFY(action);
     QWidget* owner = under.isEmpty() ? static_cast<QWidget*>(bar) : menus.value(under);
@@ -304,7 +305,7 @@ void TWindowTest::menuItem()
     if (name == "Undo1" || name == "Redo1")
         QCOMPARE(Play(form, "p6/0@1,1"), QString());
     if (name == "Redo1")
-        form->Undo1->trigger();
+        form->Menu->Undo1->trigger();
     QVERIFY(action->isEnabled());
     form->StatusBar->showMessage("something else");
     if (under.isEmpty()) {
@@ -424,7 +425,8 @@ void TWindowTest::closeConfirmed()
         send(Button(form, n), QEvent::MouseMove, Qt::NoButton, QPoint(5, 5));
         Button(form, n)->click();
     }
-    for (QAction* a : {form->Rotate1, form->Flip1, form->Remove1, form->N3x201, form->N6x101})
+    const TMainMenu& m = *form->Menu;
+    for (QAction* a : {m.Rotate1, m.Flip1, m.Remove1, m.N3x201, m.N6x101})
         a->trigger();
     const QImage painted = Grab(form);
     QCOMPARE(painted.pixel(19, 79), painted.pixel(5, 70));  // no board left to paint
