@@ -28,7 +28,7 @@
 #include "support/RandomPosition.h"
 #include "ui/Dialogs.h"
 #include "ui/Settings.h"
-#include "store/Store.h"
+#include "store/Keeper.h"
 #include "ui/main.h"
 #include "ui/solutions.h"
 
@@ -291,10 +291,10 @@ int Stall(TTimedApplication& app, int argc, char** argv)
     const struct {
         QAction* Item;
         pento::TBoard Board;
-    } grid[] = {{f->N3x201, pento::Board3x20},           {f->N4x151, pento::Board4x15},
-                {f->N5x121, pento::Board5x12},           {f->N6x101, pento::Board6x10},
-                {f->N8x8Centre1, pento::Board8x8Centre}, {f->N8x8NoCorners1, pento::Board8x8NoCorners},
-                {f->N8x8FourHoles1, pento::Board8x8FourHoles}};
+    } grid[] = {{f->Menu->N3x201, pento::Board3x20},           {f->Menu->N4x151, pento::Board4x15},
+                {f->Menu->N5x121, pento::Board5x12},           {f->Menu->N6x101, pento::Board6x10},
+                {f->Menu->N8x8Centre1, pento::Board8x8Centre}, {f->Menu->N8x8NoCorners1, pento::Board8x8NoCorners},
+                {f->Menu->N8x8FourHoles1, pento::Board8x8FourHoles}};
 
     // A challenge on each board, its table not built yet: built off the
     // window's thread, the challenge made when it is ready.
@@ -304,7 +304,7 @@ int Stall(TTimedApplication& app, int argc, char** argv)
         SetInputAnswerer([&code](const QString&, const QString&) { return QString::fromStdString(code); });
         QElapsedTimer clock;
         clock.start();
-        RunInLoop(f.get(), [&] { f->ChallengeCode1->trigger(); }, [&] { return f->Game.Challenge == code; });
+        RunInLoop(f.get(), [&] { f->Menu->ChallengeCode1->trigger(); }, [&] { return f->Game.Challenge == code; });
         std::printf("%s: a challenge from its code %lld ms (table built meanwhile), longest event so far %.2f ms (%s)\n",
                     pento::NameOf(g.Board), static_cast<long long>(clock.elapsed()), app.Longest,
                     EventName(app.LongestType));
@@ -318,10 +318,12 @@ int Stall(TTimedApplication& app, int argc, char** argv)
         app.Longest = 0;
         QElapsedTimer clock;
         clock.start();
-        RunInLoop(f.get(), [&] { f->Solve1->trigger(); }, [&] { return f->Game.PlacedList.Count() == pento::PieceCount; });
+        RunInLoop(f.get(), [&] { f->Menu->Solve1->trigger(); }, [&] { return f->Game.PlacedList.Count() == pento::PieceCount; });
         const qint64 solved = clock.elapsed();
-        RunInLoop(f.get(), [&] { f->Restart1->trigger(); });
-        RunInLoop(f.get(), [&] { f->Hint1->trigger(); }, [&] { return f->Game.PlacedList.Count() == 1; });
+        RunInLoop(f.get(), [&] { f->Menu->Restart1->trigger(); });
+        // The first Hint shows where the piece goes, the second puts it there.
+        RunInLoop(f.get(), [&] { f->Menu->Hint1->trigger(); }, [&] { return f->Session.HintShown().has_value(); });
+        RunInLoop(f.get(), [&] { f->Menu->Hint1->trigger(); }, [&] { return f->Game.PlacedList.Count() == 1; });
         std::printf("%s: Solve from the click to a full board %lld ms (table built meanwhile), longest event %.2f ms (%s)\n",
                     pento::NameOf(g.Board), static_cast<long long>(solved), app.Longest, EventName(app.LongestType));
         advice = std::max(advice, app.Longest);
@@ -329,7 +331,7 @@ int Stall(TTimedApplication& app, int argc, char** argv)
 
     // Holes of the player's choice: each new set of four holes is counted
     // off the window's thread; the window waits for nothing.
-    RunInLoop(f.get(), [&] { f->N8x8Holes1->trigger(); });
+    RunInLoop(f.get(), [&] { f->Menu->N8x8Holes1->trigger(); });
     app.Longest = 0;
     std::mt19937 rng(17);
     const int holeSets = std::min(count, 20);
@@ -345,13 +347,13 @@ int Stall(TTimedApplication& app, int argc, char** argv)
             const pento::TPoint at = f->Game.Layout.CellCentre(c % 8, c / 8);
             RunInLoop(f.get(), [&] { f->FormMouseDown(f.get(), pento::TMouseButton::mbLeft, false, at.x, at.y); });
         }
-        RunInLoop(f.get(), [] {}, [&] { return !f->LabelFinish->text().isEmpty(); });
+        RunInLoop(f.get(), [] {}, [&] { return !f->StatusBar->LabelFinish->text().isEmpty(); });
     }
     std::printf("8x8, holes of your choice: %d sets of four holes counted, longest event %.2f ms (%s)\n", holeSets,
                 app.Longest, EventName(app.LongestType));
     const double holes = app.Longest;
 
-    RunInLoop(f.get(), [&] { f->WaysToFinish1->trigger(); });
+    RunInLoop(f.get(), [&] { f->Menu->WaysToFinish1->trigger(); });
     double ways = 0;
     for (const auto& g : grid) {
         RunInLoop(f.get(), [&] { g.Item->trigger(); });
@@ -363,11 +365,11 @@ int Stall(TTimedApplication& app, int argc, char** argv)
                     pieces.push_back(p.PlacementOf(n));
             // The board of the position comes back by Redo, as a player's would.
             RunInLoop(f.get(), [&] {
-                f->Restart1->trigger();
+                f->Menu->Restart1->trigger();
                 f->Game.PutDown(pieces);
-                f->Undo1->trigger();
+                f->Menu->Undo1->trigger();
             });
-            RunInLoop(f.get(), [&] { f->Redo1->trigger(); });
+            RunInLoop(f.get(), [&] { f->Menu->Redo1->trigger(); });
         }
         std::printf("%s: %d random positions with the ways to finish, longest event %.2f ms (%s)\n",
                     pento::NameOf(g.Board), count, app.Longest, EventName(app.LongestType));
@@ -414,7 +416,7 @@ int Solutions(TTimedApplication& app, int argc, char** argv)
     qApp->installEventFilter(&watch);
     QElapsedTimer clock;
     clock.start();
-    RunInLoop(f.get(), [&] { f->Solutions1->trigger(); }, [&] { return watch.painted; });
+    RunInLoop(f.get(), [&] { f->Menu->Solutions1->trigger(); }, [&] { return watch.painted; });
     const double open = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     qApp->removeEventFilter(&watch);
     QListView* list = f->DlgSolutions->List;

@@ -4,7 +4,7 @@
 <context>
     <name>TDlgAbout</name>
     <message>
-        <location filename="../src/ui/about.cpp" line="+54"/>
+        <location filename="../src/ui/about.cpp" line="+56"/>
         <source>About</source>
         <translation>Über Fivora</translation>
     </message>
@@ -200,12 +200,12 @@
         <translation>System</translation>
     </message>
     <message>
-        <location filename="../src/ui/main.cpp" line="+238"/>
+        <location filename="../src/ui/main.cpp" line="+193"/>
         <source>FormPento</source>
         <translation>FormPento</translation>
     </message>
     <message>
-        <location line="+534"/>
+        <location filename="../src/ui/Menus.cpp" line="+59"/>
         <source>&amp;Grid</source>
         <translation>&amp;Brett</translation>
     </message>
@@ -215,7 +215,7 @@
         <translation>Neue Brettgröße</translation>
     </message>
     <message>
-        <location line="-269"/>
+        <location line="-34"/>
         <source>8x8, &amp;centre hole</source>
         <translation>8x8, Loch in der &amp;Mitte</translation>
     </message>
@@ -230,22 +230,22 @@
         <translation>8x8, &amp;vier Löcher</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+36"/>
         <source>8x8, &amp;holes of your choice…</source>
         <translation>8x8, Löcher nach &amp;Wahl…</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Choose four holes, then play</source>
         <translation>Vier Löcher wählen, dann spielen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Manipulate</source>
         <translation>&amp;Teil</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Manipulate the pentomino that is selected</source>
         <translation>Das gewählte Pentomino bearbeiten</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>&amp;Drehen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Rotate it by 90° clockwise</source>
         <translation>Um 90° im Uhrzeigersinn drehen</translation>
     </message>
@@ -265,7 +265,7 @@
         <translation>&amp;Spiegeln</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Flip it horizontally by 180°</source>
         <translation>Horizontal spiegeln (um 180° umklappen)</translation>
     </message>
@@ -275,7 +275,7 @@
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Remove from the grid</source>
         <translation>Vom Brett nehmen</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>Wieder&amp;herstellen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Make the move taken back again</source>
         <translation>Den zurückgenommenen Zug erneut ausführen</translation>
     </message>
@@ -310,7 +310,7 @@
         <translation>Neu &amp;starten</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Take every piece off the board</source>
         <translation>Alle Teile vom Brett nehmen</translation>
     </message>
@@ -320,22 +320,22 @@
         <translation>&amp;Tipp</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Put one more piece down where a solution has it</source>
         <translation>Ein weiteres Teil dort ablegen, wo eine Lösung es vorsieht</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Solve</source>
         <translation>&amp;Lösen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Fill the board with a solution that keeps the pieces on it</source>
         <translation>Das Brett mit einer Lösung füllen, die die liegenden Teile beibehält</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show &amp;ways to finish</source>
         <translation>Lösungs&amp;wege anzeigen</translation>
     </message>
@@ -350,12 +350,12 @@
         <translation>Brett &amp;kopieren</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Copy the board as text, as fivora-solve reads it</source>
         <translation>Das Brett als Text kopieren, so wie fivora-solve es liest</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Paste board</source>
         <translation>Brett &amp;einfügen</translation>
     </message>
@@ -365,27 +365,27 @@
         <translation>Das als Text kopierte Brett auflegen, mitsamt seinen Teilen und Löchern</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Show &amp;timer</source>
         <translation>&amp;Zeit anzeigen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Show the time spent on this board since it was last empty</source>
         <translation>Die Zeit anzeigen, die Sie an diesem Brett verbracht haben, seit es zuletzt leer war</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Show &amp;letters</source>
         <translation>&amp;Buchstaben anzeigen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Show each piece&apos;s letter on every square of it</source>
         <translation>Den Buchstaben jedes Teils auf jedem seiner Felder anzeigen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Solutions &amp;found</source>
         <translation>&amp;Gefundene Lösungen</translation>
     </message>
@@ -395,7 +395,7 @@
         <translation>Die Lösungen dieses Bretts, die Sie gefunden haben; jede lässt sich auf das Brett legen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;New challenge…</source>
         <translation>&amp;Neue Herausforderung…</translation>
     </message>
@@ -405,27 +405,27 @@
         <translation>Einige Teile auf diesem Brett fixiert, die übrigen zu legen: genau ein Lösungsweg</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Daily challenge</source>
         <translation>Tägliche Her&amp;ausforderung</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Today&apos;s challenge, the same for every player</source>
         <translation>Die Herausforderung von heute, für alle Spieler dieselbe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Challenge from c&amp;ode…</source>
         <translation>Herausforderung aus &amp;Code…</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The challenge a code names</source>
         <translation>Die Herausforderung zu einem Code</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -435,22 +435,22 @@
         <translation>&amp;Spielanleitung</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The goal, the mouse buttons, the keys and the menus</source>
         <translation>Ziel, Maustasten, Tastatur und Menüs</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>&amp;Language</source>
         <translation>Sp&amp;rache</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The language of the game</source>
         <translation>Die Sprache des Spiels</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>&amp;About</source>
         <translation>&amp;Über Fivora</translation>
     </message>
@@ -703,7 +703,37 @@
         </translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+84"/>
+        <source>Progress is not being saved: %1 cannot be written just now; Fivora keeps trying</source>
+        <translation>Der Fortschritt wird nicht gespeichert: %1 kann gerade nicht beschrieben werden; Fivora versucht es weiter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Progress is saved again</source>
+        <translation>Der Fortschritt wird wieder gespeichert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This game was saved by a newer Fivora: play on, but nothing will be saved</source>
+        <translation>Dieses Spiel wurde von einer neueren Fivora-Version gespeichert: Sie können spielen, aber nichts wird gespeichert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The saved game and the record could not be read; the file is kept as %1</source>
+        <translation>Das gespeicherte Spiel und die Bilanz konnten nicht gelesen werden; die Datei wird als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Part of the record could not be read; the file is kept as %1</source>
+        <translation>Ein Teil der Bilanz konnte nicht gelesen werden; die Datei wird als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The saved file was repaired; the old one is kept as %1</source>
+        <translation>Die gespeicherte Datei wurde repariert; die alte wird als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>&quot;%1&quot; is no challenge code: the level is easy, medium, hard or expert</source>
         <extracomment>%1 is what the player typed. easy, medium, hard and expert are written in codes as they are here, in every language: keep them in English.</extracomment>
         <translation>„%1“ ist kein Herausforderungscode: Die Stufe ist easy, medium, hard oder expert</translation>
@@ -715,7 +745,7 @@
         <translation>„%1“ ist kein Herausforderungscode: Der Startwert ist eine Zahl von 0 bis 99999</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-153"/>
         <source>the text holds no board</source>
         <translation>der Text enthält kein Brett</translation>
     </message>
@@ -783,7 +813,7 @@
         <translation>Bestzeit: noch keine</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
         <source>The saved game could not be read; the file is kept as %1</source>
         <translation>Der gespeicherte Spielstand konnte nicht gelesen werden; die Datei bleibt als %1 erhalten</translation>
     </message>
@@ -793,7 +823,7 @@
         <translation>Der Fortschritt kann nicht gespeichert werden: %1 ist nicht beschreibbar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+29"/>
         <source>New challenge</source>
         <translation>Neue Herausforderung</translation>
     </message>
@@ -929,7 +959,7 @@
         <translation>Kein Lösungsweg: %1 versperren jede Lösung</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-293"/>
         <source>It does not fit here: a square is a hole</source>
         <translation>Passt hier nicht: Ein Feld ist ein Loch</translation>
     </message>
@@ -988,7 +1018,7 @@
         <translation>Zeile %1, Spalte %2: Buchstabe %3: Seine Felder bilden kein %3</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+110"/>
         <source>&quot;%1&quot; is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
         <extracomment>%1 is what the player typed. BOARD-LEVEL-SEED names the three parts of a code.</extracomment>
         <translation>„%1“ ist kein Herausforderungscode: Erwartet wird BRETT-STUFE-STARTWERT, z. B. 6x10-hard-48213</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>TDlgAbout</name>
     <message>
-        <location filename="../src/ui/about.cpp" line="+54"/>
+        <location filename="../src/ui/about.cpp" line="+56"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
@@ -200,12 +200,12 @@
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../src/ui/main.cpp" line="+238"/>
+        <location filename="../src/ui/main.cpp" line="+193"/>
         <source>FormPento</source>
         <translation>FormPento</translation>
     </message>
     <message>
-        <location line="+534"/>
+        <location filename="../src/ui/Menus.cpp" line="+59"/>
         <source>&amp;Grid</source>
         <translation>&amp;Cuadrícula</translation>
     </message>
@@ -215,7 +215,7 @@
         <translation>Nuevo tamaño de cuadrícula</translation>
     </message>
     <message>
-        <location line="-269"/>
+        <location line="-34"/>
         <source>8x8, &amp;centre hole</source>
         <translation>8x8, hueco &amp;central</translation>
     </message>
@@ -230,22 +230,22 @@
         <translation>8x8, cuatro &amp;huecos</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+36"/>
         <source>8x8, &amp;holes of your choice…</source>
         <translation>8x8, huecos a &amp;elegir…</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Choose four holes, then play</source>
         <translation>Elige cuatro huecos y luego juega</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Manipulate</source>
         <translation>&amp;Manipular</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Manipulate the pentomino that is selected</source>
         <translation>Manipular el pentominó seleccionado</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>&amp;Girar</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Rotate it by 90° clockwise</source>
         <translation>Girarlo 90° en el sentido de las agujas del reloj</translation>
     </message>
@@ -265,7 +265,7 @@
         <translation>&amp;Voltear</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Flip it horizontally by 180°</source>
         <translation>Voltearlo horizontalmente 180°</translation>
     </message>
@@ -275,7 +275,7 @@
         <translation>&amp;Quitar</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Remove from the grid</source>
         <translation>Quitarlo del tablero</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Make the move taken back again</source>
         <translation>Volver a hacer el movimiento deshecho</translation>
     </message>
@@ -310,7 +310,7 @@
         <translation>Re&amp;iniciar</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Take every piece off the board</source>
         <translation>Quitar todas las piezas del tablero</translation>
     </message>
@@ -320,22 +320,22 @@
         <translation>&amp;Pista</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Put one more piece down where a solution has it</source>
         <translation>Colocar una pieza más donde la tiene una solución</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Solve</source>
         <translation>Re&amp;solver</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Fill the board with a solution that keeps the pieces on it</source>
         <translation>Completar el tablero con una solución que conserve las piezas ya colocadas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show &amp;ways to finish</source>
         <translation>Mostrar &amp;formas de terminar</translation>
     </message>
@@ -350,12 +350,12 @@
         <translation>&amp;Copiar tablero</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Copy the board as text, as fivora-solve reads it</source>
         <translation>Copiar el tablero como texto, tal como lo lee fivora-solve</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Paste board</source>
         <translation>Pe&amp;gar tablero</translation>
     </message>
@@ -365,27 +365,27 @@
         <translation>Poner en el tablero el tablero copiado como texto, con sus piezas y huecos</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Show &amp;timer</source>
         <translation>Mostrar cronó&amp;metro</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Show the time spent on this board since it was last empty</source>
         <translation>Mostrar el tiempo dedicado a este tablero desde que estuvo vacío por última vez</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Show &amp;letters</source>
         <translation>Mostrar &amp;letras</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Show each piece&apos;s letter on every square of it</source>
         <translation>Mostrar la letra de cada pieza en cada una de sus casillas</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Solutions &amp;found</source>
         <translation>Soluciones &amp;encontradas</translation>
     </message>
@@ -395,7 +395,7 @@
         <translation>Las soluciones de este tablero que has encontrado, cada una lista para ponerla en el tablero</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;New challenge…</source>
         <translation>&amp;Nuevo desafío…</translation>
     </message>
@@ -405,27 +405,27 @@
         <translation>Algunas piezas bloqueadas en este tablero y las demás por colocar: una sola forma de terminar</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Daily challenge</source>
         <translation>Desafío di&amp;ario</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Today&apos;s challenge, the same for every player</source>
         <translation>El desafío de hoy, el mismo para todos los jugadores</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Challenge from c&amp;ode…</source>
         <translation>Desafío por códig&amp;o…</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The challenge a code names</source>
         <translation>El desafío que indica un código</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
@@ -435,22 +435,22 @@
         <translation>&amp;Cómo jugar</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The goal, the mouse buttons, the keys and the menus</source>
         <translation>El objetivo, los botones del ratón, las teclas y los menús</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The language of the game</source>
         <translation>El idioma del juego</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
     </message>
@@ -703,7 +703,37 @@
         </translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+84"/>
+        <source>Progress is not being saved: %1 cannot be written just now; Fivora keeps trying</source>
+        <translation>El progreso no se está guardando: %1 no se puede escribir ahora; Fivora sigue intentándolo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Progress is saved again</source>
+        <translation>El progreso vuelve a guardarse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This game was saved by a newer Fivora: play on, but nothing will be saved</source>
+        <translation>Esta partida la guardó una versión más nueva de Fivora: puede jugar, pero no se guardará nada</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The saved game and the record could not be read; the file is kept as %1</source>
+        <translation>No se pudieron leer la partida guardada ni el historial; el archivo se conserva como %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Part of the record could not be read; the file is kept as %1</source>
+        <translation>No se pudo leer una parte del historial; el archivo se conserva como %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The saved file was repaired; the old one is kept as %1</source>
+        <translation>El archivo guardado se reparó; el antiguo se conserva como %1</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>&quot;%1&quot; is no challenge code: the level is easy, medium, hard or expert</source>
         <extracomment>%1 is what the player typed. easy, medium, hard and expert are written in codes as they are here, in every language: keep them in English.</extracomment>
         <translation>&quot;%1&quot; no es un código de desafío: el nivel es easy, medium, hard o expert</translation>
@@ -715,7 +745,7 @@
         <translation>&quot;%1&quot; no es un código de desafío: la semilla es un número de 0 a 99999</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-153"/>
         <source>the text holds no board</source>
         <translation>el texto no contiene ningún tablero</translation>
     </message>
@@ -783,7 +813,7 @@
         <translation>Mejor tiempo: aún ninguno</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
         <source>The saved game could not be read; the file is kept as %1</source>
         <translation>No se ha podido leer la partida guardada; el archivo se conserva como %1</translation>
     </message>
@@ -793,7 +823,7 @@
         <translation>No se puede guardar el progreso: no se puede escribir en %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+29"/>
         <source>New challenge</source>
         <translation>Nuevo desafío</translation>
     </message>
@@ -929,7 +959,7 @@
         <translation>No hay forma de terminar: %1 bloquean todas las soluciones</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-293"/>
         <source>It does not fit here: a square is a hole</source>
         <translation>No cabe aquí: una casilla es un hueco</translation>
     </message>
@@ -988,7 +1018,7 @@
         <translation>línea %1, columna %2: letra %3: sus casillas no forman la %3</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+110"/>
         <source>&quot;%1&quot; is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
         <extracomment>%1 is what the player typed. BOARD-LEVEL-SEED names the three parts of a code.</extracomment>
         <translation>&quot;%1&quot; no es un código de desafío: se esperaba TABLERO-NIVEL-SEMILLA, por ejemplo 6x10-hard-48213</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>TDlgAbout</name>
     <message>
-        <location filename="../src/ui/about.cpp" line="+54"/>
+        <location filename="../src/ui/about.cpp" line="+56"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
@@ -200,12 +200,12 @@
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../src/ui/main.cpp" line="+238"/>
+        <location filename="../src/ui/main.cpp" line="+193"/>
         <source>FormPento</source>
         <translation>FormPento</translation>
     </message>
     <message>
-        <location line="+534"/>
+        <location filename="../src/ui/Menus.cpp" line="+59"/>
         <source>&amp;Grid</source>
         <translation>&amp;Grille</translation>
     </message>
@@ -215,7 +215,7 @@
         <translation>Nouvelle taille de grille</translation>
     </message>
     <message>
-        <location line="-269"/>
+        <location line="-34"/>
         <source>8x8, &amp;centre hole</source>
         <translation>8x8, trou au &amp;centre</translation>
     </message>
@@ -230,22 +230,22 @@
         <translation>8x8, &amp;quatre trous</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+36"/>
         <source>8x8, &amp;holes of your choice…</source>
         <translation>8x8, trous à &amp;votre choix…</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Choose four holes, then play</source>
         <translation>Choisissez quatre trous, puis jouez</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Manipulate</source>
         <translation>&amp;Manipuler</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Manipulate the pentomino that is selected</source>
         <translation>Manipuler le pentamino sélectionné</translation>
     </message>
@@ -255,7 +255,7 @@
         <translation>&amp;Tourner</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Rotate it by 90° clockwise</source>
         <translation>Le tourner de 90° dans le sens horaire</translation>
     </message>
@@ -265,7 +265,7 @@
         <translation>&amp;Retourner</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Flip it horizontally by 180°</source>
         <translation>Le retourner horizontalement de 180°</translation>
     </message>
@@ -275,7 +275,7 @@
         <translation>Ret&amp;irer</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Remove from the grid</source>
         <translation>Le retirer de la grille</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>Réta&amp;blir</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Make the move taken back again</source>
         <translation>Refaire le coup annulé</translation>
     </message>
@@ -310,7 +310,7 @@
         <translation>Reco&amp;mmencer</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Take every piece off the board</source>
         <translation>Retirer toutes les pièces du plateau</translation>
     </message>
@@ -320,22 +320,22 @@
         <translation>&amp;Indice</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Put one more piece down where a solution has it</source>
         <translation>Poser une pièce de plus, placée comme dans une solution</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Solve</source>
         <translation>&amp;Résoudre</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Fill the board with a solution that keeps the pieces on it</source>
         <translation>Compléter le plateau par une solution qui garde les pièces déjà posées</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show &amp;ways to finish</source>
         <translation>Afficher les &amp;façons de terminer</translation>
     </message>
@@ -350,12 +350,12 @@
         <translation>&amp;Copier le plateau</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Copy the board as text, as fivora-solve reads it</source>
         <translation>Copier le plateau sous forme de texte, tel que fivora-solve le lit</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Paste board</source>
         <translation>Coller le &amp;plateau</translation>
     </message>
@@ -365,27 +365,27 @@
         <translation>Poser sur le plateau le plateau copié sous forme de texte, avec ses pièces et ses trous</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Show &amp;timer</source>
         <translation>Afficher le c&amp;hronomètre</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Show the time spent on this board since it was last empty</source>
         <translation>Afficher le temps passé sur ce plateau depuis la dernière fois qu&apos;il était vide</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Show &amp;letters</source>
         <translation>Afficher les &amp;lettres</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Show each piece&apos;s letter on every square of it</source>
         <translation>Afficher la lettre de chaque pièce sur chacune de ses cases</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Solutions &amp;found</source>
         <translation>&amp;Solutions trouvées</translation>
     </message>
@@ -395,7 +395,7 @@
         <translation>Les solutions de ce plateau que vous avez trouvées, chacune à poser sur le plateau</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;New challenge…</source>
         <translation>&amp;Nouveau défi…</translation>
     </message>
@@ -405,27 +405,27 @@
         <translation>Quelques pièces verrouillées sur ce plateau, les autres à placer&#xa0;: une seule façon de terminer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Daily challenge</source>
         <translation>Défi du &amp;jour</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Today&apos;s challenge, the same for every player</source>
         <translation>Le défi d&apos;aujourd&apos;hui, le même pour tous les joueurs</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Challenge from c&amp;ode…</source>
         <translation>Défi à partir d&apos;un c&amp;ode…</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The challenge a code names</source>
         <translation>Le défi désigné par un code</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -435,22 +435,22 @@
         <translation>&amp;Comment jouer</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The goal, the mouse buttons, the keys and the menus</source>
         <translation>Le but, les boutons de la souris, les touches et les menus</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The language of the game</source>
         <translation>La langue du jeu</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
@@ -703,7 +703,37 @@
         </translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+84"/>
+        <source>Progress is not being saved: %1 cannot be written just now; Fivora keeps trying</source>
+        <translation>La progression n’est pas enregistrée : %1 ne peut pas être écrit pour l’instant ; Fivora continue d’essayer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Progress is saved again</source>
+        <translation>La progression est de nouveau enregistrée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This game was saved by a newer Fivora: play on, but nothing will be saved</source>
+        <translation>Cette partie a été enregistrée par une version plus récente de Fivora : vous pouvez jouer, mais rien ne sera enregistré</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The saved game and the record could not be read; the file is kept as %1</source>
+        <translation>La partie enregistrée et le palmarès n’ont pas pu être lus ; le fichier est conservé sous le nom %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Part of the record could not be read; the file is kept as %1</source>
+        <translation>Une partie du palmarès n’a pas pu être lue ; le fichier est conservé sous le nom %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The saved file was repaired; the old one is kept as %1</source>
+        <translation>Le fichier enregistré a été réparé ; l’ancien est conservé sous le nom %1</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>&quot;%1&quot; is no challenge code: the level is easy, medium, hard or expert</source>
         <extracomment>%1 is what the player typed. easy, medium, hard and expert are written in codes as they are here, in every language: keep them in English.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de défi&#xa0;: le niveau est easy, medium, hard ou expert</translation>
@@ -715,7 +745,7 @@
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de défi&#xa0;: la graine est un nombre de 0 à 99999</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-153"/>
         <source>the text holds no board</source>
         <translation>le texte ne contient aucun plateau</translation>
     </message>
@@ -783,7 +813,7 @@
         <translation>Meilleur temps&#xa0;: aucun pour l&apos;instant</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
         <source>The saved game could not be read; the file is kept as %1</source>
         <translation>La partie enregistrée n&apos;a pas pu être lue&#xa0;; le fichier est conservé sous le nom %1</translation>
     </message>
@@ -793,7 +823,7 @@
         <translation>La progression ne peut pas être enregistrée&#xa0;: impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+29"/>
         <source>New challenge</source>
         <translation>Nouveau défi</translation>
     </message>
@@ -929,7 +959,7 @@
         <translation>Aucune façon de terminer&#xa0;: %1 bloquent toutes les solutions</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-293"/>
         <source>It does not fit here: a square is a hole</source>
         <translation>Elle ne tient pas ici&#xa0;: une case est un trou</translation>
     </message>
@@ -988,7 +1018,7 @@
         <translation>ligne %1, colonne %2&#xa0;: lettre %3&#xa0;: ses cases ne forment pas le %3</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+110"/>
         <source>&quot;%1&quot; is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
         <extracomment>%1 is what the player typed. BOARD-LEVEL-SEED names the three parts of a code.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de défi&#xa0;: le format attendu est PLATEAU-NIVEAU-GRAINE, par exemple 6x10-hard-48213</translation>

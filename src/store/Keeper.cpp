@@ -135,6 +135,15 @@ std::optional<std::string> TKeeper::Preference(const std::string& key) const
     return reader.Preference(key);
 }
 
+std::map<std::string, std::string> TKeeper::Preferences() const
+{
+    const TQueue waiting = Waiting();
+    std::map<std::string, std::string> all = reader.Preferences();
+    for (const auto& [key, value] : waiting.Preferences)
+        all[key] = value;
+    return all;
+}
+
 bool TKeeper::Stalled() const
 {
     std::lock_guard<std::mutex> l(lock);

@@ -53,6 +53,7 @@ public:
     int ChallengesSolved() const;
     int DailyStreak(const std::string& today) const;
     std::optional<std::string> Preference(const std::string& key) const;
+    std::map<std::string, std::string> Preferences() const;
 
     // Whether writes are made at all this run: false for a Newer file and
     // after CannotWrite.

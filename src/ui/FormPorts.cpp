@@ -3,7 +3,9 @@
 
 #include <QDateTime>
 
-#include "store/Store.h"
+#include <filesystem>
+
+#include "store/Keeper.h"
 #include "ui/Dialogs.h"
 #include "ui/Texts.h"
 
@@ -48,8 +50,10 @@ std::optional<play::TRecorded> TFormPorts::RecordFind(const play::TFind& find)
 
 bool TFormPorts::RecordChallenge(const play::TChallengeDone& done)
 {
-    return store &&
-           store->RecordChallenge({done.Code, QDateTime::currentMSecsSinceEpoch(), done.Ms, done.Helped, done.Daily});
+    if (!store || !store->Writing())
+        return false;
+    store->RecordChallenge({done.Code, QDateTime::currentMSecsSinceEpoch(), done.Ms, done.Helped, done.Daily});
+    return true;
 }
 
 int TFormPorts::DailyStreak(const solve::TDate& day)
@@ -59,6 +63,24 @@ int TFormPorts::DailyStreak(const solve::TDate& day)
 
 bool TFormPorts::SaveGame(const pento::TGameState& state)
 {
-    // Another writer holding the lock is no lasting failure: the next step writes again.
-    return !store || store->SaveGame(state) || store->LastWriteError() == store::TWriteError::Busy;
+    // Queued: a write that waits is the keeper's to say, and a file that is
+    // never written was said once when it opened.
+    if (store)
+        store->SaveGame(state);
+    return true;
+}
+
+play::TStoreNote StoreNoteOf(const store::TOpened& opened, const store::TLoaded& loaded)
+{
+    using namespace play::keep;
+    const auto name = [](const std::string& path) { return std::filesystem::path(path).filename().string(); };
+    if (!opened.KeptAs.empty())
+        return TSetAside{name(opened.KeptAs), opened.LostGame, opened.LostRecord};
+    if (loaded.Dropped)
+        return TSetAside{name(loaded.KeptAs), true, false};
+    switch (opened.Result) {
+    case store::TOpenResult::Newer: return TNewerFile{};
+    case store::TOpenResult::CannotWrite: return TCannotWrite{};
+    default: return {};
+    }
 }

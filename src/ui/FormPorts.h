@@ -7,17 +7,23 @@
 
 #include <QDate>
 
+#include "play/Note.h"
 #include "play/Ports.h"
 
 namespace store {
-class TStore;
-}
+class TKeeper;
+struct TOpened;
+struct TLoaded;
+}  // namespace store
+
+// What the store's opening has to say to the player, as the session's fact.
+play::TStoreNote StoreNoteOf(const store::TOpened& opened, const store::TLoaded& loaded);
 
 // Reads the window's own clock, date and store each time, so that a test
 // that sets them, or a store opened later, is heard at once.
 class TFormPorts final : public play::TClock, public play::TAsk, public play::TRecord {
 public:
-    TFormPorts(std::function<std::int64_t()>& clock, std::function<QDate()>& today, std::unique_ptr<store::TStore>& store)
+    TFormPorts(std::function<std::int64_t()>& clock, std::function<QDate()>& today, store::TKeeper*& store)
         : clock(clock), today(today), store(store)
     {
     }
@@ -34,5 +40,5 @@ public:
 private:
     std::function<std::int64_t()>& clock;
     std::function<QDate()>& today;
-    std::unique_ptr<store::TStore>& store;
+    store::TKeeper*& store;
 };

@@ -1,50 +1,91 @@
-// The window's preferences, read from and written to the preferences file.
+// The window's preferences as text under their keys in the store.
 #include "ui/Preferences.h"
 
 #include <QSettings>
 
+#include "store/Keeper.h"
 #include "ui/Settings.h"
 
-TPreferencesFile::TPreferencesFile() = default;
-TPreferencesFile::~TPreferencesFile() = default;
+namespace {
 
-TPreferences TPreferencesFile::Load(const QRect& first)
+std::map<std::string, std::string> AsText(const TPreferences& p)
 {
-    settings = OpenSettings();
-    TPreferences kept;
-    kept.Board = settings->value("board").toString().toStdString();
-    kept.WaysToFinish = settings->value("waysToFinish", false).toBool();
-    kept.ShowTimer = settings->value("showTimer", false).toBool();
-    kept.ShowLetters = settings->value("showLetters", false).toBool();
-    kept.Language = settings->value("language", QStringLiteral("system")).toString();
-    kept.Frame = QRect(settings->value("window/x", first.x()).toInt(), settings->value("window/y", first.y()).toInt(),
-                       settings->value("window/width", first.width()).toInt(),
-                       settings->value("window/height", first.height()).toInt());
-    return kept;
+    const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+    return {{"waysToFinish", flag(p.WaysToFinish)},
+            {"showTimer", flag(p.ShowTimer)},
+            {"showLetters", flag(p.ShowLetters)},
+            {"language", p.Language.toStdString()},
+            {"challengeLevel", std::to_string(p.ChallengeLevel)},
+            {"window/x", std::to_string(p.Place.x())},
+            {"window/y", std::to_string(p.Place.y())}};
 }
 
-void TPreferencesFile::Save(const TPreferences& preferences)
+// A kept value as its type wants it; the default for text that is none of it.
+bool Flag(const std::map<std::string, std::string>& text, const char* key, bool otherwise)
 {
-    if (!settings)
+    const auto it = text.find(key);
+    return it == text.end() || (it->second != "0" && it->second != "1") ? otherwise : it->second == "1";
+}
+
+int Number(const std::map<std::string, std::string>& text, const char* key, int otherwise)
+{
+    const auto it = text.find(key);
+    if (it == text.end())
+        return otherwise;
+    bool ok = false;
+    const int value = QString::fromStdString(it->second).toInt(&ok);
+    return ok ? value : otherwise;
+}
+
+// The preferences file of the versions that kept them there.
+std::map<std::string, std::string> FromOldFile()
+{
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    std::map<std::string, std::string> text;
+    for (const char* key : {"waysToFinish", "showTimer", "showLetters", "language", "challengeLevel", "window/x", "window/y"})
+        if (settings->contains(key)) {
+            const QVariant value = settings->value(key);
+            text[key] = value.typeId() == QMetaType::Bool ? (value.toBool() ? "1" : "0")
+                        : value.toString() == QLatin1String("true")  ? "1"
+                        : value.toString() == QLatin1String("false") ? "0"
+                                                                     : value.toString().toStdString();
+        }
+    return text;
+}
+
+}  // namespace
+
+TPreferences TKeptPreferences::Load(store::TKeeper& from, const QPoint& first)
+{
+    keeper = &from;
+    std::map<std::string, std::string> text = from.Preferences();
+    const bool imported = text.empty();
+    if (imported)
+        text = FromOldFile();
+    TPreferences p;
+    p.WaysToFinish = Flag(text, "waysToFinish", false);
+    p.ShowTimer = Flag(text, "showTimer", false);
+    p.ShowLetters = Flag(text, "showLetters", false);
+    if (const auto it = text.find("language"); it != text.end())
+        p.Language = QString::fromStdString(it->second);
+    p.ChallengeLevel = Number(text, "challengeLevel", 0);
+    p.Place = QPoint(Number(text, "window/x", first.x()), Number(text, "window/y", first.y()));
+    if (imported)
+        Save(p);
+    else
+        kept = AsText(p);
+    return p;
+}
+
+void TKeptPreferences::Save(const TPreferences& preferences)
+{
+    if (!keeper)
         return;
-    settings->setValue("board", QString::fromStdString(preferences.Board));
-    settings->setValue("waysToFinish", preferences.WaysToFinish);
-    settings->setValue("showTimer", preferences.ShowTimer);
-    settings->setValue("showLetters", preferences.ShowLetters);
-    settings->setValue("language", preferences.Language);
-    settings->setValue("window/x", preferences.Frame.x());
-    settings->setValue("window/y", preferences.Frame.y());
-    settings->setValue("window/width", preferences.Frame.width());
-    settings->setValue("window/height", preferences.Frame.height());
-}
-
-int TPreferencesFile::ChallengeLevel() const
-{
-    return settings ? settings->value("challengeLevel", 0).toInt() : 0;
-}
-
-void TPreferencesFile::SetChallengeLevel(int level)
-{
-    if (settings)
-        settings->setValue("challengeLevel", level);
+    for (const auto& [key, value] : AsText(preferences)) {
+        std::string& was = kept[key];
+        if (was != value || was.empty()) {
+            keeper->SetPreference(key, value);
+            was = value;
+        }
+    }
 }

@@ -41,6 +41,9 @@ TStatusBar::TStatusBar(QWidget* parent, std::function<void()> relayout) : QStatu
     LabelTimer = new QLabel(this);
     LabelTimer->hide();
     addPermanentWidget(LabelTimer);
+    LabelStore = new TNoteLabel(this);
+    LabelStore->hide();
+    addPermanentWidget(LabelStore);
     LabelFinish = new TNoteLabel(this);
     addPermanentWidget(LabelFinish);
 }
@@ -79,4 +82,11 @@ void TStatusBar::ShowNote(const QString& text)
 {
     if (LabelFinish->text() != text)
         LabelFinish->setText(text);
+}
+
+void TStatusBar::ShowStoreNote(const QString& text)
+{
+    if (LabelStore->text() != text)
+        LabelStore->setText(text);
+    LabelStore->setVisible(!text.isEmpty());
 }

@@ -19,11 +19,15 @@ public:
     // The challenge's code, or nothing at all without one.
     void ShowChallenge(const QString& text);
     void ShowNote(const QString& text);
+    // What the store says, or nothing at all.
+    void ShowStoreNote(const QString& text);
 
     // The code of the challenge on the board.
     QLabel* LabelChallenge = nullptr;
     // The time on this board, while Show timer is on.
     QLabel* LabelTimer = nullptr;
+    // What the store says: writes that wait, a file set aside.
+    QLabel* LabelStore = nullptr;
     // The section of notes: solved, ways to finish.
     QLabel* LabelFinish = nullptr;
 

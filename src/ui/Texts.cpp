@@ -313,6 +313,30 @@ QString CannotSaveText(const QString& folder)
     return TTexts::tr("Progress cannot be saved: %1 cannot be written").arg(folder);
 }
 
+QString StoreNoteText(const play::TStoreNote& note, const QString& folder)
+{
+    using namespace play::keep;
+    if (std::holds_alternative<TNotSaving>(note))
+        return TTexts::tr("Progress is not being saved: %1 cannot be written just now; Fivora keeps trying").arg(folder);
+    if (std::holds_alternative<TSavedAgain>(note))
+        return TTexts::tr("Progress is saved again");
+    if (std::holds_alternative<TNewerFile>(note))
+        return TTexts::tr("This game was saved by a newer Fivora: play on, but nothing will be saved");
+    if (std::holds_alternative<TCannotWrite>(note))
+        return CannotSaveText(folder);
+    if (const auto* aside = std::get_if<TSetAside>(&note)) {
+        const QString kept = QString::fromStdString(aside->KeptAs);
+        if (aside->LostGame && aside->LostRecord)
+            return TTexts::tr("The saved game and the record could not be read; the file is kept as %1").arg(kept);
+        if (aside->LostGame)
+            return UnreadableText(kept);
+        if (aside->LostRecord)
+            return TTexts::tr("Part of the record could not be read; the file is kept as %1").arg(kept);
+        return TTexts::tr("The saved file was repaired; the old one is kept as %1").arg(kept);
+    }
+    return {};
+}
+
 QString NewChallengeCaption()
 {
     return TTexts::tr("New challenge");

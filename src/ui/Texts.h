@@ -87,6 +87,8 @@ QString BestTimeText(std::optional<std::int64_t> ms);
 // folder where nothing can be saved.
 QString UnreadableText(const QString& keptAs);
 QString CannotSaveText(const QString& folder);
+// What the store has to say; empty for nothing. `folder` is the data folder.
+QString StoreNoteText(const play::TStoreNote& note, const QString& folder);
 
 // Challenges: the question of a new one and its levels, the code asked
 // for, what is wrong with a code (nothing for TCodeProblem::None), what

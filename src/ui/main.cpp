@@ -20,7 +20,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 
-#include "store/Store.h"
+#include "store/Keeper.h"
 #include "ui/Dialogs.h"
 #include "ui/FormPorts.h"
 #include "ui/Language.h"
@@ -120,6 +120,7 @@ TFormPento::TFormPento(QWidget* owner)
     clockTicks->setInterval(1000);
     connect(clockTicks, &QTimer::timeout, this, [this] { TickClock(); });
     LoadSettings();
+    OpenStore();
     client->setFocus();
 }
 
@@ -145,6 +146,9 @@ TFormPento::~TFormPento()
 {
     if (FormPento == this)
         FormPento = nullptr;
+    // What waits is written before the window goes, for a while at most.
+    Store = nullptr;
+    keeper.reset();
 }
 
 TFormPento* TFormPento::CreateForm()
@@ -206,12 +210,6 @@ void TFormPento::FormPaint(QPainter& painter, const QRect& dirty)
 {
     if (Game.Closed())
         return;
-    // After the first paint: the window shows at once, the saved game an
-    // instant later.
-    if (!storeOpened && !storeQueued) {
-        storeQueued = true;
-        QTimer::singleShot(0, this, [this] { OpenStore(); });
-    }
     boardPicture.Paint(painter, dirty, Game, client->devicePixelRatioF());
 }
 
@@ -231,6 +229,9 @@ void TFormPento::FormClose(QObject*)
     SaveSettings();
     tables->Cancel();
     Apply(Session.Close());
+    // The next start reads what this one kept: wait for it, for a while at most.
+    if (keeper)
+        keeper->Flush(keeper->CloseWait);
 }
 
 void TFormPento::closeEvent(QCloseEvent* event)
@@ -304,8 +305,8 @@ void TFormPento::Apply(const play::TChange& change, const QRect& carriedBefore)
         StatusBar->SetStatus(MissText(change.Miss, change.MissPiece));
     else if (change.Stale && !Game.Carrying && !StatusBar->currentMessage().isEmpty())
         StatusBar->clearMessage();
-    if (change.StoreNote && std::holds_alternative<play::keep::TCannotWrite>(Session.StoreNote()))
-        StatusBar->showMessage(CannotSaveText(QDir::toNativeSeparators(DataFolder())));
+    if (change.StoreNote)
+        StatusBar->ShowStoreNote(StoreNoteText(Session.StoreNote(), QDir::toNativeSeparators(DataFolder())));
 }
 
 void TFormPento::ApplyAll()
@@ -528,11 +529,12 @@ void TFormPento::NewChallenge1Click(QObject*)
         Apply(Session.NewChallenge(solve::TLevel::Easy, 0));
         return;
     }
-    const int last = std::clamp(preferences.ChallengeLevel(), 0, solve::LevelCount - 1);
+    const int last = std::clamp(challengeLevel, 0, solve::LevelCount - 1);
     const std::optional<int> level = ChoiceBox(NewChallengeCaption(), NewChallengeLabel(), LevelTexts(), last);
     if (!level)
         return;
-    preferences.SetChallengeLevel(*level);
+    challengeLevel = *level;
+    SaveSettings();
     // Any of the codes, the same for every player who types it.
     const auto seed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch() % solve::SeedCount);
     Apply(Session.NewChallenge(static_cast<solve::TLevel>(*level), seed));
@@ -564,22 +566,15 @@ void TFormPento::ShowChallenge()
 
 void TFormPento::OpenStore()
 {
-    if (storeOpened || Game.Closed())
+    if (Game.Closed() || !keeper)
         return;
-    storeOpened = true;
-    Store = std::make_unique<store::TStore>(QFile::encodeName(DataFolder()).toStdString());
-    const store::TOpened opened = Store->Open();
-    if (!opened.KeptAs.empty())
-        StatusBar->showMessage(UnreadableText(QFileInfo(QFile::decodeName(opened.KeptAs.c_str())).fileName()));
-    const store::TLoaded loaded = Store->LoadGame();
-    if (loaded.Dropped)
-        StatusBar->showMessage(UnreadableText(QFileInfo(QFile::decodeName(loaded.KeptAs.c_str())).fileName()));
+    const store::TLoaded loaded = keeper->LoadGame();
+    Store = keeper.get();
     Session.Record = ports.get();
     if (loaded.Game)
         Apply(Session.Resume(*loaded.Game));
     Apply(Session.SaveNow());
-    if (opened.Result == store::TOpenResult::CannotWrite || opened.Result == store::TOpenResult::Newer)
-        StatusBar->showMessage(CannotSaveText(QDir::toNativeSeparators(DataFolder())));
+    Apply(Session.StoreOpened(StoreNoteOf(opened, loaded)));
 }
 
 void TFormPento::Solutions1Click(QObject*)
@@ -657,35 +652,50 @@ void TFormPento::ConnectMenu()
 
 void TFormPento::LoadSettings()
 {
-    const TPreferences kept = preferences.Load(QRect(428, 161, width(), height()));
-    if (const auto board = pento::ParseBoardKey(kept.Board); board && board->Playable()) {
-        Game.ChangeGrid(*board);
-        BoardChanged();
-    }
+    // Opened with the window: the preferences are in it. A write that has
+    // to wait says so from the writer's thread, heard on this one.
+    keeper = std::make_unique<store::TKeeper>(QFile::encodeName(DataFolder()).toStdString(), [this] {
+        QMetaObject::invokeMethod(this, [this] {
+            if (keeper && !Game.Closed())
+                Apply(Session.StoreStalled(keeper->Stalled()));
+        }, Qt::QueuedConnection);
+    });
+    opened = keeper->Open();
+    const TPreferences kept = preferences.Load(*keeper, QPoint(428, 161));
     Menu->WaysToFinish1->setChecked(kept.WaysToFinish);
     Session.SetWaysToFinish(kept.WaysToFinish);
     Menu->ShowTimer1->setChecked(kept.ShowTimer);
     StatusBar->LabelTimer->setVisible(kept.ShowTimer);
     Menu->ShowLetters1->setChecked(kept.ShowLetters);
     Game.ShowLetters = kept.ShowLetters;
+    challengeLevel = kept.ChallengeLevel;
     languageChosen = kept.Language;
     Menu->CheckLanguage(languageChosen);
     // The window opens in the language kept; every window hears of it.
     ApplyLanguage(languageChosen);
-
-    // The kept place, or the first one; either may not fit the screen the
-    // window opens on.
-    QRect frame = kept.Frame;
-    frame.setSize(frame.size().expandedTo(minimumSizeHint()).expandedTo(size()));
-    frame = PlaceOnScreen(frame);
+    // The kept place may not fit the screen the window opens on.
+    const QRect frame = PlaceOnScreen(QRect(kept.Place, size()));
     resize(frame.size());
     move(frame.topLeft());
 }
 
+TPreferences TFormPento::SavedPreferences() const
+{
+    return {Menu->WaysToFinish1->isChecked(), Menu->ShowTimer1->isChecked(), Menu->ShowLetters1->isChecked(),
+            languageChosen, challengeLevel, pos()};
+}
+
 void TFormPento::SaveSettings()
 {
-    preferences.Save({pento::BoardKey(Game.Grid), Menu->WaysToFinish1->isChecked(), Menu->ShowTimer1->isChecked(),
-                      Menu->ShowLetters1->isChecked(), languageChosen, QRect(x(), y(), width(), height())});
+    preferences.Save(SavedPreferences());
+}
+
+void TFormPento::moveEvent(QMoveEvent* event)
+{
+    // Kept as it moves: a kill loses no place.
+    QMainWindow::moveEvent(event);
+    if (isVisible() && !Game.Closed())
+        SaveSettings();
 }
 
 void TFormPento::ShowTimer1Click(QObject*)

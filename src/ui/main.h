@@ -12,6 +12,7 @@
 
 #include "pento/Game.h"
 #include "play/Session.h"
+#include "store/Store.h"
 #include "ui/BoardPicture.h"
 #include "ui/ClientArea.h"
 #include "ui/Menus.h"
@@ -20,7 +21,7 @@
 #include "ui/StatusBar.h"
 
 namespace store {
-class TStore;
+class TKeeper;
 }
 
 class QAction;
@@ -106,11 +107,10 @@ public:
     std::function<QDate()> Today;
     // The non-modal window of the solutions found, made the first time it is asked for.
     TDlgSolutions* DlgSolutions = nullptr;
-    // What the game keeps: opened once the window has shown, null before
-    // and when the data folder cannot be opened at all.
-    std::unique_ptr<store::TStore> Store;
-    // Opens the store and puts the saved game on the board, saying once
-    // what could not be read or cannot be written.
+    // What the game keeps, opened with the window; null only while it opens.
+    store::TKeeper* Store = nullptr;
+    // Puts the saved game on the board, saying once what could not be read
+    // or cannot be written.
     void OpenStore();
     // Milliseconds from any fixed moment; a test may set its own clock.
     std::function<std::int64_t()> Clock;
@@ -123,6 +123,7 @@ protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Each menu item to its handler.
@@ -161,9 +162,12 @@ private:
 
     QWidget* client = nullptr;
     TCarriedLayer* carriedLayer = nullptr;
-    TPreferencesFile preferences;
-    bool storeOpened = false;
-    bool storeQueued = false;
+    std::unique_ptr<store::TKeeper> keeper;
+    store::TOpened opened;
+    TKeptPreferences preferences;
+    // The level of the last new challenge, offered first for the next.
+    int challengeLevel = 0;
+    TPreferences SavedPreferences() const;
     // The Help > Language item chosen: "system", "en", "fr"...; its item checked.
     QString languageChosen = QStringLiteral("system");
     QTimer* clockTicks = nullptr;

@@ -26,7 +26,7 @@
 #include "solve/Position.h"
 #include "support/FormDriver.h"
 #include "support/QtEnvironment.h"
-#include "store/Store.h"
+#include "store/Keeper.h"
 #include "ui/Language.h"
 #include "ui/Settings.h"
 #include "ui/Texts.h"
@@ -117,7 +117,7 @@ private:
     // What the store holds is the game, read back as the next start reads it.
     std::optional<TViolation> CheckSaved()
     {
-        if (!form->Store || form->Game.Closed() || !form->Store->Writable())
+        if (!form->Store || form->Game.Closed() || !form->Store->Writing())
             return std::nullopt;
         if (!reader) {
             reader = std::make_unique<store::TStore>(QFile::encodeName(DataFolder()).toStdString());
@@ -126,6 +126,9 @@ private:
         pento::TGameState now = form->Game.State();
         if (lastChecked && *lastChecked == now)
             return std::nullopt;
+        // Written off the window's thread: read once it is made.
+        if (!form->Store->Flush(std::chrono::seconds(10)))
+            return TViolation{"saved", "the game waits to be written"};
         const store::TLoaded saved = reader->LoadGame();
         lastChecked = now;
         if (!saved.Game)

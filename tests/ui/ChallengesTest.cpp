@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "solve/Solver.h"
-#include "store/Store.h"
+#include "store/Keeper.h"
 #include "support/Board.h"
 #include "support/FormDriver.h"
 #include "support/FormTest.h"

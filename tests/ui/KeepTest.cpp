@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include "store/Keeper.h"
 #include "support/FormDriver.h"
 #include "support/FormTest.h"
 #include "ui/Preferences.h"
@@ -23,6 +24,7 @@ private slots:
     void preferencesComeBack();
     void preferencesFileWritesNothingBeforeItIsRead();
     void aPlaceOffTheScreenIsMovedOntoIt();
+    void theSizeFollowsTheBoardAcrossStarts();
     void theWindowFitsTheScreen_data();
     void theWindowFitsTheScreen();
     void timeText_data();
@@ -85,43 +87,80 @@ void TKeepTest::preferencesComeBack()
 }
 
 // A window saves as it changes, possibly before it read what was kept: that
-// must not replace what the last run kept.
+// must not replace what the last run kept. The first run of this version
+// takes what the preferences file of earlier ones kept, once.
 void TKeepTest::preferencesFileWritesNothingBeforeItIsRead()
 {
     UseFreshDataFolder();
-    const QRect first(428, 161, 639, 362);
-    const TPreferences chosen{pento::BoardKey(pento::Board8x8FourHoles), true, true, true, "fr", QRect(40, 30, 700, 420)};
-
-    TPreferencesFile early;
+    const QPoint first(428, 161);
+    const TPreferences chosen{true, true, true, "fr", 2, QPoint(40, 30)};
+    const std::string folder = QFile::encodeName(DataFolder()).toStdString();
+    {
+        std::unique_ptr<QSettings> old = OpenSettings();
+        old->setValue("showLetters", true);
+        old->setValue("language", "de");
+        old->setValue("window/x", 70);
+        old->setValue("window/width", 5000);
+    }
+    TKeptPreferences early;
     early.Save(chosen);
-    early.SetChallengeLevel(2);
-    TPreferencesFile none;
-    const TPreferences nothingKept = none.Load(first);
-    QCOMPARE(nothingKept, (TPreferences{"", false, false, false, "system", first}));
-    QCOMPARE(none.ChallengeLevel(), 0);
-
-    none.Save(chosen);
-    none.SetChallengeLevel(2);
-    TPreferencesFile next;
-    QCOMPARE(next.Load(first), chosen);
-    QCOMPARE(next.ChallengeLevel(), 2);
+    {
+        store::TKeeper keeper(folder);
+        keeper.Open();
+        TKeptPreferences none;
+        QCOMPARE(none.Load(keeper, first), (TPreferences{false, false, true, "de", 0, QPoint(70, 161)}));
+        none.Save(chosen);
+    }
+    {
+        // The file's values are not taken again, and what was saved comes back.
+        std::unique_ptr<QSettings> old = OpenSettings();
+        old->setValue("language", "es");
+    }
+    store::TKeeper keeper(folder);
+    keeper.Open();
+    TKeptPreferences next;
+    QCOMPARE(next.Load(keeper, first), chosen);
 }
 
 void TKeepTest::aPlaceOffTheScreenIsMovedOntoIt()
 {
     const QRect available = form->screen()->availableGeometry();
-    std::unique_ptr<QSettings> settings = OpenSettings();
-    settings->setValue("window/x", available.right() + 500);
-    settings->setValue("window/y", -300);
-    settings->setValue("window/width", 5000);
-    settings->setValue("window/height", form->height());
-    settings->sync();
+    {
+        store::TKeeper keeper(QFile::encodeName(DataFolder()).toStdString());
+        keeper.Open();
+        keeper.SetPreference("window/x", std::to_string(available.right() + 500));
+        keeper.SetPreference("window/y", "-300");
+    }
     std::unique_ptr<TFormPento> again(TFormPento::CreateForm());
     QVERIFY(available.contains(again->geometry()));
-    QCOMPARE(again->width(), available.width());
     QCOMPARE(again->geometry().right(), available.right());
     QCOMPARE(again->y(), available.top());
     again->Game.Close();
+}
+
+// The size is the board's: the same board gives the same window at every
+// start, and a board that needs less room a smaller one.
+void TKeepTest::theSizeFollowsTheBoardAcrossStarts()
+{
+    answers->Queue(pento::IDOK);
+    form->Menu->N3x201->trigger();
+    const QSize wide = form->size();
+    answers->Queue(pento::IDOK);
+    QVERIFY(form->close());
+    std::unique_ptr<TFormPento> again(TFormPento::CreateForm());
+    QTRY_VERIFY(again->Store);
+    QCOMPARE(again->Game.Grid, pento::Board3x20);
+    QCOMPARE(again->size(), wide);
+    answers->Queue(pento::IDOK);
+    again->Menu->N5x121->trigger();
+    answers->Queue(pento::IDOK);
+    QVERIFY(again->close());
+    again.reset();
+    std::unique_ptr<TFormPento> third(TFormPento::CreateForm());
+    QTRY_VERIFY(third->Store);
+    QCOMPARE(third->Game.Grid, pento::Board5x12);
+    QVERIFY(third->width() < wide.width());
+    third->Game.Close();
 }
 
 void TKeepTest::theWindowFitsTheScreen_data()

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "solve/Solver.h"
-#include "store/Store.h"
+#include "store/Keeper.h"
 #include "support/Board.h"
 #include "support/FormDriver.h"
 #include "support/FormTest.h"
@@ -166,11 +166,16 @@ void TRecordTest::anUnreadableFileIsKeptAside()
     std::unique_ptr<TFormPento> again = Reopen();
     QVERIFY(again);
     QTRY_VERIFY(again->Store);
-    QVERIFY(again->StatusBar->currentMessage().startsWith("The saved game could not be read; the file is kept as fivora.db.broken-"));
+    QVERIFY(again->StatusBar->LabelStore->text().startsWith(
+        "The saved game and the record could not be read; the file is kept as fivora.db.broken-"));
+    QVERIFY(again->StatusBar->LabelStore->isVisibleTo(again.get()));
     QCOMPARE(Picture(again.get()), QString("............\n").repeated(5));
     // The game goes on and is saved in a new file.
     QCOMPARE(Play(again.get(), "p0/0@8,2"), QString());
-    QVERIFY(again->Store->Writable());
+    QVERIFY(again->Store->Writing());
+    // Said until the next step.
+    QVERIFY(again->StatusBar->LabelStore->text().isEmpty());
+    QVERIFY(again->Store->Flush(std::chrono::seconds(10)));
     store::TStore other(QFile::encodeName(folder).toStdString());
     other.Open();
     QVERIFY(other.LoadGame().Game);
@@ -187,7 +192,7 @@ void TRecordTest::aFolderThatCannotBeWrittenStillPlays()
     std::unique_ptr<TFormPento> again = Reopen();
     QVERIFY(again);
     QTRY_VERIFY(again->Store);
-    QTRY_VERIFY(again->StatusBar->currentMessage().startsWith("Progress cannot be saved: "));
+    QTRY_VERIFY(again->StatusBar->LabelStore->text().startsWith("Progress cannot be saved: "));
     QCOMPARE(Play(again.get(), "p0/0@8,2 p1/0@2,0"), QString());
     QCOMPARE(Down(again.get()), QString("0 1"));
     again->Menu->Undo1->trigger();
