@@ -6,38 +6,15 @@
 #include <chrono>
 #include <thread>
 
-#include <sqlite3.h>
-
 #include "store/Keeper.h"
 #include "support/ScriptedGame.h"
 #include "support/StoreFiles.h"
 
 using namespace std::chrono_literals;
 using store::TKeeper;
+using support::TLockHolder;
 
 namespace {
-
-// Holds the database's write lock, as a backup or a stuck second program would.
-class TLockHolder {
-public:
-    explicit TLockHolder(const std::string& path)
-    {
-        sqlite3_open(path.c_str(), &db);
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    }
-    ~TLockHolder() { Release(); }
-    void Release()
-    {
-        if (!db)
-            return;
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        db = nullptr;
-    }
-
-private:
-    sqlite3* db = nullptr;
-};
 
 // Waits for what a thread does, for at most a generous while.
 template <typename F>
@@ -64,6 +41,7 @@ TEST(KeeperTest, WritesWaitForTheLockAndAreAllMadeWhenItGoes)
     ASSERT_EQ(keeper.Open().Result, store::TOpenResult::Created);
 
     TLockHolder holder(keeper.Path());
+    ASSERT_TRUE(holder.Held());
     support::TScriptedGame game(pento::Board6x10, 3);
     pento::TGameState last;
     for (int i = 0; i < 30; ++i) {

@@ -298,6 +298,21 @@ std::optional<int> TChild::Wait()
     return exitCode;
 }
 
+TLockHolder::TLockHolder(const std::string& path)
+{
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        Release();
+}
+
+void TLockHolder::Release()
+{
+    if (!db)
+        return;
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    db = nullptr;
+}
+
 }  // namespace support
 
 namespace store {

@@ -11,6 +11,8 @@
 #include "pento/GameState.h"
 #include "store/Store.h"
 
+struct sqlite3;
+
 namespace support {
 
 // A new empty folder under the system's temporary folder, removed with
@@ -83,6 +85,22 @@ private:
     bool ended = false;
     std::optional<int> exitCode;
     std::string errorFile;
+};
+
+// Holds the database's write lock, as a backup or a stuck second program
+// would, until released or gone.
+class TLockHolder {
+public:
+    explicit TLockHolder(const std::string& path);
+    ~TLockHolder() { Release(); }
+    TLockHolder(const TLockHolder&) = delete;
+    TLockHolder& operator=(const TLockHolder&) = delete;
+    // Whether the lock was taken.
+    bool Held() const { return db != nullptr; }
+    void Release();
+
+private:
+    sqlite3* db = nullptr;
 };
 
 }  // namespace support

@@ -12,6 +12,7 @@
 #include "support/Board.h"
 #include "support/FormDriver.h"
 #include "support/FormTest.h"
+#include "support/StoreFiles.h"
 #include "ui/Settings.h"
 #include "ui/solutions.h"
 
@@ -48,6 +49,7 @@ private slots:
     void theGameComesBackAfterAQuit();
     void findsAreNewOnceThenFoundBefore();
     void solutionsFoundWindow();
+    void writesThatWaitAreSaidUntilTheyAreMade();
     void anUnreadableFileIsKeptAside();
     void aFolderThatCannotBeWrittenStillPlays();
 };
@@ -179,6 +181,34 @@ void TRecordTest::anUnreadableFileIsKeptAside()
     store::TStore other(QFile::encodeName(folder).toStdString());
     other.Open();
     QVERIFY(other.LoadGame().Game);
+}
+
+// Another program holds the store's lock: the window plays on, says once
+// that progress waits, and that it is saved once the lock goes; nothing is lost.
+void TRecordTest::writesThatWaitAreSaidUntilTheyAreMade()
+{
+    QTRY_VERIFY(form->Store);
+    form->Store->RetryWait = std::chrono::milliseconds(20);
+    TLockHolder holder(form->Store->Path());
+    QVERIFY(holder.Held());
+    QCOMPARE(Play(form, "p0/0@8,2"), QString());
+    const QLabel* said = form->StatusBar->LabelStore;
+    QTRY_VERIFY(said->text().startsWith("Progress is not being saved: "));
+    // Steps do not end it while the writes wait.
+    QCOMPARE(Play(form, "p1/0@2,0"), QString());
+    QVERIFY(said->text().startsWith("Progress is not being saved: "));
+    QVERIFY(said->isVisibleTo(form));
+    holder.Release();
+    QTRY_COMPARE(said->text(), QString("Progress is saved again"));
+    store::TStore other(QFile::encodeName(DataFolder()).toStdString());
+    other.Open();
+    const auto saved = other.LoadGame().Game;
+    QVERIFY(saved);
+    QCOMPARE(saved->Steps.back().size(), std::size_t{2});
+    // Said until the next step.
+    form->Menu->Undo1->trigger();
+    QVERIFY(said->text().isEmpty());
+    QVERIFY(!said->isVisibleTo(form));
 }
 
 void TRecordTest::aFolderThatCannotBeWrittenStillPlays()
