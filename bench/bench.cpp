@@ -182,11 +182,17 @@ long ResidentKiB()
     return -1;
 }
 
+int HoleSets(int sets);
+
 // Fixed runs for instruction counting:
 //   --count moves game|naive PLACED GRID3X20 N
 //   --count startup game|naive
+//   --count holes N: resident KiB after one set of four holes chosen and
+//   counted, and after N such sets
 int Count(int argc, char** argv)
 {
+    if (argc > 3 && std::strcmp(argv[2], "holes") == 0)
+        return HoleSets(std::max(1, std::atoi(argv[3])));
     const bool game = argc > 3 && std::strcmp(argv[3], "game") == 0;
     if (argc > 2 && std::strcmp(argv[2], "startup") == 0) {
         if (game) {
@@ -275,6 +281,33 @@ void RunInLoop(QObject* context, const std::function<void()>& f, const std::func
     while ((!ran || !done()) && clock.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::processEvents();
+}
+
+// The whole game choosing holes as a player does, each set counted by the
+// window's worker: what stays of the boards left behind.
+int HoleSets(int sets)
+{
+    SetMessageBoxAnswerer([](const QString&, const QString&, unsigned) { return pento::IDOK; });
+    std::unique_ptr<TFormPento> f(TFormPento::CreateForm());
+    WaitForFirstPaint(f.get(), f->Client());
+    std::mt19937 rng(11);
+    long afterOne = 0;
+    for (int i = 0; i < sets; ++i) {
+        const pento::TBoard board = support::RandomHoles(8, 8, 4, rng);
+        RunInLoop(f.get(), [&] {
+            f->Session.ChooseHoles();
+            const pento::TLayout& at = f->Game.Layout;
+            for (int cell = 0; cell < 64; ++cell)
+                if (board.Hole(cell % 8, cell / 8))
+                    f->Session.MouseDown(pento::TMouseButton::mbLeft, false, at.OriginX + (cell % 8) * at.CellSize + at.CellSize / 2,
+                                         at.OriginY + (cell / 8) * at.CellSize + at.CellSize / 2);
+        }, [&] { return f->Game.Grid == board && solve::ReadyTable(board) != nullptr; });
+        if (i == 0)
+            afterOne = ResidentKiB();
+    }
+    std::printf("rss_kib after 1 set %ld, after %d sets %ld\n", afterOne, sets, ResidentKiB());
+    std::fflush(stdout);
+    std::_Exit(0);
 }
 
 // The longest the window's thread is kept from its events by the solver:

@@ -199,8 +199,13 @@ private:
             if (auto v = CheckPicture(*form))
                 return v;
         // While holes are chosen there is nothing to solve.
+        // Holes still being chosen that leave no solution are the dead end's word.
+        const play::TNote& said = form->Session.Note();
+        const bool deadEnd = std::holds_alternative<play::note::TBlocked>(said) ||
+                             (form->Game.HolesOpen() && (std::holds_alternative<play::note::TMoveHole>(said) ||
+                                                         said == play::TNote(play::note::THoleCount{0})));
         if (e.kind == TKind::Solve && form->Game.Grid.Playable() && form->Game.PlacedList.Count() != pento::PieceCount &&
-            !std::holds_alternative<play::note::TBlocked>(form->Session.Note()))
+            !deadEnd)
             return TViolation{"solve", "after Solve " + std::to_string(form->Game.PlacedList.Count()) +
                                            " pieces are on the board and no word of a dead end"};
         if (e.kind == TKind::CopyBoard) {
