@@ -282,6 +282,10 @@ public:
         state.set("current", game.Carrying && game.Current ? game.Current->Index : -1);
         state.set("placed", Bools(placed));
         state.set("placedCount", game.PlacedList.Count());
+        val orientations = val::array();
+        for (int i = 0; i < pento::PieceCount; ++i)
+            orientations.set(i, game.Pentos[i]->Orientation);
+        state.set("orientations", orientations);
         state.set("buttonDown", Bools(game.ButtonDown));
         state.set("locked", game.Locked);
         state.set("challenge", game.Challenge);
