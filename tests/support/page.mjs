@@ -72,14 +72,15 @@ export async function cellPoint(page, col, row) {
   }, col, row);
 }
 
-// The colour of the board canvas's pixel under a page point, as [r, g, b].
+// The colour of the board canvas's pixel under a page point, as [r, g, b, alpha]:
+// alpha 0 where nothing is drawn.
 export function pixelAt(page, point) {
   return page.evaluate(({ x, y }) => {
     const canvas = document.getElementById('board');
     const rect = canvas.getBoundingClientRect();
     const ratio = canvas.width / rect.width;
     const data = canvas.getContext('2d').getImageData(Math.floor((x - rect.left) * ratio), Math.floor((y - rect.top) * ratio), 1, 1).data;
-    return [data[0], data[1], data[2]];
+    return [...data];
   }, point);
 }
 

@@ -3,8 +3,8 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cellPoint, drawn, gameState, launchBrowser, openPage, pixelAt, serveSite } from '../support/page.mjs';
 
-const Silver = [192, 192, 192];
-const Black = [0, 0, 0];
+const Silver = [192, 192, 192, 255];
+const Black = [0, 0, 0, 255];
 const X = 0;
 const L = 8;
 
@@ -205,12 +205,14 @@ describe('the page', () => {
 
   test('a challenge link opens the challenge, the status line shows its code and the address follows the board', async () => {
     const code = '6x10-hard-48213';
-    const page = await fresh();
-    await page.goto(`${site.url}#${code}`);
-    await page.waitForSelector('body.ready');
-    await page.waitForFunction((c) => window.fivora.state().challenge === c, {}, code);
+    const page = await openPage(browser, `${site.url}#${code}`);
     const state = await gameState(page);
+    assert.equal(state.challenge, code);
+    assert.equal(await page.evaluate(() => location.hash), `#${code}`);
     assert.deepEqual([state.rows, state.cols], [6, 10]);
+    // The canvas is laid out for the challenge's board: its far corner is drawn.
+    await drawn(page);
+    assert.equal((await pixelAt(page, await cellPoint(page, 9, 5)))[3], 255);
     // Hard leaves eight pieces to place: four are locked.
     const locked = [...Array(12).keys()].filter((n) => (state.locked >> n) & 1);
     assert.equal(locked.length, 4);
@@ -240,9 +242,7 @@ describe('the page', () => {
   });
 
   test('a link with no challenge code in it says what is wrong and leaves the board', async () => {
-    const page = await fresh();
-    await page.goto(`${site.url}#6x10-tough-1`);
-    await page.waitForSelector('body.ready');
+    const page = await openPage(browser, `${site.url}#6x10-tough-1`);
     assert.equal(await page.evaluate(() => window.fivora.noteText()),
       '"6x10-tough-1" is no challenge code: the level is easy, medium, hard or expert');
     assert.equal((await gameState(page)).board, '5x12');

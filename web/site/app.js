@@ -128,6 +128,8 @@ function start(module) {
   // Shows what a command changed, as the desktop window does: the picture,
   // another board's layout, and why the step did nothing.
   function apply(change) {
+    // Another board is laid out by its own size.
+    state = session.state();
     if (change.board) layOut();
     else if (change.repaint !== 0) scheduleDraw();
     refresh();
@@ -195,15 +197,21 @@ function start(module) {
     }
   }
 
+  // Until the code the page was opened with is read, the address keeps it.
+  let following = false;
+
   function followAddress() {
+    if (!following) return;
     const code = state.challenge || '';
     if (codeInAddress() === code) return;
     history.replaceState(null, '', code ? `#${encodeURIComponent(code)}` : location.pathname + location.search);
   }
 
-  function openAddress() {
+  async function openAddress() {
     const code = codeInAddress();
-    if (code && code !== state.challenge) thinking(() => session.challengeCode(code));
+    if (code && code !== state.challenge) await thinking(() => session.challengeCode(code));
+    following = true;
+    followAddress();
   }
 
   // ---- the menus -------------------------------------------------------------
@@ -350,7 +358,7 @@ function start(module) {
 
   // The menus' keys first; then the game's, unless a field, a dialog or a menu has them.
   document.addEventListener('keydown', (e) => {
-    if (document.querySelector('dialog[open]') || menuOpen() || busy) return;
+    if (e.defaultPrevented || document.querySelector('dialog[open]') || menuOpen() || busy) return;
     const target = e.target;
     if (target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement) return;
     const key = e.key.length === 1 ? e.key.toUpperCase() : e.key;
@@ -419,8 +427,7 @@ function start(module) {
   drawIcons();
   refresh();
   setMessage('');
-  openAddress();
-  document.body.classList.add('ready');
+  openAddress().then(() => document.body.classList.add('ready'));
 }
 
 window.FivoraModule()

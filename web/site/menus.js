@@ -1,12 +1,15 @@
 // The menu bar: menus of items built from a list, opened by click or keys, each item naming its command.
 
 let open = null;
+let hint = () => {};
 
+// The hint of the item pointed at goes with the menu.
 function close() {
   if (!open) return;
   open.button.setAttribute('aria-expanded', 'false');
   open.list.hidden = true;
   open = null;
+  hint('');
 }
 
 function show(menu, focusItem) {
@@ -14,6 +17,11 @@ function show(menu, focusItem) {
   open = menu;
   menu.button.setAttribute('aria-expanded', 'true');
   menu.list.hidden = false;
+  // Kept within the page's width: a menu near the right edge opens leftwards.
+  menu.list.style.transform = '';
+  const right = menu.list.getBoundingClientRect().right;
+  const over = right - document.documentElement.clientWidth;
+  if (over > 0) menu.list.style.transform = `translateX(${-Math.ceil(over)}px)`;
   if (focusItem) {
     const first = menu.list.querySelector('[role^="menuitem"]:not([aria-disabled="true"])');
     if (first) first.focus();
@@ -30,7 +38,8 @@ function move(menu, step) {
 // Builds the menus into bar. Each menu is { id, caption, items }, each item
 // { id, caption, hint, role, keys, run } or { separator: true }. Returns the
 // item buttons by id; hint(text) shows an item's hint while it is pointed at.
-export function buildMenus(bar, menus, hint) {
+export function buildMenus(bar, menus, showHint) {
+  hint = showHint;
   const byId = {};
   const all = [];
   for (const spec of menus) {
@@ -84,7 +93,10 @@ export function buildMenus(bar, menus, hint) {
     }
     button.addEventListener('click', () => (open === menu ? close() : show(menu, false)));
     // With a menu open, pointing at another opens that one, as menu bars do.
-    button.addEventListener('pointerenter', () => { if (open && open !== menu) show(menu, false); });
+    // Not for a touch, whose tap also enters: the tap's click would close it again.
+    button.addEventListener('pointerenter', (e) => {
+      if (e.pointerType === 'mouse' && open && open !== menu) show(menu, false);
+    });
     button.addEventListener('keydown', (e) => {
       if (e.key === 'ArrowDown' || e.key === 'Enter' || e.key === ' ') {
         e.preventDefault();
@@ -108,6 +120,14 @@ export function buildMenus(bar, menus, hint) {
     wrap.append(button, list);
     bar.append(wrap);
   }
+  // Escape closes the open menu wherever the focus is.
+  document.addEventListener('keydown', (e) => {
+    if (e.key !== 'Escape' || !open) return;
+    const { button } = open;
+    close();
+    button.focus();
+    e.preventDefault();
+  });
   // A press anywhere else closes the open menu.
   document.addEventListener('pointerdown', (e) => {
     if (open && !open.button.parentElement.contains(e.target)) close();
