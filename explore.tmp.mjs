@@ -11,7 +11,7 @@ for (const [w, h, s, name] of [[1280, 800, 1, 'desk'], [360, 640, 3, 'phone']]) 
   await buttons[free].click();
   const c = await cellPoint(page, 4, 3);
   await page.mouse.move(c.x, c.y);
-  await new Promise(r => setTimeout(r, 100));
+  await page.evaluate(() => window.fivora.settled()); await new Promise(r => setTimeout(r, 100));
   await page.screenshot({ path: `/tmp/shot-${name}.png` });
   await page.click('#menu-play');
   console.log(await page.$$eval('[aria-expanded=true]', es => es.map(e => e.id)));

@@ -61,7 +61,14 @@ export async function openPage(browser, url, { width = 1024, height = 768, devic
   return page;
 }
 
-export const gameState = (page) => page.evaluate(() => window.fivora.state());
+// Every event sent so far is answered and shown.
+export const settled = (page) => page.evaluate(() => window.fivora.settled());
+
+// The game once the worker has answered every event sent so far.
+export const gameState = (page) => page.evaluate(async () => {
+  await window.fivora.settled();
+  return window.fivora.state();
+});
 
 // The page point over the centre of the board's cell (col, row).
 export async function cellPoint(page, col, row) {
@@ -84,5 +91,8 @@ export function pixelAt(page, point) {
   }, point);
 }
 
-// Two animation frames: what the last event drew is on the canvas.
-export const drawn = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+// What the last event drew is on the canvas: the worker has answered, two frames have gone.
+export const drawn = (page) => page.evaluate(async () => {
+  await window.fivora.settled();
+  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+});

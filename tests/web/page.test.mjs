@@ -1,7 +1,7 @@
 // The page in a headless Chromium: it loads clean, its buttons, mouse, keys, menus, links and paste drive the session.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cellPoint, drawn, gameState, launchBrowser, openPage, pixelAt, serveSite } from '../support/page.mjs';
+import { cellPoint, drawn, gameState, launchBrowser, openPage, pixelAt, serveSite, settled } from '../support/page.mjs';
 
 const Silver = [192, 192, 192, 255];
 const Black = [0, 0, 0, 255];
@@ -167,6 +167,7 @@ describe('the page', () => {
     // The X's middle on the corner leaves two of its squares off the board.
     assert.equal((await gameState(page)).carrying, true);
     await page.keyboard.press('Enter');
+    await settled(page);
     assert.equal(await page.$eval('#message', (m) => m.textContent), 'It does not fit here: it goes off the board');
     await page.close();
   });
@@ -203,6 +204,27 @@ describe('the page', () => {
     await page.close();
   });
 
+  test("the solver searches on the worker: the page runs on while the board's table is built", async () => {
+    const page = await fresh();
+    // 8 x 8 without corners has the largest table: a few hundred milliseconds to build.
+    await menuItem(page, 'grid', 'grid5');
+    await answer(page, 'ok');
+    assert.equal((await gameState(page)).board, '8x8n');
+    await menuItem(page, 'play', 'solve');
+    const stillBusy = await page.evaluate(async () => {
+      const busy = () => document.body.classList.contains('busy');
+      const before = busy();
+      await new Promise((r) => setTimeout(r, 10));
+      return [before, busy(), window.fivora.state().placedCount];
+    });
+    assert.deepEqual(stillBusy, [true, true, 0]);
+    await page.waitForFunction(() => window.fivora.state().placedCount === 12);
+    assert.equal(await page.$eval('body', (b) => b.classList.contains('busy')), false);
+    assert.match(await page.evaluate(() => window.fivora.noteText()), /^Solved: solution \d+ of 2,170$/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('a challenge link opens the challenge, the status line shows its code and the address follows the board', async () => {
     const code = '6x10-hard-48213';
     const page = await openPage(browser, `${site.url}#${code}`);
@@ -221,10 +243,12 @@ describe('the page', () => {
     assert.equal(await page.$$eval('#pieces button.locked', (bs) => bs.length), 4);
     // A locked piece stays where it is, and the status line says why.
     await page.click(`#pieces button:nth-child(${locked[0] + 1})`);
+    await settled(page);
     assert.match(await page.$eval('#message', (m) => m.textContent), /is locked: it belongs to the challenge$/);
     // Another board ends the challenge, and the address with it.
     await menuItem(page, 'grid', 'grid2');
     await answer(page, 'ok');
+    await settled(page);
     assert.equal(await page.evaluate(() => location.hash), '');
     assert.equal(await page.$eval('#challenge', (c) => c.hidden), true);
     // A new challenge puts its own code in the address.

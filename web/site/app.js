@@ -1,8 +1,9 @@
-// The page's front end: binds events, menus and dialogs to the session in WebAssembly and shows what each command changed.
+// The page's front end: binds events, menus and dialogs to the session in WebAssembly, on its worker, and shows what each command changed.
 import * as words from './words.js';
 import { bounds, fitCanvas, replay } from './draw.js';
 import { buildMenus, menuOpen, setChecked, setEnabled } from './menus.js';
 import { choiceBox, confirmBox, inputBox, textBox } from './dialogs.js';
+import { startSession } from './remote.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -19,15 +20,17 @@ const ZoneWidth = 44;
 const IconSize = 40;
 const IconCell = 6;
 
-function start(module) {
-  const session = new module.Session();
-  const letters = module.pieceLetters();
-  const boards = module.namedBoards();
+function start(remote) {
+  const { call, letters, boards } = remote;
   const canvas = $('board');
   const zone = $('dropzone');
   const pieceButtons = [];
   let layout = { originX: Margin, originY: Margin, cell: 40 };
-  let state = session.state();
+  let state = remote.latest.state;
+  let note = remote.latest.note;
+  let picture = remote.latest.calls;
+  // The board's text is kept at hand: a copy event must be answered at once.
+  let boardText = remote.latest.text;
   let drawPending = false;
   let message = '';
   let showTimer = false;
@@ -43,14 +46,14 @@ function start(module) {
   }
 
   function showNote() {
-    $('note').textContent = words.noteText(session.note(), letters);
+    $('note').textContent = words.noteText(note, letters);
   }
 
   // ---- drawing ------------------------------------------------------------
 
   function draw() {
     drawPending = false;
-    replay(canvas, session.draw());
+    replay(canvas, picture);
   }
 
   function scheduleDraw() {
@@ -59,14 +62,23 @@ function start(module) {
     requestAnimationFrame(draw);
   }
 
+  // What the worker answered: the game now, its note and its picture.
+  function take(answer) {
+    state = answer.state;
+    note = answer.note;
+    picture = answer.calls;
+    boardText = answer.text;
+    return answer;
+  }
+
   // Cells as large as the room allows, from 12 to 48 pixels.
-  function layOut() {
+  async function layOut() {
     const area = $('area');
     const room = { width: area.clientWidth, height: area.clientHeight };
     const fit = Math.min((room.width - 2 * Margin - ZoneWidth) / state.cols, (room.height - 2 * Margin - 2) / state.rows);
     const cell = Math.max(12, Math.min(48, Math.floor(fit)));
     layout = { originX: Margin, originY: Margin, cell };
-    session.setLayout(layout.originX, layout.originY, cell);
+    take(await call('setLayout', layout.originX, layout.originY, cell));
     const width = Margin + state.cols * cell + 1 + ZoneWidth;
     const height = 2 * Margin + state.rows * cell + 1;
     fitCanvas(canvas, width, height);
@@ -81,11 +93,11 @@ function start(module) {
   }
 
   function drawIcons() {
-    pieceButtons.forEach((button, n) => {
+    pieceButtons.forEach(async (button, n) => {
       const icon = button.querySelector('canvas');
-      fitCanvas(icon, IconSize, IconSize);
       // Centred by its squares, whatever square is its anchor.
-      const calls = session.drawPiece(n, IconCell, 0, 0).slice();
+      const calls = (await call('drawPiece', n, IconCell, 0, 0)).value;
+      fitCanvas(icon, IconSize, IconSize);
       const box = bounds(calls);
       const dx = Math.round(IconSize / 2 - (box.left + box.right) / 2);
       const dy = Math.round(IconSize / 2 - (box.top + box.bottom) / 2);
@@ -96,7 +108,6 @@ function start(module) {
   // ---- what a command changed ----------------------------------------------
 
   function refresh() {
-    state = session.state();
     if (state.closed) return;
     pieceButtons.forEach((button, n) => {
       const locked = ((state.locked >> n) & 1) === 1;
@@ -127,10 +138,10 @@ function start(module) {
 
   // Shows what a command changed, as the desktop window does: the picture,
   // another board's layout, and why the step did nothing.
-  function apply(change) {
+  async function apply(answer) {
+    const { change } = take(answer);
     // Another board is laid out by its own size.
-    state = session.state();
-    if (change.board) layOut();
+    if (change.board) await layOut();
     else if (change.repaint !== 0) scheduleDraw();
     refresh();
     if (change.miss) setMessage(words.missText(change.miss, change.missPiece >= 0 ? letters[change.missPiece] : ''));
@@ -141,21 +152,19 @@ function start(module) {
   // Runs a command; when it stops at a question, asks the player and, on
   // yes, runs it again with the answer given.
   async function command(run) {
-    let change = run();
-    if (change.question) {
-      const q = words.questions[change.question];
+    let answer = await run();
+    const { question } = answer.change;
+    if (question) {
+      const q = words.questions[question];
       if (!(await confirmBox(q.caption, q.text))) {
         followAddress();
         return null;
       }
-      session.setConsent(true);
-      try {
-        change = run();
-      } finally {
-        session.setConsent(false);
-      }
+      call('setConsent', true);
+      answer = await run();
+      call('setConsent', false);
     }
-    return apply(change);
+    return apply(answer);
   }
 
   // A command that may build a board's table first: the page says so before it is busy.
@@ -163,7 +172,6 @@ function start(module) {
     if (busy) return null;
     busy = true;
     document.body.classList.add('busy');
-    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
     try {
       return await command(run);
     } finally {
@@ -176,9 +184,8 @@ function start(module) {
 
   function runClock() {
     if (state.clockRunning && !ticker) {
-      ticker = setInterval(() => {
-        session.tick();
-        state = session.state();
+      ticker = setInterval(async () => {
+        take(await call('tick'));
         $('timer').textContent = words.timeText(state.elapsedMs);
       }, 1000);
     } else if (!state.clockRunning && ticker) {
@@ -209,7 +216,7 @@ function start(module) {
 
   async function openAddress() {
     const code = codeInAddress();
-    if (code && code !== state.challenge) await thinking(() => session.challengeCode(code));
+    if (code && code !== state.challenge) await thinking(() => call('challengeCode', code));
     following = true;
     followAddress();
   }
@@ -222,7 +229,7 @@ function start(module) {
     caption: words.boardCaptions[b.name] || b.name,
     hint: words.items.grid.hint,
     role: 'menuitemradio',
-    run: () => command(() => session.changeGrid(i)),
+    run: () => command(() => call('changeGrid', i)),
   }));
   // The 8 x 8 boards stand apart from the rectangles.
   const firstSquare = boards.findIndex((b) => b.rows === 8);
@@ -230,27 +237,27 @@ function start(module) {
 
   const items = buildMenus($('menubar'), [
     { id: 'grid', caption: words.menus.grid, items: [...gridItems,
-      item('holes', () => command(() => session.chooseHoles()), { role: 'menuitemradio' })] },
+      item('holes', () => command(() => call('chooseHoles')), { role: 'menuitemradio' })] },
     { id: 'manipulate', caption: words.menus.manipulate, items: [
-      item('rotate', () => command(() => session.rotate())),
-      item('flip', () => command(() => session.flip())),
-      item('remove', () => command(() => session.remove())),
+      item('rotate', () => command(() => call('rotate'))),
+      item('flip', () => command(() => call('flip'))),
+      item('remove', () => command(() => call('remove'))),
     ] },
     { id: 'play', caption: words.menus.play, items: [
-      item('undo', () => command(() => session.undo()), { keys: 'Ctrl+Z' }),
-      item('redo', () => command(() => session.redo()), { keys: 'Ctrl+Y' }),
-      item('restart', () => command(() => session.restart())),
+      item('undo', () => command(() => call('undo')), { keys: 'Ctrl+Z' }),
+      item('redo', () => command(() => call('redo')), { keys: 'Ctrl+Y' }),
+      item('restart', () => command(() => call('restart'))),
       { separator: true },
-      item('hint', () => thinking(() => session.hint()), { keys: 'H' }),
-      item('solve', () => thinking(() => session.solve())),
-      item('ways', () => thinking(() => session.setWaysToFinish(!state.waysToFinish)), { role: 'menuitemcheckbox' }),
+      item('hint', () => thinking(() => call('hint')), { keys: 'H' }),
+      item('solve', () => thinking(() => call('solve'))),
+      item('ways', () => thinking(() => call('setWaysToFinish', !state.waysToFinish)), { role: 'menuitemcheckbox' }),
       item('copy', copyBoard, { keys: 'Ctrl+C' }),
       item('paste', pasteBoard, { keys: 'Ctrl+V' }),
       item('timer', () => { showTimer = !showTimer; refresh(); }, { role: 'menuitemcheckbox' }),
-      item('letters', () => { session.setShowLetters(!state.showLetters); refresh(); draw(); }, { role: 'menuitemcheckbox' }),
+      item('letters', async () => { take(await call('setShowLetters', !state.showLetters)); refresh(); draw(); }, { role: 'menuitemcheckbox' }),
       { separator: true },
       item('newChallenge', newChallenge, { keys: 'Ctrl+N' }),
-      item('daily', () => thinking(() => session.dailyChallenge())),
+      item('daily', () => thinking(() => call('dailyChallenge'))),
       item('code', challengeFromCode),
     ] },
     { id: 'help', caption: words.menus.help, items: [
@@ -260,7 +267,7 @@ function start(module) {
   ], setMessage);
 
   async function copyBoard() {
-    const text = session.copy();
+    const text = (await call('copy')).value;
     if (text === null) return;
     try {
       await navigator.clipboard.writeText(text);
@@ -273,7 +280,7 @@ function start(module) {
 
   // Whatever was pasted is text for the session to read, nothing more.
   function paste(text) {
-    return command(() => session.paste(String(text)));
+    return command(() => call('paste', String(text)));
   }
 
   async function pasteBoard() {
@@ -285,7 +292,7 @@ function start(module) {
   async function newChallenge() {
     // Without four holes chosen the session says there is no board for one.
     if (!state.playable) {
-      await command(() => session.newChallenge(0, 0));
+      await command(() => call('newChallenge', 0, 0));
       return;
     }
     const level = await choiceBox(words.dialogs.newChallenge, words.dialogs.newChallengeLabel, words.levels, lastLevel);
@@ -293,12 +300,12 @@ function start(module) {
     lastLevel = level;
     // Any of the codes, the same for every player who types it.
     const seed = Date.now() % 100000;
-    await thinking(() => session.newChallenge(level, seed));
+    await thinking(() => call('newChallenge', level, seed));
   }
 
   async function challengeFromCode() {
     const code = await inputBox(words.dialogs.codeCaption, words.dialogs.codeLabel);
-    if (code !== null) await thinking(() => session.challengeCode(code));
+    if (code !== null) await thinking(() => call('challengeCode', code));
   }
 
   // ---- the piece buttons -------------------------------------------------------
@@ -318,7 +325,7 @@ function start(module) {
     number.textContent = String(n);
     number.setAttribute('aria-hidden', 'true');
     button.append(icon, big, number);
-    button.addEventListener('click', () => command(() => session.pieceButton(n)));
+    button.addEventListener('click', () => command(() => call('pieceButton', n)));
     button.addEventListener('pointerenter', () => {
       setMessage(((state.locked >> n) & 1) ? words.lockedText(letter) : words.takeText(n));
     });
@@ -341,13 +348,26 @@ function start(module) {
     const [x, y] = at(e);
     // The browser counts the presses of a double click; the second is the model's double click.
     const doubleClick = e.detail > 1 && e.detail % 2 === 0;
-    command(() => session.mouseDown(e.button, doubleClick, x, y));
+    command(() => call('mouseDown', e.button, doubleClick, x, y));
   });
+  // One move at a time to the worker; those that come meanwhile make one, the last.
+  let moving = false;
+  let nextMove = null;
+  async function move(x, y) {
+    moving = true;
+    await apply(await call('mouseMove', x, y));
+    if (state.carrying) setMessage(words.manipulateText(state.current));
+    moving = false;
+    if (nextMove) {
+      const [nx, ny] = nextMove;
+      nextMove = null;
+      move(nx, ny);
+    }
+  }
   canvas.addEventListener('mousemove', (e) => {
     if (busy) return;
-    const [x, y] = at(e);
-    apply(session.mouseMove(x, y));
-    if (state.carrying) setMessage(words.manipulateText(state.current));
+    if (moving) nextMove = at(e);
+    else move(...at(e));
   });
   for (const target of [canvas, zone, $('stage')]) target.addEventListener('contextmenu', (e) => e.preventDefault());
   canvas.addEventListener('auxclick', (e) => e.preventDefault());
@@ -364,10 +384,10 @@ function start(module) {
     const key = e.key.length === 1 ? e.key.toUpperCase() : e.key;
     const ctrl = e.ctrlKey || e.metaKey;
     let handled = true;
-    if (ctrl && !e.altKey && key === 'Z') command(() => (e.shiftKey ? session.redo() : session.undo()));
-    else if (ctrl && !e.altKey && key === 'Y') command(() => session.redo());
+    if (ctrl && !e.altKey && key === 'Z') command(() => (e.shiftKey ? call('redo') : call('undo')));
+    else if (ctrl && !e.altKey && key === 'Y') command(() => call('redo'));
     else if (ctrl && !e.altKey && key === 'N') newChallenge();
-    else if (!ctrl && !e.altKey && !e.shiftKey && key === 'H') thinking(() => session.hint());
+    else if (!ctrl && !e.altKey && !e.shiftKey && key === 'H') thinking(() => call('hint'));
     else if (key === 'F1') textBox(words.dialogs.howToPlayCaption, words.howToPlay);
     else handled = false;
     if (handled) {
@@ -380,7 +400,7 @@ function start(module) {
     if (code === undefined && /^[A-Z]$/.test(key)) code = key.charCodeAt(0);
     if (code === undefined || (ctrl && code !== Keys.Escape)) return;
     e.preventDefault();
-    const change = command(() => session.keyDown(code, modifiers(e)));
+    const change = command(() => call('keyDown', code, modifiers(e)));
     // A piece taken by its letter is named as one taken with the mouse.
     change.then((c) => {
       if (c && !c.miss && state.carrying) setMessage(words.manipulateText(state.current));
@@ -390,7 +410,7 @@ function start(module) {
   // Copy and paste through the clipboard's own events, where the page may read it.
   document.addEventListener('copy', (e) => {
     if (document.querySelector('dialog[open]') || String(window.getSelection() || '')) return;
-    const text = session.copy();
+    const text = boardText;
     if (text === null) return;
     e.clipboardData.setData('text/plain', text);
     e.preventDefault();
@@ -413,24 +433,28 @@ function start(module) {
     drawIcons();
   });
   window.addEventListener('hashchange', openAddress);
-  document.addEventListener('visibilitychange', () => apply(session.setActive(!document.hidden)));
+  document.addEventListener('visibilitychange', async () => apply(await call('setActive', !document.hidden)));
 
   // For the page's tests: the game as the session sees it, and where its cells lie.
+  // What the worker answered last is the game as the page shows it once
+  // settled() resolves.
   window.fivora = {
-    state: () => session.state(),
-    note: () => session.note(),
+    state: () => state,
+    note: () => note,
     noteText: () => $('note').textContent,
     layout: () => ({ ...layout }),
+    settled: remote.settled,
   };
 
-  layOut();
   drawIcons();
   refresh();
   setMessage('');
-  openAddress().then(() => document.body.classList.add('ready'));
+  layOut()
+    .then(openAddress)
+    .then(() => document.body.classList.add('ready'));
 }
 
-window.FivoraModule()
+startSession()
   .then(start)
   .catch((error) => {
     $('message').textContent = `Fivora could not start: ${error}`;
