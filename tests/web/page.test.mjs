@@ -6,6 +6,7 @@ import { cellPoint, drawn, gameState, launchBrowser, openPage, pixelAt, serveSit
 const Silver = [192, 192, 192, 255];
 const Black = [0, 0, 0, 255];
 const X = 0;
+const I = 1;
 const L = 8;
 
 let site;
@@ -103,6 +104,15 @@ describe('the page', () => {
     const state = await gameState(page);
     assert.equal(state.carrying, true);
     assert.equal(state.placedCount, 0);
+    // A left press right of the board, on the drop zone, gives the piece back.
+    const zone = await page.$eval('#dropzone', (z) => {
+      const r = z.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    await page.mouse.move(zone.x, zone.y);
+    await page.mouse.click(zone.x, zone.y);
+    const given = await gameState(page);
+    assert.deepEqual([given.carrying, given.placed[L], given.buttonDown[L]], [false, false, false]);
     // Every context menu the right button raised was refused.
     const menus = await page.evaluate(() => window.menus);
     assert.ok(menus.length >= 1);
@@ -128,6 +138,14 @@ describe('the page', () => {
     await page.keyboard.press('Escape');
     state = await gameState(page);
     assert.deepEqual([state.carrying, state.placed[L], state.placedCount], [false, false, 1]);
+    // After a piece's button, the keys still reach the board: the first
+    // arrow shows the I in the middle, two more take it up to the top row,
+    // clear of the X, and Return puts it down.
+    await takeByButton(page, I);
+    for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('Enter');
+    state = await gameState(page);
+    assert.deepEqual([state.carrying, state.placed[I], state.placedCount], [false, true, 2]);
     assert.deepEqual(page.errors, []);
     await page.close();
   });

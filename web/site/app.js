@@ -167,7 +167,8 @@ function start(remote) {
     return apply(answer);
   }
 
-  // A command that may build a board's table first: the page says so before it is busy.
+  // A command that may build a board's table first: the page shows it is busy
+  // until the answer comes, and takes no other command meanwhile.
   async function thinking(run) {
     if (busy) return null;
     busy = true;
@@ -325,7 +326,12 @@ function start(remote) {
     number.textContent = String(n);
     number.setAttribute('aria-hidden', 'true');
     button.append(icon, big, number);
-    button.addEventListener('click', () => command(() => call('pieceButton', n)));
+    button.addEventListener('click', () => {
+      command(() => call('pieceButton', n));
+      // The keys go on to the board, as on the desktop: Return puts the piece
+      // down rather than pressing the button again.
+      canvas.focus({ preventScroll: true });
+    });
     button.addEventListener('pointerenter', () => {
       setMessage(((state.locked >> n) & 1) ? words.lockedText(letter) : words.takeText(n));
     });
