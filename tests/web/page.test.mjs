@@ -5,6 +5,8 @@ import { cellPoint, drawn, gameState, launchBrowser, openPage, pixelAt, serveSit
 
 const Silver = [192, 192, 192, 255];
 const Black = [0, 0, 0, 255];
+// The desktop window's face, where the board has a hole.
+const Face = [240, 240, 240, 255];
 const X = 0;
 const I = 1;
 const L = 8;
@@ -33,11 +35,12 @@ async function menuItem(page, menu, item) {
 }
 
 // The open dialog's button, once the dialog shows; done when the page has
-// heard the answer and taken the dialog away.
+// taken the dialog away and the worker has answered what followed.
 async function answer(page, value) {
   await page.waitForSelector('dialog[open]');
   await page.click(`dialog[open] button[value="${value}"]`);
   await page.waitForFunction(() => !document.querySelector('dialog'));
+  await settled(page);
 }
 
 async function takeByButton(page, piece) {
@@ -222,6 +225,39 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('holes of the player\'s choice: four clicks make four holes, and the status line counts the solutions', async () => {
+    const page = await fresh();
+    await menuItem(page, 'grid', 'holes');
+    await answer(page, 'ok');
+    assert.equal(await page.evaluate(() => window.fivora.noteText()), 'Choose 4 holes: 4 left');
+    assert.equal(await page.$eval('#item-holes', (i) => i.getAttribute('aria-checked')), 'true');
+    const holes = [[1, 1], [6, 1], [1, 6], [6, 6]];
+    for (const [c, r] of holes) {
+      const p = await cellPoint(page, c, r);
+      await page.mouse.click(p.x, p.y);
+    }
+    await drawn(page);
+    // The holes of the named board with four holes: the same count of solutions.
+    assert.equal(await page.evaluate(() => window.fivora.noteText()), '188 solutions');
+    assert.equal((await gameState(page)).boardKey, '8x8/0042000000004200');
+    // A hole shows the page's face, not the board's silver.
+    assert.deepEqual(await pixelAt(page, await cellPoint(page, 1, 1)), Face);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('the daily challenge opens with its day in the status line', async () => {
+    const page = await fresh();
+    await menuItem(page, 'play', 'daily');
+    await page.waitForFunction(() => window.fivora.state().daily !== '');
+    const state = await gameState(page);
+    assert.match(state.daily, /^\d{4}-\d{2}-\d{2}$/);
+    assert.equal(await page.$eval('#challenge', (c) => c.textContent), `Daily ${state.daily}: ${state.challenge}`);
+    assert.equal(await page.evaluate(() => decodeURIComponent(location.hash)), `#${state.challenge}`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test("the solver searches on the worker: the page runs on while the board's table is built", async () => {
     const page = await fresh();
     // 8 x 8 without corners has the largest table: a few hundred milliseconds to build.
@@ -266,7 +302,6 @@ describe('the page', () => {
     // Another board ends the challenge, and the address with it.
     await menuItem(page, 'grid', 'grid2');
     await answer(page, 'ok');
-    await settled(page);
     assert.equal(await page.evaluate(() => location.hash), '');
     assert.equal(await page.$eval('#challenge', (c) => c.hidden), true);
     // A new challenge puts its own code in the address.
