@@ -89,6 +89,8 @@ function start(remote) {
       width: `${ZoneWidth - 10}px`,
       height: `${state.rows * cell}px`,
     });
+    // Too short for its words on a flat board: the dashed strip and its hint alone.
+    zone.classList.toggle('short', state.rows * cell < 96);
     draw();
   }
 
