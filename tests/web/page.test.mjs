@@ -365,6 +365,19 @@ describe('the page', () => {
     });
   });
 
+  test('a link holding markup is a code error in the status line, and runs nothing', async () => {
+    const hostile = '<img src=x onerror="window.__ran=1">';
+    const page = await openPage(browser, `${site.url}#${encodeURIComponent(hostile)}`);
+    assert.equal(await page.evaluate(() => window.fivora.noteText()),
+      `"${hostile}" is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213`);
+    await new Promise((r) => setTimeout(r, 200));
+    assert.equal(await page.evaluate(() => window.__ran), undefined);
+    assert.equal(await page.$$eval('img', (imgs) => imgs.length), 0);
+    assert.equal(await page.evaluate(() => location.hash), '');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('a board copied as text and pasted back is the same board', async () => {
     const page = await fresh();
     await menuItem(page, 'play', 'solve');

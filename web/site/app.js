@@ -406,6 +406,8 @@ function start(remote) {
     if ((key === 'Enter' || key === ' ') && target instanceof HTMLButtonElement) return;
     let code = Keys[key];
     if (code === undefined && /^[A-Z]$/.test(key)) code = key.charCodeAt(0);
+    // A keyboard that writes no Latin letters: the letter of the key's place.
+    if (code === undefined && /^Key[A-Z]$/.test(e.code)) code = e.code.charCodeAt(3);
     if (code === undefined || (ctrl && code !== Keys.Escape)) return;
     e.preventDefault();
     const change = command(() => call('keyDown', code, modifiers(e)));
@@ -461,6 +463,11 @@ function start(remote) {
     .then(openAddress)
     .then(() => document.body.classList.add('ready'));
 }
+
+// What went wrong in the session, said where the player looks.
+window.addEventListener('unhandledrejection', (e) => {
+  $('message').textContent = `Fivora ran into an error: ${e.reason && e.reason.message ? e.reason.message : e.reason}`;
+});
 
 startSession()
   .then(start)

@@ -13,7 +13,7 @@ export function startSession() {
     function call(name, ...args) {
       const id = next++;
       worker.postMessage({ id, name, args });
-      return new Promise((done) => waiting.set(id, done));
+      return new Promise((done, fail) => waiting.set(id, { done, fail }));
     }
 
     // Resolves once every call is answered, those that answers made among them.
@@ -35,14 +35,14 @@ export function startSession() {
         return;
       }
       if (data.state) remote.latest = data;
-      if (data.error) console.error(data.error);
       if (data.id === 0) {
         resolve(remote);
         return;
       }
-      const done = waiting.get(data.id);
+      const { done, fail } = waiting.get(data.id);
       waiting.delete(data.id);
-      done(data);
+      if (data.error) fail(new Error(data.error));
+      else done(data);
       if (waiting.size === 0) {
         const wake = idle;
         idle = [];

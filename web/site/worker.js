@@ -22,7 +22,14 @@ FivoraModule().then((module) => {
       answer(id, { error: `no such call: ${name}` });
       return;
     }
-    const value = session[name](...args);
+    let value;
+    try {
+      value = session[name](...args);
+    } catch (error) {
+      // The session cannot go on: the page says so rather than waiting for ever.
+      postMessage({ id, error: String(error) });
+      return;
+    }
     if (name === 'drawPiece') answer(id, { value: Int32Array.from(value) });
     else if (value && typeof value === 'object' && 'repaint' in value) answer(id, { change: value });
     else answer(id, { value });
