@@ -42,13 +42,13 @@ export function buildMenus(bar, menus, showHint) {
   hint = showHint;
   const byId = {};
   const all = [];
-  for (const spec of menus) {
+  for (const described of menus) {
     const wrap = document.createElement('div');
     wrap.className = 'menu';
     const button = document.createElement('button');
     button.className = 'menu-button';
-    button.id = `menu-${spec.id}`;
-    button.textContent = spec.caption;
+    button.id = `menu-${described.id}`;
+    button.textContent = described.caption;
     button.setAttribute('aria-haspopup', 'menu');
     button.setAttribute('aria-expanded', 'false');
     const list = document.createElement('div');
@@ -58,7 +58,7 @@ export function buildMenus(bar, menus, showHint) {
     list.hidden = true;
     const menu = { button, list };
     all.push(menu);
-    for (const item of spec.items) {
+    for (const item of described.items) {
       if (item.separator) {
         const line = document.createElement('div');
         line.setAttribute('role', 'separator');
