@@ -372,8 +372,8 @@ function start(remote) {
       move(nx, ny);
     }
   }
+  // Moves are kept while the worker is busy: the last one shows when it is done.
   canvas.addEventListener('mousemove', (e) => {
-    if (busy) return;
     if (moving) nextMove = at(e);
     else move(...at(e));
   });
