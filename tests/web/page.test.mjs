@@ -279,6 +279,23 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('a piece carried while the worker builds a table shows where the mouse went meanwhile', async () => {
+    const page = await fresh();
+    await menuItem(page, 'grid', 'grid5');
+    await answer(page, 'ok');
+    await menuItem(page, 'play', 'ways');
+    const cell = await cellPoint(page, 3, 3);
+    await takeByButton(page, X);
+    await page.mouse.move(cell.x, cell.y);
+    await drawn(page);
+    const state = await gameState(page);
+    assert.deepEqual([state.waysToFinish, state.carrying, state.current], [true, true, X]);
+    assert.equal(await page.$eval('#message', (m) => m.textContent), 'Manipulate the pentomino : 0 : Croix');
+    assert.deepEqual(await pixelAt(page, cell), Black);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('a challenge link opens the challenge, the status line shows its code and the address follows the board', async () => {
     const code = '6x10-hard-48213';
     const page = await openPage(browser, `${site.url}#${code}`);
