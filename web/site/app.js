@@ -435,6 +435,8 @@ function start(remote) {
 
   // ---- the page around --------------------------------------------------------------
 
+  $('menubar').setAttribute('aria-label', words.menuBar);
+  $('pieces').setAttribute('aria-label', words.pieceBar);
   zone.querySelector('span').textContent = words.dropZone;
   zone.title = words.dropZoneHint;
   window.addEventListener('resize', layOut);
@@ -466,12 +468,12 @@ function start(remote) {
 
 // What went wrong in the session, said where the player looks.
 window.addEventListener('unhandledrejection', (e) => {
-  $('message').textContent = `Fivora ran into an error: ${e.reason && e.reason.message ? e.reason.message : e.reason}`;
+  $('message').textContent = words.sessionError(e.reason && e.reason.message ? e.reason.message : e.reason);
 });
 
 startSession()
   .then(start)
   .catch((error) => {
-    $('message').textContent = `Fivora could not start: ${error}`;
+    $('message').textContent = words.cannotStart(error);
     throw error;
   });

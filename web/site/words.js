@@ -28,6 +28,11 @@ export const boardName = (rows, cols, placed) =>
   `${rows} by ${cols} board, ${placed} ${plural(placed, 'piece', 'pieces')} placed`;
 export const lockedText = (letter) => `The ${letter} is locked: it belongs to the challenge`;
 
+export const menuBar = 'Menu';
+export const pieceBar = 'Pieces';
+export const cannotStart = (error) => `Fivora could not start: ${error}`;
+export const sessionError = (error) => `Fivora ran into an error: ${error}`;
+
 export const dropZone = 'Drop zone';
 export const dropZoneHint = 'drop pentominos here to unregister them from the board';
 
