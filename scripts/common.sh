@@ -20,3 +20,27 @@ install_packages() {
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }
+
+# What the page's build and tests need, npm only where no node brought one.
+install_web_packages() {
+    install_packages web
+    command -v npm >/dev/null 2>&1 || install_packages npm
+}
+
+# emcc's JavaScript tools need acorn: a node other than Debian's own does not
+# look where Debian's node-acorn puts it.
+web_env() {
+    if ! node -e 'require("acorn")' >/dev/null 2>&1; then
+        local dir
+        dir=$(dirname "$(dirname "$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')")")
+        export NODE_PATH="$dir${NODE_PATH:+:$NODE_PATH}"
+    fi
+}
+
+# Builds the page into build/web/site, away from the desktop's build folders.
+build_web() {
+    web_env
+    local build="$ROOT/build/web"
+    emcmake cmake -S "$ROOT" -B "$build" -DFIVORA_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build" -j "$(jobs)"
+}

@@ -1,0 +1,98 @@
+// The page's tests' shared ground: the built site served on the loopback, Debian's Chromium driven headless.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const root = resolve(fileURLToPath(new URL('../..', import.meta.url)));
+export const siteDir = process.env.FIVORA_SITE || join(root, 'build/web/site');
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.svg': 'image/svg+xml',
+};
+
+// Serves the site's files on 127.0.0.1 at a free port; resolves with its address and a close().
+export function serveSite() {
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = normalize(join(siteDir, path.endsWith('/') ? `${path}index.html` : path));
+    if (!file.startsWith(siteDir)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' }).end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((done) => {
+    server.listen(0, '127.0.0.1', () => {
+      done({ url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) });
+    });
+  });
+}
+
+export function launchBrowser() {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
+  });
+}
+
+// Opens the page at the address and waits until the game is ready; every
+// console error and uncaught exception is kept in page.errors.
+export async function openPage(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1 } = {}) {
+  const page = await browser.newPage();
+  page.errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
+  page.on('pageerror', (e) => page.errors.push(String(e)));
+  page.on('dialog', (d) => { page.errors.push(`browser dialog: ${d.message()}`); d.dismiss(); });
+  await page.setViewport({ width, height, deviceScaleFactor });
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForSelector('body.ready');
+  return page;
+}
+
+// Every event sent so far is answered and shown.
+export const settled = (page) => page.evaluate(() => window.fivora.settled());
+
+// The game once the worker has answered every event sent so far.
+export const gameState = (page) => page.evaluate(async () => {
+  await window.fivora.settled();
+  return window.fivora.state();
+});
+
+// The page point over the centre of the board's cell (col, row).
+export async function cellPoint(page, col, row) {
+  return page.evaluate((c, r) => {
+    const { originX, originY, cell } = window.fivora.layout();
+    const rect = document.getElementById('board').getBoundingClientRect();
+    return { x: rect.left + originX + c * cell + cell / 2, y: rect.top + originY + r * cell + cell / 2 };
+  }, col, row);
+}
+
+// The colour of the board canvas's pixel under a page point, as [r, g, b, alpha]:
+// alpha 0 where nothing is drawn.
+export function pixelAt(page, point) {
+  return page.evaluate(({ x, y }) => {
+    const canvas = document.getElementById('board');
+    const rect = canvas.getBoundingClientRect();
+    const ratio = canvas.width / rect.width;
+    const data = canvas.getContext('2d').getImageData(Math.floor((x - rect.left) * ratio), Math.floor((y - rect.top) * ratio), 1, 1).data;
+    return [...data];
+  }, point);
+}
+
+// What the last event drew is on the canvas: the worker has answered, two frames have gone.
+export const drawn = (page) => page.evaluate(async () => {
+  await window.fivora.settled();
+  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+});

@@ -1,0 +1,405 @@
+// The session as the page's JavaScript sees it: commands that return what changed, the game's state and its pictures.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <memory>
+#include <string>
+
+#include "WebCanvas.h"
+#include "WebPorts.h"
+#include "pento/Board.h"
+#include "pento/PieceSet.h"
+#include "play/Session.h"
+
+namespace web {
+
+using emscripten::val;
+
+namespace {
+
+const char* MissName(pento::TPentoGame::TMiss miss)
+{
+    using TMiss = pento::TPentoGame::TMiss;
+    switch (miss) {
+    case TMiss::None: return "";
+    case TMiss::Taken: return "Taken";
+    case TMiss::OffBoard: return "OffBoard";
+    case TMiss::Hole: return "Hole";
+    case TMiss::Locked: return "Locked";
+    case TMiss::FourHoles: return "FourHoles";
+    }
+    return "";
+}
+
+const char* QuestionName(play::TQuestion question)
+{
+    using play::TQuestion;
+    switch (question) {
+    case TQuestion::ChangeGrid: return "ChangeGrid";
+    case TQuestion::ReplaceByPaste: return "ReplaceByPaste";
+    case TQuestion::ReplaceByChallenge: return "ReplaceByChallenge";
+    case TQuestion::ReplaceByDaily: return "ReplaceByDaily";
+    case TQuestion::ReplaceByCode: return "ReplaceByCode";
+    case TQuestion::ReplaceBySolution: return "ReplaceBySolution";
+    }
+    return "";
+}
+
+const char* ParseProblemName(solve::TParseProblem problem)
+{
+    using solve::TParseProblem;
+    switch (problem) {
+    case TParseProblem::Empty: return "Empty";
+    case TParseProblem::TooLong: return "TooLong";
+    case TParseProblem::Size: return "Size";
+    case TParseProblem::NotALetter: return "NotALetter";
+    case TParseProblem::LineLength: return "LineLength";
+    case TParseProblem::TooManyLines: return "TooManyLines";
+    case TParseProblem::TooFewLines: return "TooFewLines";
+    case TParseProblem::PieceCells: return "PieceCells";
+    case TParseProblem::PieceShape: return "PieceShape";
+    case TParseProblem::OpenSquares: return "OpenSquares";
+    }
+    return "";
+}
+
+const char* CodeProblemName(solve::TCodeProblem problem)
+{
+    using solve::TCodeProblem;
+    switch (problem) {
+    case TCodeProblem::None: return "";
+    case TCodeProblem::Form: return "Form";
+    case TCodeProblem::Board: return "Board";
+    case TCodeProblem::Case: return "Case";
+    case TCodeProblem::Level: return "Level";
+    case TCodeProblem::Seed: return "Seed";
+    }
+    return "";
+}
+
+val Fact(const char* kind)
+{
+    val fact = val::object();
+    fact.set("kind", kind);
+    return fact;
+}
+
+// A note as a plain object: its kind and its numbers, for the page to word.
+struct TNoteObject {
+    val operator()(std::monostate) const { return Fact(""); }
+    val operator()(const play::note::TSolved& n) const
+    {
+        val fact = Fact("Solved");
+        fact.set("number", n.Number);
+        fact.set("distinct", n.Distinct);
+        if (n.Find) {
+            fact.set("isNew", n.Find->New);
+            fact.set("found", n.Find->Found);
+        }
+        return fact;
+    }
+    val operator()(const play::note::TWays& n) const
+    {
+        val fact = Fact("Ways");
+        fact.set("ways", static_cast<double>(n.Ways));
+        return fact;
+    }
+    val operator()(const play::note::TBlocked& n) const
+    {
+        val fact = Fact("Blocked");
+        fact.set("pieces", n.Pieces);
+        fact.set("ways", static_cast<double>(n.Ways));
+        return fact;
+    }
+    val operator()(const play::note::TChallengeSolved& n) const
+    {
+        val fact = Fact("ChallengeSolved");
+        fact.set("ms", static_cast<double>(n.Ms));
+        fact.set("helped", n.Helped);
+        fact.set("streak", n.Streak);
+        return fact;
+    }
+    val operator()(const play::note::THolesLeft& n) const
+    {
+        val fact = Fact("HolesLeft");
+        fact.set("left", n.Left);
+        return fact;
+    }
+    val operator()(const play::note::THoleCount& n) const
+    {
+        val fact = Fact("HoleCount");
+        fact.set("distinct", n.Distinct);
+        return fact;
+    }
+    val operator()(const play::note::TMoveHole&) const { return Fact("MoveHole"); }
+    val operator()(const play::note::TPasteError& n) const
+    {
+        const solve::TParseError& e = n.Error;
+        val fact = Fact("PasteError");
+        fact.set("problem", ParseProblemName(e.Problem));
+        fact.set("line", e.Line);
+        fact.set("column", e.Column);
+        fact.set("byte", static_cast<int>(static_cast<unsigned char>(e.Byte)));
+        fact.set("letter", std::string(e.Letter ? 1 : 0, e.Letter));
+        fact.set("count", e.Count);
+        fact.set("expected", e.Expected);
+        fact.set("rows", e.Rows);
+        fact.set("cols", e.Cols);
+        return fact;
+    }
+    val operator()(const play::note::TCodeError& n) const
+    {
+        val fact = Fact("CodeError");
+        fact.set("code", n.Code);
+        fact.set("problem", CodeProblemName(n.Problem));
+        // A board written in the wrong case, as codes write it.
+        fact.set("board", n.Problem == solve::TCodeProblem::Case ? solve::ParseChallengeCode(n.Code).Board : std::string());
+        return fact;
+    }
+    val operator()(const play::note::TNoChallenge&) const { return Fact("NoChallenge"); }
+    val operator()(const play::note::TChooseHolesFirst&) const { return Fact("ChooseHolesFirst"); }
+    val operator()(const play::note::TOutOfMemory&) const { return Fact("OutOfMemory"); }
+};
+
+val Bools(const bool (&flags)[pento::PieceCount])
+{
+    val list = val::array();
+    for (int i = 0; i < pento::PieceCount; ++i)
+        list.set(i, flags[i]);
+    return list;
+}
+
+}  // namespace
+
+// One game in the page. Every command returns what it changed, and the
+// question it stopped at, if it asked one.
+class TWebSession {
+public:
+    TWebSession() : session(tables, clock, ask) {}
+
+    val PieceButton(int n) { return Run([&] { return session.PieceButton(n); }); }
+    // Buttons as the DOM numbers them: 0 left, 1 middle, 2 right.
+    val MouseDown(int button, bool doubleClick, int x, int y)
+    {
+        const pento::TMouseButton b = button == 2   ? pento::TMouseButton::mbRight
+                                      : button == 1 ? pento::TMouseButton::mbMiddle
+                                                    : pento::TMouseButton::mbLeft;
+        return Run([&] { return session.MouseDown(b, doubleClick, x, y); });
+    }
+    val MouseMove(int x, int y) { return Run([&] { return session.MouseMove(x, y); }); }
+    val KeyDown(int key, int shift) { return Run([&] { return session.KeyDown(key, static_cast<pento::TShiftState>(shift)); }); }
+    val Rotate() { return Run([&] { return session.Rotate(); }); }
+    val Flip() { return Run([&] { return session.Flip(); }); }
+    val Remove() { return Run([&] { return session.Remove(); }); }
+    val Undo() { return Run([&] { return session.Undo(); }); }
+    val Redo() { return Run([&] { return session.Redo(); }); }
+    val Restart() { return Run([&] { return session.Restart(); }); }
+    // A board of the Grid menu, by its place among the named boards.
+    val ChangeGrid(int named)
+    {
+        if (named < 0 || named >= static_cast<int>(std::size(pento::NamedBoards)))
+            return Run([] { return play::TChange{}; });
+        return Run([&] { return session.ChangeGrid(pento::NamedBoards[named].Board); });
+    }
+    val ChooseHoles() { return Run([&] { return session.ChooseHoles(); }); }
+    val Paste(const std::string& text) { return Run([&] { return session.Paste(text); }); }
+    // The board as text; null while holes are chosen.
+    val Copy() const
+    {
+        const std::optional<std::string> text = session.Copy();
+        return text ? val(*text) : val::null();
+    }
+    val Hint() { return Run([&] { return session.Hint(); }); }
+    val Solve() { return Run([&] { return session.Solve(); }); }
+    val SetWaysToFinish(bool on) { return Run([&] { return session.SetWaysToFinish(on); }); }
+    val NewChallenge(int level, double seed)
+    {
+        const int l = level < 0 || level >= solve::LevelCount ? 0 : level;
+        const auto s = static_cast<std::uint32_t>(seed >= 0 && seed < solve::SeedCount ? seed : 0);
+        return Run([&] { return session.NewChallenge(static_cast<solve::TLevel>(l), s); });
+    }
+    val DailyChallenge() { return Run([&] { return session.DailyChallenge(); }); }
+    val ChallengeCode(const std::string& code) { return Run([&] { return session.ChallengeCode(code); }); }
+    val Tick() { return Run([&] { return session.Tick(); }); }
+    val SetActive(bool on) { return Run([&] { return session.SetActive(on); }); }
+    val TablesReady() { return Run([&] { return session.TablesReady(); }); }
+
+    // The next command runs as if the player had said yes to its question.
+    void SetConsent(bool on) { ask.Consent = on; }
+
+    // Where the board lies on the page's canvas, in its pixels.
+    void SetLayout(int originX, int originY, int cellSize)
+    {
+        session.Game.Layout.OriginX = originX;
+        session.Game.Layout.OriginY = originY;
+        session.Game.Layout.CellSize = cellSize > 0 ? cellSize : 1;
+    }
+    void SetShowLetters(bool on)
+    {
+        if (!session.Game.Closed())
+            session.Game.ShowLetters = on;
+    }
+
+    // The board, its pieces and the carried piece over them, as drawing calls.
+    val Draw()
+    {
+        canvas.Clear();
+        session.Game.PaintBoard(canvas);
+        session.Game.PaintCarried(canvas);
+        return View();
+    }
+    // Piece n as its button shows it: unturned, its middle square's centre at (x, y).
+    val DrawPiece(int n, int cellSize, int x, int y)
+    {
+        canvas.Clear();
+        if (n >= 0 && n < pento::PieceCount) {
+            const std::unique_ptr<pento::TPentomino> piece(pento::NewPiece(n));
+            piece->DrawAt(canvas, cellSize, x, y);
+        }
+        return View();
+    }
+
+    val Note() const { return std::visit(TNoteObject{}, session.Note()); }
+
+    val State() const
+    {
+        const pento::TPentoGame& game = session.Game;
+        val state = val::object();
+        state.set("closed", game.Closed());
+        if (game.Closed())
+            return state;
+        bool placed[pento::PieceCount] = {};
+        for (int i = 0; i < pento::PieceCount; ++i)
+            placed[i] = game.Pentos[i]->Placed != 0;
+        const char* named = pento::NameOf(game.Grid);
+        state.set("rows", game.Rows);
+        state.set("cols", game.Cols);
+        state.set("board", named ? std::string(named) : std::string());
+        state.set("boardKey", pento::BoardKey(game.Grid));
+        state.set("choosingHoles", game.ChoosingHoles());
+        state.set("playable", game.Grid.Playable());
+        state.set("carrying", game.Carrying);
+        state.set("current", game.Carrying && game.Current ? game.Current->Index : -1);
+        state.set("placed", Bools(placed));
+        state.set("placedCount", game.PlacedList.Count());
+        val orientations = val::array();
+        for (int i = 0; i < pento::PieceCount; ++i)
+            orientations.set(i, game.Pentos[i]->Orientation);
+        state.set("orientations", orientations);
+        state.set("buttonDown", Bools(game.ButtonDown));
+        state.set("locked", game.Locked);
+        state.set("challenge", game.Challenge);
+        state.set("daily", game.Daily);
+        state.set("canUndo", game.CanUndo());
+        state.set("canRedo", game.CanRedo());
+        state.set("hintShown", session.HintShown().has_value());
+        state.set("waysToFinish", session.WaysToFinish());
+        state.set("showLetters", game.ShowLetters);
+        state.set("clockRunning", session.ClockRunning());
+        state.set("elapsedMs", static_cast<double>(game.ElapsedMs));
+        state.set("boardVersion", game.BoardVersion);
+        state.set("dropZoneLeft", game.DropZoneLeft());
+        return state;
+    }
+
+private:
+    template <class TCommand>
+    val Run(TCommand command)
+    {
+        ask.Asked.reset();
+        const play::TChange change = command();
+        val out = val::object();
+        out.set("repaint", static_cast<int>(change.Repaint));
+        out.set("board", change.Board);
+        out.set("pieces", change.Pieces);
+        out.set("history", change.History);
+        out.set("note", change.Note);
+        out.set("record", change.Record);
+        out.set("clock", change.Clock);
+        out.set("stale", change.Stale);
+        out.set("miss", MissName(change.Miss));
+        out.set("missPiece", change.MissPiece);
+        out.set("question", ask.Asked ? val(QuestionName(*ask.Asked)) : val::null());
+        return out;
+    }
+
+    val View() const { return val(emscripten::typed_memory_view(canvas.Calls().size(), canvas.Calls().data())); }
+
+    TWebTables tables;
+    TWebClock clock;
+    TWebAsk ask;
+    play::TSession session;
+    TWebCanvas canvas;
+};
+
+// The boards of the Grid menu and the pieces' letters: the same table as
+// the desktop's, so the page never writes them again.
+val NamedBoards()
+{
+    val list = val::array();
+    for (std::size_t i = 0; i < std::size(pento::NamedBoards); ++i) {
+        const pento::TNamedBoard& b = pento::NamedBoards[i];
+        val board = val::object();
+        board.set("name", std::string(b.Name));
+        board.set("rows", b.Board.Rows);
+        board.set("cols", b.Board.Cols);
+        list.set(static_cast<unsigned>(i), board);
+    }
+    return list;
+}
+
+val PieceLetters()
+{
+    val list = val::array();
+    for (int i = 0; i < pento::PieceCount; ++i)
+        list.set(i, std::string(1, pento::PieceTable[i].Letter));
+    return list;
+}
+
+// What a code names, so the page can tell a link's code from any other text.
+bool IsChallengeCode(const std::string& code)
+{
+    return solve::ParseChallengeCode(code).Key.has_value();
+}
+
+}  // namespace web
+
+EMSCRIPTEN_BINDINGS(fivora)
+{
+    using web::TWebSession;
+    emscripten::class_<TWebSession>("Session")
+        .constructor<>()
+        .function("pieceButton", &TWebSession::PieceButton)
+        .function("mouseDown", &TWebSession::MouseDown)
+        .function("mouseMove", &TWebSession::MouseMove)
+        .function("keyDown", &TWebSession::KeyDown)
+        .function("rotate", &TWebSession::Rotate)
+        .function("flip", &TWebSession::Flip)
+        .function("remove", &TWebSession::Remove)
+        .function("undo", &TWebSession::Undo)
+        .function("redo", &TWebSession::Redo)
+        .function("restart", &TWebSession::Restart)
+        .function("changeGrid", &TWebSession::ChangeGrid)
+        .function("chooseHoles", &TWebSession::ChooseHoles)
+        .function("paste", &TWebSession::Paste)
+        .function("copy", &TWebSession::Copy)
+        .function("hint", &TWebSession::Hint)
+        .function("solve", &TWebSession::Solve)
+        .function("setWaysToFinish", &TWebSession::SetWaysToFinish)
+        .function("newChallenge", &TWebSession::NewChallenge)
+        .function("dailyChallenge", &TWebSession::DailyChallenge)
+        .function("challengeCode", &TWebSession::ChallengeCode)
+        .function("tick", &TWebSession::Tick)
+        .function("setActive", &TWebSession::SetActive)
+        .function("tablesReady", &TWebSession::TablesReady)
+        .function("setConsent", &TWebSession::SetConsent)
+        .function("setLayout", &TWebSession::SetLayout)
+        .function("setShowLetters", &TWebSession::SetShowLetters)
+        .function("draw", &TWebSession::Draw)
+        .function("drawPiece", &TWebSession::DrawPiece)
+        .function("note", &TWebSession::Note)
+        .function("state", &TWebSession::State);
+    emscripten::function("namedBoards", &web::NamedBoards);
+    emscripten::function("pieceLetters", &web::PieceLetters);
+    emscripten::function("isChallengeCode", &web::IsChallengeCode);
+}

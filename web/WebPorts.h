@@ -1,0 +1,35 @@
+// What the session needs from the browser: tables, the time and the player's answers.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "play/Ports.h"
+
+namespace web {
+
+// Each table is built on the page's own thread when first asked for.
+class TWebTables final : public play::TTables {
+public:
+    std::shared_ptr<const solve::TTilingTable> Table(const pento::TBoard& board) override;
+    bool OutOfMemory() const override { return false; }
+    void Retry() override {}
+};
+
+class TWebClock final : public play::TClock {
+public:
+    std::int64_t NowMs() override;
+    solve::TDate Today() override;
+};
+
+// A dialog cannot wait inside a command: the first time, the question is
+// kept and answered no, so nothing changes; the page asks the player and,
+// on yes, gives the same command again with Consent set.
+class TWebAsk final : public play::TAsk {
+public:
+    bool Confirm(play::TQuestion question) override;
+    bool Consent = false;
+    std::optional<play::TQuestion> Asked;
+};
+
+}  // namespace web

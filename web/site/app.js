@@ -1,0 +1,479 @@
+// The page's front end: binds events, menus and dialogs to the session in WebAssembly, on its worker, and shows what each command changed.
+import * as words from './words.js';
+import { bounds, fitCanvas, replay } from './draw.js';
+import { buildMenus, menuOpen, setChecked, setEnabled } from './menus.js';
+import { choiceBox, confirmBox, inputBox, textBox } from './dialogs.js';
+import { startSession } from './remote.js';
+
+const $ = (id) => document.getElementById(id);
+
+// The key codes and modifier bits the model's keyboard handler takes.
+const Keys = { Enter: 13, Escape: 27, ' ': 32, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
+const Shift = 1;
+const Alt = 2;
+const Ctrl = 4;
+const Meta = 8;
+
+// Room round the board on its canvas, and the drop zone's strip right of it.
+const Margin = 8;
+const ZoneWidth = 44;
+const IconSize = 40;
+const IconCell = 6;
+
+function start(remote) {
+  const { call, letters, boards } = remote;
+  const canvas = $('board');
+  const zone = $('dropzone');
+  const pieceButtons = [];
+  let layout = { originX: Margin, originY: Margin, cell: 40 };
+  let state = remote.latest.state;
+  let note = remote.latest.note;
+  let picture = remote.latest.calls;
+  // The board's text is kept at hand: a copy event must be answered at once.
+  let boardText = remote.latest.text;
+  let drawPending = false;
+  let message = '';
+  let showTimer = false;
+  let ticker = null;
+  let busy = false;
+
+  // ---- the status line ----------------------------------------------------
+
+  function setMessage(text) {
+    if (text === message) return;
+    message = text;
+    $('message').textContent = text;
+  }
+
+  function showNote() {
+    $('note').textContent = words.noteText(note, letters);
+  }
+
+  // ---- drawing ------------------------------------------------------------
+
+  function draw() {
+    drawPending = false;
+    replay(canvas, picture);
+  }
+
+  function scheduleDraw() {
+    if (drawPending) return;
+    drawPending = true;
+    requestAnimationFrame(draw);
+  }
+
+  // What the worker answered: the game now, its note and its picture.
+  function take(answer) {
+    state = answer.state;
+    note = answer.note;
+    picture = answer.calls;
+    boardText = answer.text;
+    return answer;
+  }
+
+  // Cells as large as the room allows, from 12 to 48 pixels.
+  async function layOut() {
+    const area = $('area');
+    const room = { width: area.clientWidth, height: area.clientHeight };
+    const fit = Math.min((room.width - 2 * Margin - ZoneWidth) / state.cols, (room.height - 2 * Margin - 2) / state.rows);
+    const cell = Math.max(12, Math.min(48, Math.floor(fit)));
+    layout = { originX: Margin, originY: Margin, cell };
+    take(await call('setLayout', layout.originX, layout.originY, cell));
+    const width = Margin + state.cols * cell + 1 + ZoneWidth;
+    const height = 2 * Margin + state.rows * cell + 1;
+    fitCanvas(canvas, width, height);
+    $('stage').style.width = `${width}px`;
+    Object.assign(zone.style, {
+      left: `${Margin + state.cols * cell + 6}px`,
+      top: `${Margin}px`,
+      width: `${ZoneWidth - 10}px`,
+      height: `${state.rows * cell}px`,
+    });
+    // Too short for its words on a flat board: the dashed strip and its hint alone.
+    zone.classList.toggle('short', state.rows * cell < 96);
+    draw();
+  }
+
+  function drawIcons() {
+    pieceButtons.forEach(async (button, n) => {
+      const icon = button.querySelector('canvas');
+      // Centred by its squares, whatever square is its anchor.
+      const calls = (await call('drawPiece', n, IconCell, 0, 0)).value;
+      fitCanvas(icon, IconSize, IconSize);
+      const box = bounds(calls);
+      const dx = Math.round(IconSize / 2 - (box.left + box.right) / 2);
+      const dy = Math.round(IconSize / 2 - (box.top + box.bottom) / 2);
+      replay(icon, calls, { clear: '#fff', dx, dy });
+    });
+  }
+
+  // ---- what a command changed ----------------------------------------------
+
+  function refresh() {
+    if (state.closed) return;
+    pieceButtons.forEach((button, n) => {
+      const locked = ((state.locked >> n) & 1) === 1;
+      button.setAttribute('aria-pressed', state.buttonDown[n] ? 'true' : 'false');
+      button.classList.toggle('locked', locked);
+      button.setAttribute('aria-label', words.pieceButtonName(letters[n], n, state.placed[n]));
+      if (locked) button.setAttribute('aria-description', words.lockedText(letters[n]));
+      else button.removeAttribute('aria-description');
+    });
+    document.body.classList.toggle('letters', state.showLetters);
+    setEnabled(items.undo, state.canUndo);
+    setEnabled(items.redo, state.canRedo);
+    boards.forEach((b, i) => setChecked(items[`grid${i}`], !state.choosingHoles && b.name === state.board));
+    setChecked(items.holes, state.choosingHoles);
+    setChecked(items.ways, state.waysToFinish);
+    setChecked(items.letters, state.showLetters);
+    setChecked(items.timer, showTimer);
+    const label = words.challengeLabel(state.challenge, state.daily);
+    $('challenge').textContent = label;
+    $('challenge').hidden = !label;
+    $('timer').textContent = words.timeText(state.elapsedMs);
+    $('timer').hidden = !showTimer;
+    canvas.setAttribute('aria-label', words.boardName(state.rows, state.cols, state.placedCount));
+    showNote();
+    runClock();
+    followAddress();
+  }
+
+  // Shows what a command changed, as the desktop window does: the picture,
+  // another board's layout, and why the step did nothing.
+  async function apply(answer) {
+    const { change } = take(answer);
+    // Another board is laid out by its own size.
+    if (change.board) await layOut();
+    else if (change.repaint !== 0) scheduleDraw();
+    refresh();
+    if (change.miss) setMessage(words.missText(change.miss, change.missPiece >= 0 ? letters[change.missPiece] : ''));
+    else if (change.stale && !state.carrying) setMessage('');
+    return change;
+  }
+
+  // Runs a command; when it stops at a question, asks the player and, on
+  // yes, runs it again with the answer given.
+  async function command(run) {
+    let answer = await run();
+    const { question } = answer.change;
+    if (question) {
+      const q = words.questions[question];
+      if (!(await confirmBox(q.caption, q.text))) {
+        followAddress();
+        return null;
+      }
+      call('setConsent', true);
+      answer = await run();
+      call('setConsent', false);
+    }
+    return apply(answer);
+  }
+
+  // A command that may build a board's table first: the page shows it is busy
+  // until the answer comes, and takes no other command meanwhile.
+  async function thinking(run) {
+    if (busy) return null;
+    busy = true;
+    document.body.classList.add('busy');
+    try {
+      return await command(run);
+    } finally {
+      busy = false;
+      document.body.classList.remove('busy');
+    }
+  }
+
+  // ---- the clock -----------------------------------------------------------
+
+  function runClock() {
+    if (state.clockRunning && !ticker) {
+      ticker = setInterval(async () => {
+        take(await call('tick'));
+        $('timer').textContent = words.timeText(state.elapsedMs);
+      }, 1000);
+    } else if (!state.clockRunning && ticker) {
+      clearInterval(ticker);
+      ticker = null;
+    }
+  }
+
+  // ---- the address follows the challenge ---------------------------------
+
+  function codeInAddress() {
+    try {
+      return decodeURIComponent(location.hash.slice(1)).trim();
+    } catch {
+      return location.hash.slice(1);
+    }
+  }
+
+  // Until the code the page was opened with is read, the address keeps it.
+  let following = false;
+
+  function followAddress() {
+    if (!following) return;
+    const code = state.challenge || '';
+    if (codeInAddress() === code) return;
+    history.replaceState(null, '', code ? `#${encodeURIComponent(code)}` : location.pathname + location.search);
+  }
+
+  async function openAddress() {
+    const code = codeInAddress();
+    if (code && code !== state.challenge) await thinking(() => call('challengeCode', code));
+    following = true;
+    followAddress();
+  }
+
+  // ---- the menus -------------------------------------------------------------
+
+  const item = (id, run, extra = {}) => ({ id, caption: words.items[id].caption, hint: words.items[id].hint, run, ...extra });
+  const gridItems = boards.map((b, i) => ({
+    id: `grid${i}`,
+    caption: words.boardCaptions[b.name] || b.name,
+    hint: words.items.grid.hint,
+    role: 'menuitemradio',
+    run: () => command(() => call('changeGrid', i)),
+  }));
+  // The 8 x 8 boards stand apart from the rectangles.
+  const firstSquare = boards.findIndex((b) => b.rows === 8);
+  if (firstSquare > 0) gridItems.splice(firstSquare, 0, { separator: true });
+
+  const items = buildMenus($('menubar'), [
+    { id: 'grid', caption: words.menus.grid, items: [...gridItems,
+      item('holes', () => command(() => call('chooseHoles')), { role: 'menuitemradio' })] },
+    { id: 'manipulate', caption: words.menus.manipulate, items: [
+      item('rotate', () => command(() => call('rotate'))),
+      item('flip', () => command(() => call('flip'))),
+      item('remove', () => command(() => call('remove'))),
+    ] },
+    { id: 'play', caption: words.menus.play, items: [
+      item('undo', () => command(() => call('undo')), { keys: 'Ctrl+Z' }),
+      item('redo', () => command(() => call('redo')), { keys: 'Ctrl+Y' }),
+      item('restart', () => command(() => call('restart'))),
+      { separator: true },
+      item('hint', () => thinking(() => call('hint')), { keys: 'H' }),
+      item('solve', () => thinking(() => call('solve'))),
+      item('ways', () => thinking(() => call('setWaysToFinish', !state.waysToFinish)), { role: 'menuitemcheckbox' }),
+      item('copy', copyBoard, { keys: 'Ctrl+C' }),
+      item('paste', pasteBoard, { keys: 'Ctrl+V' }),
+      item('timer', () => { showTimer = !showTimer; refresh(); }, { role: 'menuitemcheckbox' }),
+      item('letters', async () => { take(await call('setShowLetters', !state.showLetters)); refresh(); draw(); }, { role: 'menuitemcheckbox' }),
+      { separator: true },
+      item('newChallenge', newChallenge, { keys: 'Ctrl+N' }),
+      item('daily', () => thinking(() => call('dailyChallenge'))),
+      item('code', challengeFromCode),
+    ] },
+    { id: 'help', caption: words.menus.help, items: [
+      item('howToPlay', () => textBox(words.dialogs.howToPlayCaption, words.howToPlay), { keys: 'F1' }),
+      item('about', () => textBox(words.dialogs.aboutCaption, [[null, [words.dialogs.about]]])),
+    ] },
+  ], setMessage);
+
+  async function copyBoard() {
+    const text = (await call('copy')).value;
+    if (text === null) return;
+    try {
+      await navigator.clipboard.writeText(text);
+      setMessage(words.dialogs.copied);
+    } catch {
+      // No clipboard for the page: the text to copy by hand.
+      await textBox(words.dialogs.copyCaption, [[null, [words.dialogs.copyLabel]]], { block: text });
+    }
+  }
+
+  // Whatever was pasted is text for the session to read, nothing more.
+  function paste(text) {
+    return command(() => call('paste', String(text)));
+  }
+
+  async function pasteBoard() {
+    const text = await inputBox(words.dialogs.pasteCaption, words.dialogs.pasteLabel, { multiline: true });
+    if (text !== null) await paste(text);
+  }
+
+  let lastLevel = 0;
+  async function newChallenge() {
+    // Without four holes chosen the session says there is no board for one.
+    if (!state.playable) {
+      await command(() => call('newChallenge', 0, 0));
+      return;
+    }
+    const level = await choiceBox(words.dialogs.newChallenge, words.dialogs.newChallengeLabel, words.levels, lastLevel);
+    if (level === null) return;
+    lastLevel = level;
+    // Any of the codes, the same for every player who types it.
+    const seed = Date.now() % 100000;
+    await thinking(() => call('newChallenge', level, seed));
+  }
+
+  async function challengeFromCode() {
+    const code = await inputBox(words.dialogs.codeCaption, words.dialogs.codeLabel);
+    if (code !== null) await thinking(() => call('challengeCode', code));
+  }
+
+  // ---- the piece buttons -------------------------------------------------------
+
+  letters.forEach((letter, n) => {
+    const button = document.createElement('button');
+    button.className = 'piece';
+    button.title = words.pieceButtonTip(letter);
+    const icon = document.createElement('canvas');
+    icon.setAttribute('aria-hidden', 'true');
+    const big = document.createElement('span');
+    big.className = 'letter';
+    big.textContent = letter;
+    big.setAttribute('aria-hidden', 'true');
+    const number = document.createElement('span');
+    number.className = 'number';
+    number.textContent = String(n);
+    number.setAttribute('aria-hidden', 'true');
+    button.append(icon, big, number);
+    button.addEventListener('click', () => {
+      command(() => call('pieceButton', n));
+      // The keys go on to the board, as on the desktop: Return puts the piece
+      // down rather than pressing the button again.
+      canvas.focus({ preventScroll: true });
+    });
+    button.addEventListener('pointerenter', () => {
+      setMessage(((state.locked >> n) & 1) ? words.lockedText(letter) : words.takeText(n));
+    });
+    $('pieces').append(button);
+    pieceButtons.push(button);
+  });
+
+  // ---- the board's mouse and the keys ---------------------------------------------
+
+  function at(e) {
+    const rect = canvas.getBoundingClientRect();
+    return [Math.floor(e.clientX - rect.left), Math.floor(e.clientY - rect.top)];
+  }
+
+  canvas.addEventListener('mousedown', (e) => {
+    if (e.button > 2 || busy) return;
+    // No autoscroll for the middle button, no text selection for any.
+    e.preventDefault();
+    canvas.focus({ preventScroll: true });
+    const [x, y] = at(e);
+    // The browser counts the presses of a double click; the second is the model's double click.
+    const doubleClick = e.detail > 1 && e.detail % 2 === 0;
+    command(() => call('mouseDown', e.button, doubleClick, x, y));
+  });
+  // One move at a time to the worker; those that come meanwhile make one, the last.
+  let moving = false;
+  let nextMove = null;
+  async function move(x, y) {
+    moving = true;
+    await apply(await call('mouseMove', x, y));
+    if (state.carrying) setMessage(words.manipulateText(state.current));
+    moving = false;
+    if (nextMove) {
+      const [nx, ny] = nextMove;
+      nextMove = null;
+      move(nx, ny);
+    }
+  }
+  // Moves are kept while the worker is busy: the last one shows when it is done.
+  canvas.addEventListener('mousemove', (e) => {
+    if (moving) nextMove = at(e);
+    else move(...at(e));
+  });
+  for (const target of [canvas, zone, $('stage')]) target.addEventListener('contextmenu', (e) => e.preventDefault());
+  canvas.addEventListener('auxclick', (e) => e.preventDefault());
+
+  function modifiers(e) {
+    return (e.shiftKey ? Shift : 0) | (e.altKey ? Alt : 0) | (e.ctrlKey ? Ctrl : 0) | (e.metaKey ? Meta : 0);
+  }
+
+  // The menus' keys first; then the game's, unless a field, a dialog or a menu has them.
+  document.addEventListener('keydown', (e) => {
+    if (e.defaultPrevented || document.querySelector('dialog[open]') || menuOpen() || busy) return;
+    const target = e.target;
+    if (target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement) return;
+    const key = e.key.length === 1 ? e.key.toUpperCase() : e.key;
+    const ctrl = e.ctrlKey || e.metaKey;
+    let handled = true;
+    if (ctrl && !e.altKey && key === 'Z') command(() => (e.shiftKey ? call('redo') : call('undo')));
+    else if (ctrl && !e.altKey && key === 'Y') command(() => call('redo'));
+    else if (ctrl && !e.altKey && key === 'N') newChallenge();
+    else if (!ctrl && !e.altKey && !e.shiftKey && key === 'H') thinking(() => call('hint'));
+    else if (key === 'F1') textBox(words.dialogs.howToPlayCaption, words.howToPlay);
+    else handled = false;
+    if (handled) {
+      e.preventDefault();
+      return;
+    }
+    // Return and Space on a focused button press the button.
+    if ((key === 'Enter' || key === ' ') && target instanceof HTMLButtonElement) return;
+    let code = Keys[key];
+    if (code === undefined && /^[A-Z]$/.test(key)) code = key.charCodeAt(0);
+    // A keyboard that writes no Latin letters: the letter of the key's place.
+    if (code === undefined && /^Key[A-Z]$/.test(e.code)) code = e.code.charCodeAt(3);
+    if (code === undefined || (ctrl && code !== Keys.Escape)) return;
+    e.preventDefault();
+    const change = command(() => call('keyDown', code, modifiers(e)));
+    // A piece taken by its letter is named as one taken with the mouse.
+    change.then((c) => {
+      if (c && !c.miss && state.carrying) setMessage(words.manipulateText(state.current));
+    });
+  });
+
+  // Copy and paste through the clipboard's own events, where the page may read it.
+  document.addEventListener('copy', (e) => {
+    if (document.querySelector('dialog[open]') || String(window.getSelection() || '')) return;
+    const text = boardText;
+    if (text === null) return;
+    e.clipboardData.setData('text/plain', text);
+    e.preventDefault();
+    setMessage(words.dialogs.copied);
+  });
+  document.addEventListener('paste', (e) => {
+    const target = e.target;
+    if (document.querySelector('dialog[open]') || target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement) return;
+    e.preventDefault();
+    paste(e.clipboardData.getData('text/plain'));
+  });
+
+  // ---- the page around --------------------------------------------------------------
+
+  $('menubar').setAttribute('aria-label', words.menuBar);
+  $('pieces').setAttribute('aria-label', words.pieceBar);
+  zone.querySelector('span').textContent = words.dropZone;
+  zone.title = words.dropZoneHint;
+  window.addEventListener('resize', layOut);
+  window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+    layOut();
+    drawIcons();
+  });
+  window.addEventListener('hashchange', openAddress);
+  document.addEventListener('visibilitychange', async () => apply(await call('setActive', !document.hidden)));
+
+  // For the page's tests: the game as the session sees it, and where its cells lie.
+  // What the worker answered last is the game as the page shows it once
+  // settled() resolves.
+  window.fivora = {
+    state: () => state,
+    note: () => note,
+    noteText: () => $('note').textContent,
+    layout: () => ({ ...layout }),
+    settled: remote.settled,
+  };
+
+  drawIcons();
+  refresh();
+  setMessage('');
+  layOut()
+    .then(openAddress)
+    .then(() => document.body.classList.add('ready'));
+}
+
+// What went wrong in the session, said where the player looks.
+window.addEventListener('unhandledrejection', (e) => {
+  $('message').textContent = words.sessionError(e.reason && e.reason.message ? e.reason.message : e.reason);
+});
+
+startSession()
+  .then(start)
+  .catch((error) => {
+    $('message').textContent = words.cannotStart(error);
+    throw error;
+  });

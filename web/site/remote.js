@@ -1,0 +1,54 @@
+// The page's side of the worker: each call to the session a promise of its answer, answered in the order asked.
+
+// Starts the worker; resolves once the session is made, with the pieces'
+// letters, the named boards, call(name, ...args) and the last answer.
+export function startSession() {
+  return new Promise((resolve, reject) => {
+    const worker = new Worker('worker.js');
+    const waiting = new Map();
+    let next = 1;
+    let idle = [];
+    const remote = { latest: null, call, settled, pending: () => waiting.size };
+
+    function call(name, ...args) {
+      const id = next++;
+      worker.postMessage({ id, name, args });
+      return new Promise((done, fail) => waiting.set(id, { done, fail }));
+    }
+
+    // Resolves once every call is answered, those that answers made among them.
+    async function settled() {
+      do {
+        await new Promise((done) => setTimeout(done, 0));
+        if (waiting.size > 0) await new Promise((done) => idle.push(done));
+      } while (waiting.size > 0);
+    }
+
+    worker.onmessage = ({ data }) => {
+      if (data.id === -1) {
+        reject(new Error(data.error));
+        return;
+      }
+      if (data.letters) {
+        remote.letters = data.letters;
+        remote.boards = data.boards;
+        return;
+      }
+      if (data.state) remote.latest = data;
+      if (data.id === 0) {
+        resolve(remote);
+        return;
+      }
+      const { done, fail } = waiting.get(data.id);
+      waiting.delete(data.id);
+      if (data.error) fail(new Error(data.error));
+      else done(data);
+      if (waiting.size === 0) {
+        const wake = idle;
+        idle = [];
+        for (const w of wake) w();
+      }
+    };
+    worker.onerror = (e) => reject(new Error(e.message));
+  });
+}
