@@ -479,8 +479,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The windows measured keep what they keep in a folder of their own.
+    // FIVORA_BENCH_DATA names a folder kept from run to run instead: a start
+    // on a database an earlier run made.
     QTemporaryDir data;
-    SetDataFolder(data.path());
+    const QString kept = qEnvironmentVariable("FIVORA_BENCH_DATA");
+    SetDataFolder(kept.isEmpty() ? data.path() : kept);
     if (argc > 1 && std::strcmp(argv[1], "--stall") == 0) {
         TTimedApplication app(argc, argv);
         return Stall(app, argc, argv);

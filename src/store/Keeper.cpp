@@ -24,8 +24,6 @@ TOpened TKeeper::Open()
 {
     const TOpened opened = reader.Open();
     writing = reader.Writable();
-    if (writing && !writer.joinable())
-        writer = std::thread([this] { Run(); });
     return opened;
 }
 
@@ -37,6 +35,9 @@ void TKeeper::Push(const std::function<void(TQueue&)>& add)
         std::lock_guard<std::mutex> l(lock);
         add(queue);
     }
+    // Started by the first write: a start that only reads makes no thread.
+    if (!writer.joinable())
+        writer = std::thread([this] { Run(); });
     wake.notify_all();
 }
 
@@ -223,7 +224,7 @@ void TKeeper::Run()
         TQueue taken = inFlight;
         l.unlock();
         if (!open)
-            open = store.Open().Result == TOpenResult::Ready && store.Writable();
+            open = store.Open(true).Result == TOpenResult::Ready && store.Writable();
         const bool made = open && WriteOne(store, taken);
         const TWriteError error = !open ? TWriteError::ReadOnly : made ? TWriteError::None : store.LastWriteError();
         l.lock();

@@ -33,8 +33,9 @@ public:
     TKeeper(const TKeeper&) = delete;
     TKeeper& operator=(const TKeeper&) = delete;
 
-    // Opens (makes, brings up to date or salvages) the database and starts
-    // the writer; a Newer or CannotWrite file is read, and nothing is written.
+    // Opens (makes, brings up to date or salvages) the database; the writer
+    // starts with the first write. A Newer or CannotWrite file is read, and
+    // nothing is written.
     TOpened Open();
     std::string Path() const { return reader.Path(); }
     TLoaded LoadGame() { return reader.LoadGame(); }

@@ -70,7 +70,9 @@ THeader HeaderOf(const std::string& path)
 
 // Looks at the file through db, a read-only connection the caller closes:
 // whether it is our database, of which version, and sound.
-TExamined Examine(TDb& db, const std::string& path)
+// `known`: the file was just made whole under another name, or looked at by
+// another store of this process, so its pages and schema need no second look.
+TExamined Examine(TDb& db, const std::string& path, bool known)
 {
     TExamined exam;
     switch (HeaderOf(path)) {
@@ -120,6 +122,10 @@ TExamined Examine(TDb& db, const std::string& path)
     if (version < 1 || application != ApplicationId)
         return exam;
     exam.Version = static_cast<int>(version);
+    if (known && exam.Version == LatestVersion()) {
+        exam.Verdict = TVerdict::Good;
+        return exam;
+    }
     {
         TRows check = db.QueryOnce("PRAGMA quick_check");
         int rows = 0;
@@ -133,11 +139,9 @@ TExamined Examine(TDb& db, const std::string& path)
         if (!ok || rows != 1)
             return exam;
     }
-    // Checked against the schema this version has, made afresh in memory.
-    TDb reference;
+    // Checked against the schema this version has, as made in memory.
     std::vector<TSchemaObject> wanted;
-    if (!reference.Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) ||
-        !BuildSchema(reference, exam.Version) || !SchemaObjects(reference, wanted)) {
+    if (!WantedObjects(exam.Version, wanted)) {
         exam.Verdict = TVerdict::Failed;
         return exam;
     }
@@ -346,7 +350,7 @@ TWriteError TStore::LastWriteError() const
     return data->LastWriteError;
 }
 
-TOpened TStore::Open()
+TOpened TStore::Open(bool checked)
 {
     TStoreData& d = *data;
     d.Close();
@@ -377,7 +381,7 @@ TOpened TStore::Open()
         TExamined exam;
         {
             TDb look;
-            exam = Examine(look, d.Path);
+            exam = Examine(look, d.Path, made || checked);
             if (exam.Verdict == TVerdict::Damaged)
                 salvaged = Salvage(look, TemporaryName(d.Path));
         }

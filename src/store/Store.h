@@ -104,7 +104,9 @@ public:
 
     // Opens the database, making the folder and the file when missing, and
     // bringing an older format up to this build's. Called again, it opens anew.
-    TOpened Open();
+    // `checked`: another store of this process has just opened the file,
+    // so its pages and schema need no second look.
+    TOpened Open(bool checked = false);
     std::string Path() const;
     // Whether writes can be tried: false before Open, after CannotWrite and
     // for a Newer file, and then every write returns false at once.

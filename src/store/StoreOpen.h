@@ -27,6 +27,11 @@ struct TSchemaObject {
 };
 // The objects the database's schema made (none of SQLite's own); false on an error.
 bool SchemaObjects(TDb& db, std::vector<TSchemaObject>& objects);
+// The objects a version's schema makes: the latest version's as written,
+// any other's built in memory once per process.
+bool WantedObjects(int version, std::vector<TSchemaObject>& objects);
+// The objects a version's schema makes, built in memory by its statements.
+bool BuiltObjects(int version, std::vector<TSchemaObject>& objects);
 // The tables whose rows are the game and the record; any other object of
 // the schema can be made again without losing either.
 bool IsCoreTable(const std::string& name);

@@ -3,6 +3,8 @@
 
 #include <iterator>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <set>
 
 #include "store/StoreOpen.h"
@@ -34,10 +36,12 @@ const char* const Version1[] = {
     "CREATE TABLE setting (key TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT",
 };
 
+const char* const PreferenceTable = "CREATE TABLE preference (key TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT";
+
 // Version 2: the window keeps every preference in the database.
 bool SettingsBecomePreferences(TDb& db)
 {
-    return db.Exec("CREATE TABLE preference (key TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT") &&
+    return db.ExecOnce(PreferenceTable) &&
            db.Exec("INSERT INTO preference (key, value) SELECT key, value FROM setting") &&
            db.Exec("DROP TABLE setting");
 }
@@ -106,6 +110,42 @@ bool SchemaObjects(TDb& db, std::vector<TSchemaObject>& objects)
     return !rows.Failed();
 }
 
+bool BuiltObjects(int version, std::vector<TSchemaObject>& objects)
+{
+    TDb reference;
+    return reference.Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) && BuildSchema(reference, version) &&
+           SchemaObjects(reference, objects);
+}
+
+bool WantedObjects(int version, std::vector<TSchemaObject>& objects)
+{
+    // The latest version's, as its statements wrote them: every start asks,
+    // and a build in memory costs a few million instructions. A test holds
+    // them to what the build gives.
+    if (version == LatestVersion()) {
+        objects = {{"table", "game", Version1[0]},
+                   {"table", "step", Version1[1]},
+                   {"table", "solved", Version1[2]},
+                   {"index", "solved_by_board", Version1[3]},
+                   {"table", "challenge", Version1[4]},
+                   {"index", "challenge_by_daily", Version1[5]},
+                   {"table", "preference", PreferenceTable}};
+        return true;
+    }
+    // Older ones only when a file of theirs is opened: built once.
+    static std::mutex lock;
+    static std::map<int, std::vector<TSchemaObject>> built;
+    const std::lock_guard<std::mutex> hold(lock);
+    if (const auto it = built.find(version); it != built.end()) {
+        objects = it->second;
+        return true;
+    }
+    if (!BuiltObjects(version, objects))
+        return false;
+    built[version] = objects;
+    return true;
+}
+
 bool IsCoreTable(const std::string& name)
 {
     return name == "game" || name == "step" || name == "solved" || name == "challenge";
@@ -113,11 +153,8 @@ bool IsCoreTable(const std::string& name)
 
 bool Rebuild(TDb& db, int version, const std::vector<std::string>& names)
 {
-    TDb reference;
-    if (!reference.Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) || !BuildSchema(reference, version))
-        return false;
     std::vector<TSchemaObject> wanted, present;
-    if (!SchemaObjects(reference, wanted) || !SchemaObjects(db, present))
+    if (!WantedObjects(version, wanted) || !SchemaObjects(db, present))
         return false;
     const std::set<std::string> rebuilt(names.begin(), names.end());
     // Tables first: dropping a strange one drops its indexes too.

@@ -571,9 +571,9 @@ void TFormPento::OpenStore()
     const store::TLoaded loaded = keeper->LoadGame();
     Store = keeper.get();
     Session.Record = ports.get();
-    if (loaded.Game)
-        Apply(Session.Resume(*loaded.Game));
-    Apply(Session.SaveNow());
+    // A game read back is as kept; any other is kept at once.
+    const play::TChange resumed = loaded.Game ? Session.Resume(*loaded.Game) : play::TChange{};
+    Apply(resumed.Board ? resumed : Session.SaveNow());
     Apply(Session.StoreOpened(StoreNoteOf(opened, loaded)));
 }
 

@@ -1,6 +1,9 @@
 // Files of another version: the first release's brought up to this build's format with every row, a newer build's read and never written.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -8,6 +11,7 @@
 
 #include "pento/Game.h"
 #include "store/Store.h"
+#include "store/StoreOpen.h"
 #include "support/ScriptedGame.h"
 #include "support/StoreFiles.h"
 
@@ -205,4 +209,20 @@ TEST(StoreMigrationTest, ANewerFileIsReadAndNeverWritten)
     EXPECT_TRUE(support::FileBytes(db + "-wal") == walBefore);
     for (const std::string& name : support::FileNames(folder))
         EXPECT_TRUE(name == "fivora.db" || name == "fivora.db-wal" || name == "fivora.db-shm") << name;
+}
+
+// The latest schema is checked against its objects as written out; they must
+// be what its statements and migrations make.
+TEST(StoreMigrationTest, TheLatestSchemaAsWrittenIsTheOneItsStatementsMake)
+{
+    std::vector<store::TSchemaObject> written, built;
+    ASSERT_TRUE(store::WantedObjects(store::LatestVersion(), written));
+    ASSERT_TRUE(store::BuiltObjects(store::LatestVersion(), built));
+    const auto key = [](const store::TSchemaObject& o) { return std::tuple(o.Type, o.Name, o.Sql); };
+    std::set<std::tuple<std::string, std::string, std::string>> a, b;
+    for (const auto& o : written)
+        a.insert(key(o));
+    for (const auto& o : built)
+        b.insert(key(o));
+    EXPECT_EQ(a, b);
 }

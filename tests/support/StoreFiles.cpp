@@ -300,7 +300,9 @@ std::optional<int> TChild::Wait()
 
 TLockHolder::TLockHolder(const std::string& path)
 {
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    // The program may be writing: wait for its turn, as another program would.
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK || sqlite3_busy_timeout(db, 10000) != SQLITE_OK ||
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         Release();
 }
 
