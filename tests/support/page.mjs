@@ -21,18 +21,18 @@ const types = {
 
 // The policy the page's meta element carries, sent as a header too, as scripts/serve.py does:
 // the worker, which has no meta element, is held to it by the header alone.
-async function sitePolicy() {
-  const html = await readFile(join(siteDir, 'index.html'), 'utf8');
+async function sitePolicy(dir) {
+  const html = await readFile(join(dir, 'index.html'), 'utf8');
   return html.match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
 }
 
-// Serves the site's files on 127.0.0.1 at a free port; resolves with its address and a close().
-export async function serveSite() {
-  const policy = await sitePolicy();
+// Serves the site's files (those in dir) on 127.0.0.1 at a free port; resolves with its address and a close().
+export async function serveSite(dir = siteDir) {
+  const policy = await sitePolicy(dir);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = normalize(join(siteDir, path.endsWith('/') ? `${path}index.html` : path));
-    if (!file.startsWith(siteDir)) {
+    const file = normalize(join(dir, path.endsWith('/') ? `${path}index.html` : path));
+    if (!file.startsWith(dir)) {
       response.writeHead(403).end();
       return;
     }
@@ -81,6 +81,12 @@ export async function openPage(browser, url, { width = 1024, height = 768, devic
   await page.waitForSelector('body.ready');
   return page;
 }
+
+// Resolves once the page is served by its service worker, every file of the site cached.
+export const underServiceWorker = (page) => page.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 20));
+});
 
 // Every event sent so far is answered and shown.
 export const settled = (page) => page.evaluate(() => window.fivora.settled());

@@ -1,7 +1,10 @@
 // The site around the game: its policy keeps the page to its own files, it plays offline once visited, it speaks four languages, it plays by touch.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cellPoint, gameState, launchBrowser, openPage, serveSite, settled } from '../support/page.mjs';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { cellPoint, gameState, launchBrowser, openPage, serveSite, settled, siteDir, underServiceWorker } from '../support/page.mjs';
 
 const X = 0;
 
@@ -54,5 +57,83 @@ describe("the page's policy", () => {
     assert.equal(ran, false);
     assert.ok(page.errors.some((e) => /policy breached: script-src/.test(e)), page.errors.join('\n'));
     await page.close();
+  });
+});
+
+// Puts the X down on the board by its button and a click; true once it lies there.
+async function playX(page) {
+  const cell = await cellPoint(page, 2, 2);
+  await (await page.$$('#pieces button'))[X].click();
+  await page.mouse.move(cell.x, cell.y);
+  await page.mouse.click(cell.x, cell.y);
+  return (await gameState(page)).placed[X];
+}
+
+describe('offline and installable', () => {
+  test('once visited, the page loads and plays with the network off', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, site.url);
+    await underServiceWorker(page);
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForSelector('body.ready');
+    assert.equal(await playX(page), true);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('the manifest names the app, starts it standalone and its icons are served', async () => {
+    const page = await openPage(browser, site.url);
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      return (await fetch(link.href)).json();
+    });
+    assert.equal(manifest.name, 'Fivora');
+    assert.equal(manifest.display, 'standalone');
+    assert.equal(manifest.start_url, './');
+    assert.ok(manifest.theme_color);
+    const sizes = [];
+    for (const icon of manifest.icons.filter((i) => i.type === 'image/png')) {
+      const size = await page.evaluate(async (src) => {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        return [image.naturalWidth, image.naturalHeight];
+      }, icon.src);
+      assert.equal(`${size[0]}x${size[1]}`, icon.sizes);
+      sizes.push(size[0]);
+    }
+    assert.ok(sizes.includes(192) && sizes.includes(512), `icons of ${sizes}`);
+    await page.close();
+  });
+
+  test('a new build replaces the old on the next visit, and the old cache goes', async () => {
+    // A copy of the site, changed as a new build changes it: another page and another cache name.
+    const dir = await mkdtemp(join(tmpdir(), 'fivora-site-'));
+    await cp(siteDir, dir, { recursive: true });
+    const copy = await serveSite(dir);
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await openPage(context, copy.url);
+      await underServiceWorker(page);
+      const first = await page.evaluate(() => caches.keys());
+      assert.equal(first.length, 1);
+      const index = join(dir, 'index.html');
+      await writeFile(index, (await readFile(index, 'utf8')).replace('<title>Fivora</title>', '<title>Fivora next</title>'));
+      const worker = join(dir, 'sw.js');
+      await writeFile(worker, (await readFile(worker, 'utf8')).replace(/const Cache = 'fivora-[0-9a-f]+'/, "const Cache = 'fivora-next'"));
+      // The visit after the build: still the old page, while the new worker takes over.
+      await page.reload({ waitUntil: 'load' });
+      assert.equal(await page.title(), 'Fivora');
+      await page.waitForFunction(async () => (await caches.keys()).join() === 'fivora-next', { polling: 100 });
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForSelector('body.ready');
+      assert.equal(await page.title(), 'Fivora next');
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+      await copy.close();
+      await rm(dir, { recursive: true, force: true });
+    }
   });
 });

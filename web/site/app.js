@@ -471,6 +471,9 @@ window.addEventListener('unhandledrejection', (e) => {
   $('message').textContent = words.sessionError(e.reason && e.reason.message ? e.reason.message : e.reason);
 });
 
+// Kept for offline play once the first visit has cached the site.
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+
 startSession()
   .then(start)
   .catch((error) => {
