@@ -9,7 +9,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 ICON_SIZES = (192, 512)
-LANGUAGES = ('fr', 'de', 'es')
+LANGUAGES = ('en', 'fr', 'de', 'es')
 
 
 def write_if_changed(path, data):

@@ -137,3 +137,67 @@ describe('offline and installable', () => {
     }
   });
 });
+
+// A page whose browser speaks the languages given, in a context of its own, so
+// the choice it keeps stays there.
+async function speaking(tags) {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context, site.url, {
+    prepare: (p) => p.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+    }, tags),
+  });
+  return { page, context };
+}
+
+const menuCaptions = (page) => page.$$eval('.menu-button', (bs) => bs.map((b) => b.textContent));
+
+describe('four languages', () => {
+  test("a browser speaking French gets French menus, notes and names; Help > Language switches to German and keeps it", async () => {
+    const { page, context } = await speaking(['fr-FR', 'fr', 'en']);
+    assert.deepEqual(await menuCaptions(page), ['Grille', 'Manipuler', 'Jouer', 'Aide']);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
+    assert.equal(await page.$eval('#board', (c) => c.getAttribute('aria-label')), 'Plateau de 5 sur 12, 0 pièce posée');
+    // A piece that does not fit says why, in French.
+    const cell = await cellPoint(page, 0, 0);
+    await (await page.$$('#pieces button'))[X].click();
+    await page.mouse.move(cell.x, cell.y);
+    await page.mouse.click(cell.x, cell.y);
+    await page.keyboard.press('Enter');
+    await settled(page);
+    assert.equal(await page.$eval('#message', (m) => m.textContent), 'Elle ne tient pas ici\u00a0: elle dépasse du plateau');
+    await page.keyboard.press('Escape');
+
+    await page.click('#menu-help');
+    await page.click('#item-language');
+    await page.waitForSelector('dialog[open]');
+    const options = await page.$$eval('dialog[open] label', (ls) => ls.map((l) => l.textContent.trim()));
+    assert.deepEqual(options, ['Système', 'English', 'Français', 'Deutsch', 'Español']);
+    await page.click('dialog[open] input[value="3"]');
+    await page.click('dialog[open] button[value="ok"]');
+    await page.waitForFunction(() => document.documentElement.lang === 'de');
+    const german = ['Brett', 'Teil', 'Spiel', 'Hilfe'];
+    assert.deepEqual(await menuCaptions(page), german);
+    // The menus built anew still run their commands: the second hint puts a piece down.
+    for (let i = 0; i < 2; i++) {
+      await page.click('#menu-play');
+      await page.click('#item-hint');
+      await settled(page);
+    }
+    assert.equal((await gameState(page)).placedCount, 1);
+
+    // The next visit keeps German, whatever the browser speaks.
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForSelector('body.ready');
+    assert.deepEqual(await menuCaptions(page), german);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('a browser speaking no language the game knows gets English', async () => {
+    const { page, context } = await speaking(['ja-JP', 'ja']);
+    assert.deepEqual(await menuCaptions(page), ['Grid', 'Manipulate', 'Play', 'Help']);
+    assert.equal(await page.$eval('#board', (c) => c.getAttribute('aria-label')), '5 by 12 board, 0 pieces placed');
+    await context.close();
+  });
+});

@@ -4,6 +4,7 @@ import { bounds, fitCanvas, replay } from './draw.js';
 import { buildMenus, menuOpen, setChecked, setEnabled } from './menus.js';
 import { choiceBox, confirmBox, inputBox, textBox } from './dialogs.js';
 import { startSession } from './remote.js';
+import * as language from './language.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -226,48 +227,66 @@ function start(remote) {
 
   // ---- the menus -------------------------------------------------------------
 
-  const item = (id, run, extra = {}) => ({ id, caption: words.items[id].caption, hint: words.items[id].hint, run, ...extra });
-  const gridItems = boards.map((b, i) => ({
-    id: `grid${i}`,
-    caption: words.boardCaptions[b.name] || b.name,
-    hint: words.items.grid.hint,
-    role: 'menuitemradio',
-    run: () => command(() => call('changeGrid', i)),
-  }));
-  // The 8 x 8 boards stand apart from the rectangles.
-  const firstSquare = boards.findIndex((b) => b.rows === 8);
-  if (firstSquare > 0) gridItems.splice(firstSquare, 0, { separator: true });
+  let items = {};
+  // Built anew in another language.
+  function makeMenus() {
+    const item = (id, run, extra = {}) => ({ id, caption: words.items[id].caption, hint: words.items[id].hint, run, ...extra });
+    const gridItems = boards.map((b, i) => ({
+      id: `grid${i}`,
+      caption: words.boardCaptions[b.name] || b.name,
+      hint: words.items.grid.hint,
+      role: 'menuitemradio',
+      run: () => command(() => call('changeGrid', i)),
+    }));
+    // The 8 x 8 boards stand apart from the rectangles.
+    const firstSquare = boards.findIndex((b) => b.rows === 8);
+    if (firstSquare > 0) gridItems.splice(firstSquare, 0, { separator: true });
 
-  const items = buildMenus($('menubar'), [
-    { id: 'grid', caption: words.menus.grid, items: [...gridItems,
-      item('holes', () => command(() => call('chooseHoles')), { role: 'menuitemradio' })] },
-    { id: 'manipulate', caption: words.menus.manipulate, items: [
-      item('rotate', () => command(() => call('rotate'))),
-      item('flip', () => command(() => call('flip'))),
-      item('remove', () => command(() => call('remove'))),
-    ] },
-    { id: 'play', caption: words.menus.play, items: [
-      item('undo', () => command(() => call('undo')), { keys: 'Ctrl+Z' }),
-      item('redo', () => command(() => call('redo')), { keys: 'Ctrl+Y' }),
-      item('restart', () => command(() => call('restart'))),
-      { separator: true },
-      item('hint', () => thinking(() => call('hint')), { keys: 'H' }),
-      item('solve', () => thinking(() => call('solve'))),
-      item('ways', () => thinking(() => call('setWaysToFinish', !state.waysToFinish)), { role: 'menuitemcheckbox' }),
-      item('copy', copyBoard, { keys: 'Ctrl+C' }),
-      item('paste', pasteBoard, { keys: 'Ctrl+V' }),
-      item('timer', () => { showTimer = !showTimer; refresh(); }, { role: 'menuitemcheckbox' }),
-      item('letters', async () => { take(await call('setShowLetters', !state.showLetters)); refresh(); draw(); }, { role: 'menuitemcheckbox' }),
-      { separator: true },
-      item('newChallenge', newChallenge, { keys: 'Ctrl+N' }),
-      item('daily', () => thinking(() => call('dailyChallenge'))),
-      item('code', challengeFromCode),
-    ] },
-    { id: 'help', caption: words.menus.help, items: [
-      item('howToPlay', () => textBox(words.dialogs.howToPlayCaption, words.howToPlay), { keys: 'F1' }),
-      item('about', () => textBox(words.dialogs.aboutCaption, [[null, [words.dialogs.about]]])),
-    ] },
-  ], setMessage);
+    items = buildMenus($('menubar'), [
+      { id: 'grid', caption: words.menus.grid, items: [...gridItems,
+        item('holes', () => command(() => call('chooseHoles')), { role: 'menuitemradio' })] },
+      { id: 'manipulate', caption: words.menus.manipulate, items: [
+        item('rotate', () => command(() => call('rotate'))),
+        item('flip', () => command(() => call('flip'))),
+        item('remove', () => command(() => call('remove'))),
+      ] },
+      { id: 'play', caption: words.menus.play, items: [
+        item('undo', () => command(() => call('undo')), { keys: 'Ctrl+Z' }),
+        item('redo', () => command(() => call('redo')), { keys: 'Ctrl+Y' }),
+        item('restart', () => command(() => call('restart'))),
+        { separator: true },
+        item('hint', () => thinking(() => call('hint')), { keys: 'H' }),
+        item('solve', () => thinking(() => call('solve'))),
+        item('ways', () => thinking(() => call('setWaysToFinish', !state.waysToFinish)), { role: 'menuitemcheckbox' }),
+        item('copy', copyBoard, { keys: 'Ctrl+C' }),
+        item('paste', pasteBoard, { keys: 'Ctrl+V' }),
+        item('timer', () => { showTimer = !showTimer; refresh(); }, { role: 'menuitemcheckbox' }),
+        item('letters', async () => { take(await call('setShowLetters', !state.showLetters)); refresh(); draw(); }, { role: 'menuitemcheckbox' }),
+        { separator: true },
+        item('newChallenge', newChallenge, { keys: 'Ctrl+N' }),
+        item('daily', () => thinking(() => call('dailyChallenge'))),
+        item('code', challengeFromCode),
+      ] },
+      { id: 'help', caption: words.menus.help, items: [
+        item('howToPlay', () => textBox(words.dialogs.howToPlayCaption, words.howToPlay), { keys: 'F1' }),
+        item('language', chooseLanguage),
+        item('about', () => textBox(words.dialogs.aboutCaption, [[null, [words.dialogs.about]]])),
+      ] },
+    ], setMessage);
+  }
+
+  // The player's language, or the browser's (the first choice), kept for the next visit.
+  async function chooseLanguage() {
+    const codes = [null, ...language.languages];
+    const names = [words.dialogs.system, ...language.languages.map((c) => words.languageNames[c])];
+    const at = await choiceBox(words.dialogs.languageCaption, words.dialogs.languageLabel, names, codes.indexOf(language.chosen()));
+    if (at === null) return;
+    await language.use(codes[at], { keep: true });
+    makeMenus();
+    relabel();
+    refresh();
+    setMessage('');
+  }
 
   async function copyBoard() {
     const text = (await call('copy')).value;
@@ -316,7 +335,6 @@ function start(remote) {
   letters.forEach((letter, n) => {
     const button = document.createElement('button');
     button.className = 'piece';
-    button.title = words.pieceButtonTip(letter);
     const icon = document.createElement('canvas');
     icon.setAttribute('aria-hidden', 'true');
     const big = document.createElement('span');
@@ -435,10 +453,16 @@ function start(remote) {
 
   // ---- the page around --------------------------------------------------------------
 
-  $('menubar').setAttribute('aria-label', words.menuBar);
-  $('pieces').setAttribute('aria-label', words.pieceBar);
-  zone.querySelector('span').textContent = words.dropZone;
-  zone.title = words.dropZoneHint;
+  // The words that no command changes, in the language spoken.
+  function relabel() {
+    $('menubar').setAttribute('aria-label', words.menuBar);
+    $('pieces').setAttribute('aria-label', words.pieceBar);
+    zone.querySelector('span').textContent = words.dropZone;
+    zone.title = words.dropZoneHint;
+    pieceButtons.forEach((button, n) => { button.title = words.pieceButtonTip(letters[n]); });
+  }
+  makeMenus();
+  relabel();
   window.addEventListener('resize', layOut);
   window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
     layOut();
@@ -474,8 +498,8 @@ window.addEventListener('unhandledrejection', (e) => {
 // Kept for offline play once the first visit has cached the site.
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 
-startSession()
-  .then(start)
+Promise.all([startSession(), language.use(language.chosen())])
+  .then(([remote]) => start(remote))
   .catch((error) => {
     $('message').textContent = words.cannotStart(error);
     throw error;
