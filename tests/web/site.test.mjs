@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { cellPoint, gameState, launchBrowser, openPage, serveSite, settled, siteDir, underServiceWorker } from '../support/page.mjs';
+import { cellPoint, drawn, gameState, launchBrowser, openPage, pixelAt, serveSite, settled, siteDir, underServiceWorker } from '../support/page.mjs';
 
 const X = 0;
 
@@ -199,5 +199,131 @@ describe('four languages', () => {
     assert.deepEqual(await menuCaptions(page), ['Grid', 'Manipulate', 'Play', 'Help']);
     assert.equal(await page.$eval('#board', (c) => c.getAttribute('aria-label')), '5 by 12 board, 0 pieces placed');
     await context.close();
+  });
+});
+
+// A phone held upright, driven by touch alone.
+const Phone = {
+  viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  userAgent: 'Mozilla/5.0 (Linux; Android 13; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36',
+};
+const Black = [0, 0, 0, 255];
+const L = 8;
+
+const phone = () => openPage(browser, site.url, { prepare: (p) => p.emulate(Phone) });
+
+async function centre(page, selector, n = 0) {
+  const box = await (await page.$$(selector))[n].boundingBox();
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+async function tap(page, selector, n = 0) {
+  const { x, y } = await centre(page, selector, n);
+  await page.touchscreen.tap(x, y);
+  await settled(page);
+}
+
+// A finger put down at from, moved in steps to to, held there while during() looks, then lifted.
+async function drag(page, from, to, during = async () => {}) {
+  const finger = await page.touchscreen.touchStart(from.x, from.y);
+  for (let i = 1; i <= 5; i++) await finger.move(from.x + ((to.x - from.x) * i) / 5, from.y + ((to.y - from.y) * i) / 5);
+  await drawn(page);
+  await during();
+  await finger.end();
+  await settled(page);
+  // Headless Chromium takes a tap at once after a drag as part of it: no click.
+  await new Promise((r) => setTimeout(r, 800));
+}
+
+// How far above the finger the carried piece is drawn.
+const liftOf = (page) => page.evaluate(() => Math.max(48, Math.round(window.fivora.layout().cell * 1.5)));
+
+describe('by touch on a phone', () => {
+  test('the page fits 360 by 640 with pieces and buttons large enough to touch', async () => {
+    const page = await phone();
+    const fit = await page.evaluate(() => {
+      const inside = (e) => {
+        const r = e.getBoundingClientRect();
+        return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+      };
+      const sizes = (sel) => [...document.querySelectorAll(sel)].map((e) => e.getBoundingClientRect()).map((r) => Math.min(r.width, r.height));
+      return {
+        width: document.documentElement.scrollWidth,
+        board: inside(document.getElementById('board')),
+        actions: [...document.querySelectorAll('#actions button')].every(inside),
+        pieces: [...document.querySelectorAll('#pieces button')].every(inside),
+        smallest: Math.min(...sizes('#pieces button'), ...sizes('#actions button'), ...sizes('.menu-button')),
+        cell: window.fivora.layout().cell,
+      };
+    });
+    assert.equal(fit.width, 360);
+    assert.deepEqual([fit.board, fit.actions, fit.pieces], [true, true, true]);
+    assert.ok(fit.smallest >= 44, `smallest target ${fit.smallest}px`);
+    assert.ok(fit.cell >= 24, `cells of ${fit.cell}px`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('a tapped piece is dragged above the finger and put down where the finger lifts; Undo and Redo buttons', async () => {
+    const page = await phone();
+    await tap(page, '#pieces button', X);
+    assert.equal((await gameState(page)).current, X);
+    const lift = await liftOf(page);
+    const target = await cellPoint(page, 2, 2);
+    const start = await cellPoint(page, 9, 4);
+    await drag(page, start, { x: target.x, y: target.y + lift });
+    let state = await gameState(page);
+    assert.deepEqual([state.placed[X], state.carrying], [true, false]);
+    for (const [c, r] of [[2, 1], [2, 3], [1, 2], [3, 2]]) assert.deepEqual(await pixelAt(page, await cellPoint(page, c, r)), Black);
+
+    assert.equal(await page.$eval('#action-redo', (b) => b.disabled), true);
+    await tap(page, '#action-undo');
+    assert.equal((await gameState(page)).placed[X], false);
+    await tap(page, '#action-redo');
+    assert.equal((await gameState(page)).placed[X], true);
+
+    // A finger on the placed X picks it up; dragged on and lifted, it lies in its new place.
+    const next = await cellPoint(page, 6, 2);
+    await drag(page, target, { x: next.x, y: next.y + lift }, async () => {
+      // Held above the finger: the X's middle square over cell (6, 2), the finger a lift below it.
+      assert.equal((await gameState(page)).carrying, true);
+      assert.deepEqual(await pixelAt(page, next), Black);
+    });
+    state = await gameState(page);
+    assert.deepEqual([state.placed[X], state.carrying, state.placedCount], [true, false, 1]);
+    assert.deepEqual(await pixelAt(page, next), Black);
+    assert.notDeepEqual(await pixelAt(page, target), Black);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('a tap on the carried piece turns it, the Flip button flips it, the Hint button gives a piece', async () => {
+    const page = await phone();
+    const lift = await liftOf(page);
+    const spot = await cellPoint(page, 5, 2);
+    await tap(page, '#pieces button', L);
+    await drag(page, await cellPoint(page, 9, 4), { x: spot.x, y: spot.y + lift });
+    assert.equal((await gameState(page)).placed[L], true);
+    // A tap on the placed L picks it up, and it stays in hand.
+    await page.touchscreen.tap(spot.x, spot.y);
+    const before = await gameState(page);
+    assert.deepEqual([before.carrying, before.current], [true, L]);
+    // A tap on the carried piece turns it.
+    await page.touchscreen.tap(spot.x, spot.y);
+    let state = await gameState(page);
+    assert.equal(state.carrying, true);
+    assert.notEqual(state.orientations[L], before.orientations[L]);
+    const turned = state.orientations[L];
+    await tap(page, '#action-flip');
+    state = await gameState(page);
+    assert.equal(state.carrying, true);
+    assert.notEqual(state.orientations[L], turned);
+
+    await page.keyboard.press('Escape');
+    await tap(page, '#action-hint');
+    await tap(page, '#action-hint');
+    assert.equal((await gameState(page)).placedCount, 1);
+    assert.deepEqual(page.errors, []);
+    await page.close();
   });
 });

@@ -47,6 +47,7 @@ export const lockedText = (letter) => tr('The %1 is locked: it belongs to the ch
 
 export const menuBar = 'Menu';
 export const pieceBar = 'Pieces';
+export const actionBar = 'Moves';
 export const cannotStart = (error) => `Fivora could not start: ${error}`;
 export const sessionError = (error) => `Fivora ran into an error: ${error}`;
 
