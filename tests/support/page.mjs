@@ -14,20 +14,34 @@ const types = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the site's files on 127.0.0.1 at a free port; resolves with its address and a close().
-export function serveSite() {
+// The policy the page's meta element carries, sent as a header too, as scripts/serve.py does:
+// the worker, which has no meta element, is held to it by the header alone.
+async function sitePolicy(dir) {
+  const html = await readFile(join(dir, 'index.html'), 'utf8');
+  return html.match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
+}
+
+// Serves the site's files (those in dir) on 127.0.0.1 at a free port; resolves with its address and a close().
+export async function serveSite(dir = siteDir) {
+  const policy = await sitePolicy(dir);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = normalize(join(siteDir, path.endsWith('/') ? `${path}index.html` : path));
-    if (!file.startsWith(siteDir)) {
+    const file = normalize(join(dir, path.endsWith('/') ? `${path}index.html` : path));
+    if (!file.startsWith(dir)) {
       response.writeHead(403).end();
       return;
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' }).end(body);
+      response.writeHead(200, {
+        'Content-Type': types[extname(file)] || 'application/octet-stream',
+        'Content-Security-Policy': policy,
+      }).end(body);
     } catch {
       response.writeHead(404).end();
     }
@@ -48,18 +62,31 @@ export function launchBrowser() {
 }
 
 // Opens the page at the address and waits until the game is ready; every
-// console error and uncaught exception is kept in page.errors.
-export async function openPage(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1 } = {}) {
+// console error, uncaught exception and breach of the page's policy is kept in
+// page.errors. prepare(page) runs before the page is loaded.
+export async function openPage(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1, prepare = null } = {}) {
   const page = await browser.newPage();
   page.errors = [];
   page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
   page.on('pageerror', (e) => page.errors.push(String(e)));
   page.on('dialog', (d) => { page.errors.push(`browser dialog: ${d.message()}`); d.dismiss(); });
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener('securitypolicyviolation', (e) => {
+      console.error(`policy breached: ${e.violatedDirective} ${e.blockedURI}`);
+    });
+  });
   await page.setViewport({ width, height, deviceScaleFactor });
+  if (prepare) await prepare(page);
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForSelector('body.ready');
   return page;
 }
+
+// Resolves once the page is served by its service worker, every file of the site cached.
+export const underServiceWorker = (page) => page.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 20));
+});
 
 // Every event sent so far is answered and shown.
 export const settled = (page) => page.evaluate(() => window.fivora.settled());

@@ -4,6 +4,7 @@ import { bounds, fitCanvas, replay } from './draw.js';
 import { buildMenus, menuOpen, setChecked, setEnabled } from './menus.js';
 import { choiceBox, confirmBox, inputBox, textBox } from './dialogs.js';
 import { startSession } from './remote.js';
+import * as language from './language.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -122,6 +123,8 @@ function start(remote) {
     document.body.classList.toggle('letters', state.showLetters);
     setEnabled(items.undo, state.canUndo);
     setEnabled(items.redo, state.canRedo);
+    actionButtons.undo.disabled = !state.canUndo;
+    actionButtons.redo.disabled = !state.canRedo;
     boards.forEach((b, i) => setChecked(items[`grid${i}`], !state.choosingHoles && b.name === state.board));
     setChecked(items.holes, state.choosingHoles);
     setChecked(items.ways, state.waysToFinish);
@@ -226,48 +229,66 @@ function start(remote) {
 
   // ---- the menus -------------------------------------------------------------
 
-  const item = (id, run, extra = {}) => ({ id, caption: words.items[id].caption, hint: words.items[id].hint, run, ...extra });
-  const gridItems = boards.map((b, i) => ({
-    id: `grid${i}`,
-    caption: words.boardCaptions[b.name] || b.name,
-    hint: words.items.grid.hint,
-    role: 'menuitemradio',
-    run: () => command(() => call('changeGrid', i)),
-  }));
-  // The 8 x 8 boards stand apart from the rectangles.
-  const firstSquare = boards.findIndex((b) => b.rows === 8);
-  if (firstSquare > 0) gridItems.splice(firstSquare, 0, { separator: true });
+  let items = {};
+  // Built anew in another language.
+  function makeMenus() {
+    const item = (id, run, extra = {}) => ({ id, caption: words.items[id].caption, hint: words.items[id].hint, run, ...extra });
+    const gridItems = boards.map((b, i) => ({
+      id: `grid${i}`,
+      caption: words.boardCaptions[b.name] || b.name,
+      hint: words.items.grid.hint,
+      role: 'menuitemradio',
+      run: () => command(() => call('changeGrid', i)),
+    }));
+    // The 8 x 8 boards stand apart from the rectangles.
+    const firstSquare = boards.findIndex((b) => b.rows === 8);
+    if (firstSquare > 0) gridItems.splice(firstSquare, 0, { separator: true });
 
-  const items = buildMenus($('menubar'), [
-    { id: 'grid', caption: words.menus.grid, items: [...gridItems,
-      item('holes', () => command(() => call('chooseHoles')), { role: 'menuitemradio' })] },
-    { id: 'manipulate', caption: words.menus.manipulate, items: [
-      item('rotate', () => command(() => call('rotate'))),
-      item('flip', () => command(() => call('flip'))),
-      item('remove', () => command(() => call('remove'))),
-    ] },
-    { id: 'play', caption: words.menus.play, items: [
-      item('undo', () => command(() => call('undo')), { keys: 'Ctrl+Z' }),
-      item('redo', () => command(() => call('redo')), { keys: 'Ctrl+Y' }),
-      item('restart', () => command(() => call('restart'))),
-      { separator: true },
-      item('hint', () => thinking(() => call('hint')), { keys: 'H' }),
-      item('solve', () => thinking(() => call('solve'))),
-      item('ways', () => thinking(() => call('setWaysToFinish', !state.waysToFinish)), { role: 'menuitemcheckbox' }),
-      item('copy', copyBoard, { keys: 'Ctrl+C' }),
-      item('paste', pasteBoard, { keys: 'Ctrl+V' }),
-      item('timer', () => { showTimer = !showTimer; refresh(); }, { role: 'menuitemcheckbox' }),
-      item('letters', async () => { take(await call('setShowLetters', !state.showLetters)); refresh(); draw(); }, { role: 'menuitemcheckbox' }),
-      { separator: true },
-      item('newChallenge', newChallenge, { keys: 'Ctrl+N' }),
-      item('daily', () => thinking(() => call('dailyChallenge'))),
-      item('code', challengeFromCode),
-    ] },
-    { id: 'help', caption: words.menus.help, items: [
-      item('howToPlay', () => textBox(words.dialogs.howToPlayCaption, words.howToPlay), { keys: 'F1' }),
-      item('about', () => textBox(words.dialogs.aboutCaption, [[null, [words.dialogs.about]]])),
-    ] },
-  ], setMessage);
+    items = buildMenus($('menubar'), [
+      { id: 'grid', caption: words.menus.grid, items: [...gridItems,
+        item('holes', () => command(() => call('chooseHoles')), { role: 'menuitemradio' })] },
+      { id: 'manipulate', caption: words.menus.manipulate, items: [
+        item('rotate', () => command(() => call('rotate'))),
+        item('flip', () => command(() => call('flip'))),
+        item('remove', () => command(() => call('remove'))),
+      ] },
+      { id: 'play', caption: words.menus.play, items: [
+        item('undo', () => command(() => call('undo')), { keys: 'Ctrl+Z' }),
+        item('redo', () => command(() => call('redo')), { keys: 'Ctrl+Y' }),
+        item('restart', () => command(() => call('restart'))),
+        { separator: true },
+        item('hint', () => thinking(() => call('hint')), { keys: 'H' }),
+        item('solve', () => thinking(() => call('solve'))),
+        item('ways', () => thinking(() => call('setWaysToFinish', !state.waysToFinish)), { role: 'menuitemcheckbox' }),
+        item('copy', copyBoard, { keys: 'Ctrl+C' }),
+        item('paste', pasteBoard, { keys: 'Ctrl+V' }),
+        item('timer', () => { showTimer = !showTimer; refresh(); }, { role: 'menuitemcheckbox' }),
+        item('letters', async () => { take(await call('setShowLetters', !state.showLetters)); refresh(); draw(); }, { role: 'menuitemcheckbox' }),
+        { separator: true },
+        item('newChallenge', newChallenge, { keys: 'Ctrl+N' }),
+        item('daily', () => thinking(() => call('dailyChallenge'))),
+        item('code', challengeFromCode),
+      ] },
+      { id: 'help', caption: words.menus.help, items: [
+        item('howToPlay', () => textBox(words.dialogs.howToPlayCaption, words.howToPlay), { keys: 'F1' }),
+        item('language', chooseLanguage),
+        item('about', () => textBox(words.dialogs.aboutCaption, [[null, [words.dialogs.about]]])),
+      ] },
+    ], setMessage);
+  }
+
+  // The player's language, or the browser's (the first choice), kept for the next visit.
+  async function chooseLanguage() {
+    const codes = [null, ...language.languages];
+    const names = [words.dialogs.system, ...language.languages.map((c) => words.languageNames[c])];
+    const at = await choiceBox(words.dialogs.languageCaption, words.dialogs.languageLabel, names, codes.indexOf(language.chosen()));
+    if (at === null) return;
+    await language.use(codes[at], { keep: true });
+    makeMenus();
+    relabel();
+    refresh();
+    setMessage('');
+  }
 
   async function copyBoard() {
     const text = (await call('copy')).value;
@@ -316,7 +337,6 @@ function start(remote) {
   letters.forEach((letter, n) => {
     const button = document.createElement('button');
     button.className = 'piece';
-    button.title = words.pieceButtonTip(letter);
     const icon = document.createElement('canvas');
     icon.setAttribute('aria-hidden', 'true');
     const big = document.createElement('span');
@@ -358,6 +378,7 @@ function start(remote) {
     const doubleClick = e.detail > 1 && e.detail % 2 === 0;
     command(() => call('mouseDown', e.button, doubleClick, x, y));
   });
+  const { settled } = remote;
   // One move at a time to the worker; those that come meanwhile make one, the last.
   let moving = false;
   let nextMove = null;
@@ -377,6 +398,72 @@ function start(remote) {
     if (moving) nextMove = at(e);
     else move(...at(e));
   });
+  // ---- the board by touch -------------------------------------------------------
+  // A finger down on a piece picks it up; dragged, the piece is drawn above the
+  // finger, which would hide it, and lifting puts it down where it fits. A tap on
+  // the carried piece turns it. The mouse keeps its own events above.
+  let touch = null;
+  // Where the carried piece was last shown, in the canvas's pixels.
+  let shownAt = null;
+  const lift = () => Math.max(48, Math.round(layout.cell * 1.5));
+  const lifted = ([x, y]) => [x, y - lift()];
+  const Slop = 10;
+
+  function touchMove(point) {
+    shownAt = point;
+    if (moving) nextMove = point;
+    else move(...point);
+  }
+
+  canvas.addEventListener('pointerdown', (e) => {
+    if (e.pointerType === 'mouse' || busy || touch) return;
+    // No mouse events after it, no scrolling under it.
+    e.preventDefault();
+    canvas.setPointerCapture(e.pointerId);
+    const point = at(e);
+    touch = { id: e.pointerId, start: point, dragged: false, picked: false, onPiece: false };
+    if (state.carrying) {
+      const near = shownAt && Math.hypot(point[0] - shownAt[0], point[1] - shownAt[1]) < 1.5 * layout.cell;
+      touch.onPiece = near;
+      if (!near) touchMove(lifted(point));
+      return;
+    }
+    // A piece on the board is picked up where it lies, a hole chosen.
+    const begun = touch;
+    begun.pickup = command(() => call('mouseDown', 0, false, ...point)).then(() => {
+      if (state.carrying) {
+        begun.picked = true;
+        shownAt = point;
+      }
+    });
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    if (!touch || e.pointerId !== touch.id) return;
+    const point = at(e);
+    if (!touch.dragged && Math.hypot(point[0] - touch.start[0], point[1] - touch.start[1]) < Slop) return;
+    touch.dragged = true;
+    if (state.carrying) touchMove(lifted(point));
+  });
+  async function touchEnd(e) {
+    if (!touch || e.pointerId !== touch.id) return;
+    const done = touch;
+    touch = null;
+    if (e.type === 'pointercancel') return;
+    await done.pickup;
+    await settled();
+    if (!state.carrying) return;
+    if (!done.dragged && done.onPiece) {
+      // R turns the carried piece where it is.
+      await command(() => call('keyDown', 'R'.charCodeAt(0), 0));
+      return;
+    }
+    // Picked up by this tap: it stays in hand for the next tap to turn it.
+    if (!done.dragged && done.picked) return;
+    await command(() => call('mouseDown', 0, false, ...shownAt));
+  }
+  canvas.addEventListener('pointerup', touchEnd);
+  canvas.addEventListener('pointercancel', touchEnd);
+
   for (const target of [canvas, zone, $('stage')]) target.addEventListener('contextmenu', (e) => e.preventDefault());
   canvas.addEventListener('auxclick', (e) => e.preventDefault());
 
@@ -435,10 +522,56 @@ function start(remote) {
 
   // ---- the page around --------------------------------------------------------------
 
-  $('menubar').setAttribute('aria-label', words.menuBar);
-  $('pieces').setAttribute('aria-label', words.pieceBar);
-  zone.querySelector('span').textContent = words.dropZone;
-  zone.title = words.dropZoneHint;
+  // ---- the buttons for fingers ---------------------------------------------------
+  // Turn and flip work on the carried piece as R and M do, else on the piece last turned.
+  const onCarried = (key, other) => command(() => (state.carrying ? call('keyDown', key.charCodeAt(0), 0) : call(other)));
+  const actions = {
+    rotate: () => onCarried('R', 'rotate'),
+    flip: () => onCarried('M', 'flip'),
+    undo: () => command(() => call('undo')),
+    redo: () => command(() => call('redo')),
+    hint: () => thinking(() => call('hint')),
+  };
+  const actionButtons = {};
+  // A finger's press counts when it lifts on the button, its click then
+  // skipped: Chromium may drop the click of a tap that comes soon after a drag.
+  function onPress(button, run) {
+    let lifted = -Infinity;
+    button.addEventListener('pointerup', (e) => {
+      if (e.pointerType === 'mouse' || button.disabled) return;
+      const r = button.getBoundingClientRect();
+      if (e.clientX < r.left || e.clientX > r.right || e.clientY < r.top || e.clientY > r.bottom) return;
+      lifted = e.timeStamp;
+      run();
+    });
+    button.addEventListener('click', (e) => {
+      if (e.timeStamp - lifted < 1000) return;
+      run();
+    });
+  }
+  for (const [id, run] of Object.entries(actions)) {
+    const button = document.createElement('button');
+    button.id = `action-${id}`;
+    onPress(button, run);
+    $('actions').append(button);
+    actionButtons[id] = button;
+  }
+
+  // The words that no command changes, in the language spoken.
+  function relabel() {
+    for (const [id, button] of Object.entries(actionButtons)) {
+      button.textContent = words.items[id].caption;
+      button.title = words.items[id].hint;
+    }
+    $('actions').setAttribute('aria-label', words.actionBar);
+    $('menubar').setAttribute('aria-label', words.menuBar);
+    $('pieces').setAttribute('aria-label', words.pieceBar);
+    zone.querySelector('span').textContent = words.dropZone;
+    zone.title = words.dropZoneHint;
+    pieceButtons.forEach((button, n) => { button.title = words.pieceButtonTip(letters[n]); });
+  }
+  makeMenus();
+  relabel();
   window.addEventListener('resize', layOut);
   window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
     layOut();
@@ -471,8 +604,11 @@ window.addEventListener('unhandledrejection', (e) => {
   $('message').textContent = words.sessionError(e.reason && e.reason.message ? e.reason.message : e.reason);
 });
 
-startSession()
-  .then(start)
+// Kept for offline play once the first visit has cached the site.
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+
+Promise.all([startSession(), language.use(language.chosen())])
+  .then(([remote]) => start(remote))
   .catch((error) => {
     $('message').textContent = words.cannotStart(error);
     throw error;

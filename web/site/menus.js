@@ -38,7 +38,12 @@ function move(menu, step) {
 // Builds the menus into bar. Each menu is { id, caption, items }, each item
 // { id, caption, hint, role, keys, run } or { separator: true }. Returns the
 // item buttons by id; hint(text) shows an item's hint while it is pointed at.
+// Built again, the bar's menus are replaced.
+let listening = false;
+
 export function buildMenus(bar, menus, showHint) {
+  close();
+  bar.replaceChildren();
   hint = showHint;
   const byId = {};
   const all = [];
@@ -120,6 +125,8 @@ export function buildMenus(bar, menus, showHint) {
     wrap.append(button, list);
     bar.append(wrap);
   }
+  if (listening) return byId;
+  listening = true;
   // Escape closes the open menu wherever the focus is.
   document.addEventListener('keydown', (e) => {
     if (e.key !== 'Escape' || !open) return;

@@ -1,16 +1,34 @@
 // Every word the page shows, in English: the session's facts worded, the menus, the dialogs.
-// Kept in one module so that other languages can come beside it.
+// The words the desktop shares are its English source texts, looked up in the language's table
+// (made from translations/*.ts at build time); the page's own words stay English.
 
-const plural = (n, one, many) => (n === 1 ? one : many);
-const count = (n) => Number(n).toLocaleString('en-US');
+// The languages the desktop is translated into, each named in itself.
+export const languageNames = { en: 'English', fr: 'Français', de: 'Deutsch', es: 'Español' };
+
+let table = {};
+let locale = 'en-US';
+let plurals = new Intl.PluralRules('en');
+
+const fill = (text, args) => text.replace(/%(\d)/g, (m, d) => (args[d - 1] === undefined ? m : String(args[d - 1])));
+const count = (n) => Number(n).toLocaleString(locale);
+
+// The desktop's words for source, its %1, %2... filled in.
+function tr(source, ...args) {
+  const t = table[source];
+  return fill(typeof t === 'string' ? t : source, args);
+}
+
+// The form of source for n (Qt's %n plain, %Ln with the locale's grouping), then its %1, %2...
+function trn(source, n, ...args) {
+  const t = table[source];
+  const form = Array.isArray(t) ? t[Math.min(plurals.select(n) === 'one' ? 0 : 1, t.length - 1)] : source;
+  return fill(form.replace(/%Ln/g, count(n)).replace(/%n/g, String(n)), args);
+}
 
 // The names players of the original game know; four pieces go by their letter.
-export const pieceNames = ['Croix', 'Barre', 'T', 'Pont', 'Coin', 'W', 'Bloc', 'Z', 'L', 'Bequille', 'Baillonette', 'Chaise'];
-
-export const boardCaptions = {
-  '3x20': '3x20', '4x15': '4x15', '5x12': '5x12', '6x10': '6x10',
-  '8x8c': '8x8, centre hole', '8x8n': '8x8, no corners', '8x8f': '8x8, four holes',
-};
+const pieceSources = ['Croix', 'Barre', 'T', 'Pont', 'Coin', 'W', 'Bloc', 'Z', 'L', 'Bequille', 'Baillonette', 'Chaise'];
+export let pieceNames = pieceSources;
+export let boardCaptions = {};
 
 export function timeText(ms) {
   const seconds = Math.floor(Math.max(ms, 0) / 1000);
@@ -19,57 +37,59 @@ export function timeText(ms) {
   return `${Math.floor(seconds / 60)}:${two(seconds % 60)}`;
 }
 
-export const takeText = (piece) => `Take the pentomino : ${piece} : ${pieceNames[piece]}`;
-export const manipulateText = (piece) => `Manipulate the pentomino : ${piece} : ${pieceNames[piece]}`;
-export const pieceButtonTip = (letter) => `${letter} (key ${letter})`;
+export const takeText = (piece) => tr('Take the pentomino : %1 : %2', piece, pieceNames[piece]);
+export const manipulateText = (piece) => tr('Manipulate the pentomino : %1 : %2', piece, pieceNames[piece]);
+export const pieceButtonTip = (letter) => tr('%1 (key %1)', letter);
 export const pieceButtonName = (letter, piece, onBoard) =>
-  `${letter}, ${pieceNames[piece]}: ${onBoard ? 'on the board' : 'in the toolbar'}`;
-export const boardName = (rows, cols, placed) =>
-  `${rows} by ${cols} board, ${placed} ${plural(placed, 'piece', 'pieces')} placed`;
-export const lockedText = (letter) => `The ${letter} is locked: it belongs to the challenge`;
+  tr(onBoard ? '%1, %2: on the board' : '%1, %2: in the toolbar', letter, pieceNames[piece]);
+export const boardName = (rows, cols, placed) => trn('%1 by %2 board, %n pieces placed', placed, rows, cols);
+export const lockedText = (letter) => tr('The %1 is locked: it belongs to the challenge', letter);
 
 export const menuBar = 'Menu';
 export const pieceBar = 'Pieces';
+export const actionBar = 'Moves';
 export const cannotStart = (error) => `Fivora could not start: ${error}`;
 export const sessionError = (error) => `Fivora ran into an error: ${error}`;
 
-export const dropZone = 'Drop zone';
-export const dropZoneHint = 'drop pentominos here to unregister them from the board';
+export let dropZone = '';
+export let dropZoneHint = '';
 
 const missWords = {
-  Taken: () => 'It does not fit here: a square is taken',
-  OffBoard: () => 'It does not fit here: it goes off the board',
-  Hole: () => 'It does not fit here: a square is a hole',
+  Taken: () => tr('It does not fit here: a square is taken'),
+  OffBoard: () => tr('It does not fit here: it goes off the board'),
+  Hole: () => tr('It does not fit here: a square is a hole'),
   Locked: (letter) => (letter ? lockedText(letter) : ''),
-  FourHoles: () => 'Four holes are chosen: click one to move it',
+  FourHoles: () => tr('Four holes are chosen: click one to move it'),
 };
 // Why a step did nothing; letter is the piece's concerned, if any.
 export const missText = (miss, letter) => (missWords[miss] ? missWords[miss](letter) : '');
 
-const noWay = 'No way to finish: take a piece off';
+const noWay = () => tr('No way to finish: take a piece off');
 
 function solvedText(n) {
-  const head = `Solved: solution ${count(n.number)} of ${count(n.distinct)}`;
-  if (n.isNew === undefined) return head;
-  return n.isNew ? `${head}, new! ${count(n.found)} found` : `${head}, found before`;
+  const [number, distinct] = [count(n.number), count(n.distinct)];
+  if (n.isNew === undefined) return tr('Solved: solution %1 of %2', number, distinct);
+  return n.isNew ? tr('Solved: solution %1 of %2, new! %3 found', number, distinct, count(n.found))
+    : tr('Solved: solution %1 of %2, found before', number, distinct);
 }
 
 function blockingText(letters) {
-  if (letters.length === 0) return noWay;
-  if (letters.length === 1) return `No way to finish: the ${letters[0]} blocks every solution`;
-  if (letters.length === 2) return `No way to finish: the ${letters[0]} and the ${letters[1]} block every solution`;
-  return `No way to finish: ${letters.join(', ')} block every solution`;
+  if (letters.length === 0) return noWay();
+  if (letters.length === 1) return tr('No way to finish: the %1 blocks every solution', letters[0]);
+  if (letters.length === 2) return tr('No way to finish: the %1 and the %2 block every solution', letters[0], letters[1]);
+  return tr('No way to finish: %1 block every solution', letters.join(', '));
 }
 
 function challengeSolvedText(n) {
   const time = timeText(n.ms);
-  const help = n.helped ? ', with help' : '';
-  if (n.streak > 0) return `Challenge solved in ${time}${help}. Daily: ${n.streak} ${plural(n.streak, 'day', 'days')} in a row`;
-  return `Challenge solved in ${time}${help}`;
+  if (n.streak > 0) {
+    return trn(n.helped ? 'Challenge solved in %1, with help. Daily: %n days in a row' : 'Challenge solved in %1. Daily: %n days in a row', n.streak, time);
+  }
+  return tr(n.helped ? 'Challenge solved in %1, with help' : 'Challenge solved in %1', time);
 }
 
 function solutionCountText(distinct) {
-  return distinct === 0 ? 'No solution: move a hole' : `${count(distinct)} ${plural(distinct, 'solution', 'solutions')}`;
+  return distinct === 0 ? tr('No solution: move a hole') : trn('%Ln solutions', distinct);
 }
 
 function byteText(byte) {
@@ -80,32 +100,25 @@ function byteText(byte) {
 function parseErrorText(e) {
   const size = `${e.rows}x${e.cols}`;
   switch (e.problem) {
-    case 'Empty': return 'the text holds no board';
-    case 'TooLong': return 'too long for a board';
-    case 'Size': return `${size} is no board: at most 20 squares a side and 64 in all`;
+    case 'Empty': return tr('the text holds no board');
+    case 'TooLong': return tr('too long for a board');
+    case 'Size': return tr('%1 is no board: at most 20 squares a side and 64 in all', size);
     case 'NotALetter':
-      if (e.byte > 0x20 && e.byte < 0x7f)
-        return `line ${e.line}, column ${e.column}: '${String.fromCharCode(e.byte)}' is not a shape letter`;
-      return `line ${e.line}, column ${e.column}: byte 0x${byteText(e.byte)} is not a shape letter`;
-    case 'LineLength':
-      return `line ${e.line}: ${e.count} ${plural(e.count, 'character', 'characters')}, expected ${e.expected}`;
-    case 'TooManyLines': return `line ${e.line}: too many lines, expected ${e.expected}`;
-    case 'TooFewLines': return `${e.count} ${plural(e.count, 'line', 'lines')}, expected ${e.expected}`;
-    case 'PieceCells':
-      return `line ${e.line}, column ${e.column}: letter ${e.letter}: ${e.count} ${plural(e.count, 'cell', 'cells')}, expected 5`;
-    case 'PieceShape': return `line ${e.line}, column ${e.column}: letter ${e.letter}: its cells do not form the ${e.letter}`;
+      if (e.byte > 0x20 && e.byte < 0x7f) {
+        return tr("line %1, column %2: '%3' is not a shape letter", e.line, e.column, String.fromCharCode(e.byte));
+      }
+      return tr('line %1, column %2: byte 0x%3 is not a shape letter', e.line, e.column, byteText(e.byte));
+    case 'LineLength': return trn('line %1: %n characters, expected %2', e.count, e.line, e.expected);
+    case 'TooManyLines': return tr('line %1: too many lines, expected %2', e.line, e.expected);
+    case 'TooFewLines': return trn('%n lines, expected %1', e.count, e.expected);
+    case 'PieceCells': return trn('line %1, column %2: letter %3: %n cells, expected 5', e.count, e.line, e.column, e.letter);
+    case 'PieceShape': return tr('line %1, column %2: letter %3: its cells do not form the %3', e.line, e.column, e.letter);
     case 'OpenSquares': {
       const squares = e.rows * e.cols;
       const open = squares - e.count;
-      if (e.count === 0 && squares > 60) {
-        const n = squares - 60;
-        return `${size}: ${squares} squares, mark ${n} ${plural(n, 'hole', 'holes')} with '#'`;
-      }
-      if (open > 60) {
-        const n = open - 60;
-        return `${size}: ${open} open squares, mark ${n} more ${plural(n, 'hole', 'holes')} with '#'`;
-      }
-      return `${size}: ${open} open ${plural(open, 'square', 'squares')}, expected 60`;
+      if (e.count === 0 && squares > 60) return trn("%1: %2 squares, mark %n holes with '#'", squares - 60, size, squares);
+      if (open > 60) return trn("%1: %2 open squares, mark %n more holes with '#'", open - 60, size, open);
+      return trn('%1: %n open squares, expected 60', open, size);
     }
     default: return '';
   }
@@ -113,13 +126,12 @@ function parseErrorText(e) {
 
 function codeProblemText(n) {
   const shown = n.code.slice(0, 40);
-  const start = `"${shown}" is no challenge code: `;
   switch (n.problem) {
-    case 'Form': return `${start}expected BOARD-LEVEL-SEED, such as 6x10-hard-48213`;
-    case 'Board': return `${start}no board of 60 open squares`;
-    case 'Case': return `${start}write the board as ${n.board}`;
-    case 'Level': return `${start}the level is easy, medium, hard or expert`;
-    case 'Seed': return `${start}the seed is a number from 0 to 99999`;
+    case 'Form': return tr('"%1" is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213', shown);
+    case 'Board': return tr('"%1" is no challenge code: no board of 60 open squares', shown);
+    case 'Case': return tr('"%1" is no challenge code: write the board as %2', shown, n.board);
+    case 'Level': return tr('"%1" is no challenge code: the level is easy, medium, hard or expert', shown);
+    case 'Seed': return tr('"%1" is no challenge code: the seed is a number from 0 to 99999', shown);
     default: return '';
   }
 }
@@ -129,103 +141,130 @@ export function noteText(note, letters) {
   switch (note.kind) {
     case 'Solved': return solvedText(note);
     case 'Ways':
-      return note.ways === 0 ? noWay : `${count(note.ways)} ${plural(note.ways, 'way', 'ways')} to finish`;
+      return note.ways === 0 ? noWay() : trn('%Ln ways to finish', note.ways);
     case 'Blocked': return blockingText(letters.filter((_, i) => (note.pieces >> i) & 1));
     case 'ChallengeSolved': return challengeSolvedText(note);
-    case 'HolesLeft': return `Choose 4 holes: ${note.left} left`;
+    case 'HolesLeft': return trn('Choose 4 holes: %n left', note.left);
     case 'HoleCount': return solutionCountText(note.distinct);
     case 'MoveHole': return solutionCountText(0);
-    case 'PasteError': return `Paste board: ${parseErrorText(note)}`;
+    case 'PasteError': return `${tr('Paste board')}: ${parseErrorText(note)}`;
     case 'CodeError': return codeProblemText(note);
-    case 'NoChallenge': return 'No challenge on this board: it has no solution';
-    case 'ChooseHolesFirst': return 'Choose 4 holes first';
-    case 'OutOfMemory': return 'The solver ran out of memory';
+    case 'NoChallenge': return tr('No challenge on this board: it has no solution');
+    case 'ChooseHolesFirst': return tr('Choose 4 holes first');
+    case 'OutOfMemory': return tr('The solver ran out of memory');
     default: return '';
   }
 }
 
-export const challengeLabel = (code, daily) => (!code ? '' : daily ? `Daily ${daily}: ${code}` : `Challenge ${code}`);
+export const challengeLabel = (code, daily) => (!code ? '' : daily ? tr('Daily %1: %2', daily, code) : tr('Challenge %1', code));
 
-export const replaceBoard = 'Replace the board ?';
-export const questions = {
-  ChangeGrid: { caption: 'Configuration', text: 'Change grid ?' },
-  ReplaceByPaste: { caption: 'Paste board', text: replaceBoard },
-  ReplaceByChallenge: { caption: 'New challenge', text: replaceBoard },
-  ReplaceByDaily: { caption: 'Daily challenge', text: replaceBoard },
-  ReplaceByCode: { caption: 'Challenge from code', text: replaceBoard },
-  ReplaceBySolution: { caption: 'Solutions found', text: replaceBoard },
-};
+// The words below are made anew in the language chosen.
+export let questions;
+export let levels;
+export let menus;
+export let items;
+export let dialogs;
+export let howToPlay;
 
-export const levels = [
-  'Easy: 4 pieces to place',
-  'Medium: 6 pieces to place',
-  'Hard: 8 pieces to place',
-  'Expert: 9 or more pieces to place',
-];
+function build() {
+  pieceNames = pieceSources.map((name) => tr(name));
+  boardCaptions = {
+    '3x20': '3x20', '4x15': '4x15', '5x12': '5x12', '6x10': '6x10',
+    '8x8c': tr('8x8, centre hole'), '8x8n': tr('8x8, no corners'), '8x8f': tr('8x8, four holes'),
+  };
+  dropZone = tr('Drop zone');
+  dropZoneHint = tr('drop pentominos here to unregister them from the board');
+  const replaceBoard = tr('Replace the board ?');
+  questions = {
+    ChangeGrid: { caption: tr('Configuration'), text: tr('Change grid ?') },
+    ReplaceByPaste: { caption: tr('Paste board'), text: replaceBoard },
+    ReplaceByChallenge: { caption: tr('New challenge'), text: replaceBoard },
+    ReplaceByDaily: { caption: tr('Daily challenge'), text: replaceBoard },
+    ReplaceByCode: { caption: tr('Challenge from code'), text: replaceBoard },
+    ReplaceBySolution: { caption: tr('Solutions found'), text: replaceBoard },
+  };
+  levels = [
+    trn('Easy: %n pieces to place', 4),
+    trn('Medium: %n pieces to place', 6),
+    trn('Hard: %n pieces to place', 8),
+    trn('Expert: %n or more pieces to place', 9),
+  ];
+  // Menus: caption, and the hint the status line shows while the item is pointed at.
+  menus = { grid: tr('Grid'), manipulate: tr('Manipulate'), play: tr('Play'), help: tr('Help') };
+  const item = (caption, hint) => ({ caption: caption === null ? null : tr(caption), hint: tr(hint) });
+  items = {
+    grid: item(null, 'New grid size'),
+    holes: item('8x8, holes of your choice\u2026', 'Choose four holes, then play'),
+    rotate: item('Rotate', 'Rotate it by 90\u00b0 clockwise'),
+    flip: item('Flip', 'Flip it horizontally by 180\u00b0'),
+    remove: item('Remove', 'Remove from the grid'),
+    undo: item('Undo', 'Take back the last move'),
+    redo: item('Redo', 'Make the move taken back again'),
+    restart: item('Restart', 'Take every piece off the board'),
+    hint: item('Hint', 'Put one more piece down where a solution has it'),
+    solve: item('Solve', 'Fill the board with a solution that keeps the pieces on it'),
+    ways: item('Show ways to finish', 'Count the ways to finish the board after every move'),
+    copy: item('Copy board', 'Copy the board as text, as fivora-solve reads it'),
+    paste: { caption: `${tr('Paste board')}\u2026`, hint: tr('Put the board copied as text on the board, its pieces and holes with it') },
+    timer: item('Show timer', 'Show the time spent on this board since it was last empty'),
+    letters: item('Show letters', "Show each piece's letter on every square of it"),
+    newChallenge: item('New challenge\u2026', 'Some pieces locked on this board, the others to place: one way to finish'),
+    daily: item('Daily challenge', "Today's challenge, the same for every player"),
+    code: item('Challenge from code\u2026', 'The challenge a code names'),
+    howToPlay: item('How to play', 'The goal, the mouse buttons, the keys and the menus'),
+    language: { caption: `${tr('Language')}\u2026`, hint: tr('The language of the game') },
+    about: item('About', 'About this software'),
+  };
+  dialogs = {
+    ok: tr('OK'),
+    cancel: 'Cancel',
+    close: 'Close',
+    newChallenge: tr('New challenge'),
+    newChallengeLabel: tr('A challenge on this board, with one way to finish:'),
+    codeCaption: tr('Challenge from code'),
+    codeLabel: tr("The challenge's code, such as 6x10-hard-48213:"),
+    pasteCaption: tr('Paste board'),
+    pasteLabel: "The board's text, as Copy board writes it:",
+    copyCaption: tr('Copy board'),
+    copyLabel: 'The board as text, to copy:',
+    copied: 'The board is copied as text',
+    aboutCaption: 'About Fivora',
+    about: 'Fivora: fit the twelve pentominoes into the board. The same game as the desktop program, in the browser.',
+    howToPlayCaption: tr('How to play'),
+    languageCaption: tr('Language'),
+    languageLabel: tr('The language of the game'),
+    system: tr('System'),
+  };
+  // How to play, as paragraphs of plain text under their headings.
+  howToPlay = [
+    [tr('The goal'), [tr("Fit all twelve pentominoes into the board, without gaps or overlaps. Every piece is five squares; together they cover the 60 squares of the board. Holes are no part of the board: no piece goes on them. When the twelfth piece goes down, the status bar tells you which of the board's solutions you found.")]],
+    [tr('With the mouse'), [
+      "Click a piece's button to take the piece: it hangs at the pointer once the pointer moves over the board.",
+      'Left button: put the piece down where all five squares are free and inside the board. On a piece on the board, any button picks it up.',
+      'Right button: turn the piece a quarter turn clockwise.',
+      'Middle button: flip the piece over.',
+      'A piece put down right of the board, on the drop zone, goes back to its button.',
+    ]],
+    ['By touch', [
+      "Tap a piece's button to take the piece, then drag it over the board: it is drawn above your finger. Lift your finger to put it down where it fits.",
+      'Tap the carried piece to turn it; the buttons under the board flip it, undo, redo and give a hint.',
+    ]],
+    [tr('With the keys'), [
+      'X I T U V W P Z L Y N F: take that piece; it shows in the middle of the board. The letter of a piece on the board picks it up where it lies.',
+      'Arrow keys: move the piece by one square. R turns it, M flips it.',
+      'Return or Space: put the piece down. Escape: give it back.',
+      'Ctrl+Z: undo, Ctrl+Y or Ctrl+Shift+Z: redo, H: hint, Ctrl+C and Ctrl+V: copy and paste the board, Ctrl+N: new challenge.',
+    ]],
+    [tr('Challenges'), ['A challenge locks some pieces on the board; the others go in exactly one way. Its code, such as 6x10-hard-48213, is in the address: share the link and a friend gets the same challenge.']],
+  ];
+}
 
-// Menus: caption, and the hint the status line shows while the item is pointed at.
-export const menus = {
-  grid: 'Grid',
-  manipulate: 'Manipulate',
-  play: 'Play',
-  help: 'Help',
-};
-export const items = {
-  grid: { caption: null, hint: 'New grid size' },
-  holes: { caption: '8x8, holes of your choice\u2026', hint: 'Choose four holes, then play' },
-  rotate: { caption: 'Rotate', hint: 'Rotate it by 90\u00b0 clockwise' },
-  flip: { caption: 'Flip', hint: 'Flip it horizontally by 180\u00b0' },
-  remove: { caption: 'Remove', hint: 'Remove from the grid' },
-  undo: { caption: 'Undo', hint: 'Take back the last move' },
-  redo: { caption: 'Redo', hint: 'Make the move taken back again' },
-  restart: { caption: 'Restart', hint: 'Take every piece off the board' },
-  hint: { caption: 'Hint', hint: 'Put one more piece down where a solution has it' },
-  solve: { caption: 'Solve', hint: 'Fill the board with a solution that keeps the pieces on it' },
-  ways: { caption: 'Show ways to finish', hint: 'Count the ways to finish the board after every move' },
-  copy: { caption: 'Copy board', hint: 'Copy the board as text, as fivora-solve reads it' },
-  paste: { caption: 'Paste board\u2026', hint: 'Put the board copied as text on the board, its pieces and holes with it' },
-  timer: { caption: 'Show timer', hint: 'Show the time spent on this board since it was last empty' },
-  letters: { caption: 'Show letters', hint: "Show each piece's letter on every square of it" },
-  newChallenge: { caption: 'New challenge\u2026', hint: 'Some pieces locked on this board, the others to place: one way to finish' },
-  daily: { caption: 'Daily challenge', hint: "Today's challenge, the same for every player" },
-  code: { caption: 'Challenge from code\u2026', hint: 'The challenge a code names' },
-  howToPlay: { caption: 'How to play', hint: 'The goal, the mouse buttons, the keys and the menus' },
-  about: { caption: 'About', hint: 'About this software' },
-};
+// Speaks the language whose table (source text to translation, or to plural forms) is given.
+export function setLanguage(code, words) {
+  table = words;
+  locale = code === 'en' ? 'en-US' : code;
+  plurals = new Intl.PluralRules(code);
+  build();
+}
 
-export const dialogs = {
-  ok: 'OK',
-  cancel: 'Cancel',
-  close: 'Close',
-  newChallenge: 'New challenge',
-  newChallengeLabel: 'A challenge on this board, with one way to finish:',
-  codeCaption: 'Challenge from code',
-  codeLabel: "The challenge's code, such as 6x10-hard-48213:",
-  pasteCaption: 'Paste board',
-  pasteLabel: "The board's text, as Copy board writes it:",
-  copyCaption: 'Copy board',
-  copyLabel: 'The board as text, to copy:',
-  copied: 'The board is copied as text',
-  aboutCaption: 'About Fivora',
-  about: 'Fivora: fit the twelve pentominoes into the board. The same game as the desktop program, in the browser.',
-  howToPlayCaption: 'How to play',
-};
-
-// How to play, as paragraphs of plain text under their headings.
-export const howToPlay = [
-  ['The goal', ['Fit all twelve pentominoes into the board, without gaps or overlaps. Every piece is five squares; together they cover the 60 squares of the board. Holes are no part of the board: no piece goes on them.']],
-  ['With the mouse', [
-    "Click a piece's button to take the piece: it hangs at the pointer once the pointer moves over the board.",
-    'Left button: put the piece down where all five squares are free and inside the board. On a piece on the board, any button picks it up.',
-    'Right button: turn the piece a quarter turn clockwise.',
-    'Middle button: flip the piece over.',
-    'A piece put down right of the board, on the drop zone, goes back to its button.',
-  ]],
-  ['With the keys', [
-    'X I T U V W P Z L Y N F: take that piece; it shows in the middle of the board. The letter of a piece on the board picks it up where it lies.',
-    'Arrow keys: move the piece by one square. R turns it, M flips it.',
-    'Return or Space: put the piece down. Escape: give it back.',
-    'Ctrl+Z: undo, Ctrl+Y or Ctrl+Shift+Z: redo, H: hint, Ctrl+C and Ctrl+V: copy and paste the board, Ctrl+N: new challenge.',
-  ]],
-  ['Challenges', ['A challenge locks some pieces on the board; the others go in exactly one way. Its code, such as 6x10-hard-48213, is in the address: share the link and a friend gets the same challenge.']],
-];
+build();
