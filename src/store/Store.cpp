@@ -75,7 +75,10 @@ THeader HeaderOf(const std::string& path)
 TExamined Examine(TDb& db, const std::string& path, bool known)
 {
     TExamined exam;
-    switch (HeaderOf(path)) {
+    // A file this process has open is read through SQLite alone: closing a
+    // descriptor of our own on it would drop the locks of its connections,
+    // and another program closing last would take the log away.
+    switch (known || OpenHere(path) ? THeader::Sqlite : HeaderOf(path)) {
     case THeader::Missing: exam.Verdict = TVerdict::Missing; return exam;
     case THeader::Unreadable: return exam;
     case THeader::Other: exam.Verdict = TVerdict::Foreign; return exam;
@@ -248,6 +251,7 @@ void OpenToRead(TStoreData& d)
         if (d.Db.Open(FileUri(d.Path, parameters), SQLITE_OPEN_READONLY) &&
             d.Db.IntegerOnce("PRAGMA application_id") == ApplicationId) {
             d.Readable = true;
+            d.Hold();
             return;
         }
         d.Db.Close();
@@ -406,6 +410,7 @@ TOpened TStore::Open(bool checked)
             if (use == TUse::Ready) {
                 d.Readable = true;
                 d.Writable = true;
+                d.Hold();
                 opened.Result = !opened.KeptAs.empty() ? TOpenResult::SetAside
                                 : made                 ? TOpenResult::Created
                                                        : TOpenResult::Ready;

@@ -1,6 +1,9 @@
 // The store's connection: statements kept and reused, write transactions, what a failure means, and the files around the database.
 #include "store/StoreData.h"
 
+#include <map>
+#include <mutex>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -313,11 +316,39 @@ bool TStoreData::End(bool ok)
     return false;
 }
 
+namespace {
+
+std::mutex heldLock;
+std::map<std::string, int> heldPaths;
+
+}  // namespace
+
+bool OpenHere(const std::string& path)
+{
+    const std::lock_guard<std::mutex> hold(heldLock);
+    return heldPaths.count(path) != 0;
+}
+
+void TStoreData::Hold()
+{
+    if (held)
+        return;
+    const std::lock_guard<std::mutex> hold(heldLock);
+    ++heldPaths[Path];
+    held = true;
+}
+
 void TStoreData::Close()
 {
     Db.Close();
     Readable = false;
     Writable = false;
+    if (!held)
+        return;
+    const std::lock_guard<std::mutex> hold(heldLock);
+    if (--heldPaths[Path] == 0)
+        heldPaths.erase(Path);
+    held = false;
 }
 
 }  // namespace store

@@ -150,6 +150,17 @@ struct TStoreData {
 
     // Closes the connection and forgets every statement.
     void Close();
+    // Counts the file as open in this process, until Close.
+    void Hold();
+    ~TStoreData() { Close(); }
+
+private:
+    bool held = false;
 };
+
+// Whether a store of this process has the file open: then it is read through
+// SQLite alone, since closing a descriptor of our own on it would drop the
+// locks of those connections.
+bool OpenHere(const std::string& path);
 
 }  // namespace store

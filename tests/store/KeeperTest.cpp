@@ -131,3 +131,33 @@ TEST(KeeperTest, TheEndWaitsOnlySoLongForALockAndLosesNothingMade)
     ASSERT_EQ(fresh.Finds(pento::Board6x10).size(), 1u);
     EXPECT_EQ(fresh.Finds(pento::Board6x10)[0].Number, 1);
 }
+
+// A game read back at a start, then each step saved: every one is in the
+// file once made, as the next start reads it.
+TEST(KeeperTest, EachStepAfterAStartIsWritten)
+{
+    support::TTempDir folder;
+    support::TScriptedGame game(pento::Board6x10, 5);
+    std::vector<pento::TGameState> states;
+    for (int i = 0; i < 40; ++i)
+        states.push_back(game.Next());
+    {
+        store::TStore first(folder.Path());
+        ASSERT_EQ(first.Open().Result, store::TOpenResult::Created);
+        ASSERT_TRUE(first.SaveGame(states[19]));
+    }
+    TKeeper keeper(folder.Path());
+    ASSERT_EQ(keeper.Open().Result, store::TOpenResult::Ready);
+    ASSERT_EQ(keeper.LoadGame().Game, states[19]);
+    for (int i = 20; i < 40; ++i) {
+        SCOPED_TRACE("state " + std::to_string(i));
+        keeper.SaveGame(states[static_cast<std::size_t>(i)]);
+        // Now and then steps come faster than the writer.
+        if (i % 3 == 0)
+            continue;
+        ASSERT_TRUE(keeper.Flush(10s));
+        store::TStore next(folder.Path());
+        ASSERT_EQ(next.Open().Result, store::TOpenResult::Ready);
+        ASSERT_EQ(next.LoadGame().Game, states[static_cast<std::size_t>(i)]);
+    }
+}

@@ -13,6 +13,7 @@
 
 #include "pento/Game.h"
 #include "solve/Position.h"
+#include "store/Keeper.h"
 #include "store/Store.h"
 #include "support/GameScript.h"
 #include "support/ScriptedGame.h"
@@ -582,4 +583,25 @@ TEST(StoreProbeTest, SaysInOneLineWhyThereIsNothingToPrint)
     // It made no database where there was none.
     EXPECT_FALSE(support::Exists(empty + "/fivora.db"));
     EXPECT_FALSE(support::Exists(none));
+}
+
+// A keeper opens the file twice in one process, to read and to write. Another
+// program that opens and closes it meanwhile must not take its log away: the
+// writes after it are in the file.
+TEST(StoreProbeTest, AnotherProgramClosingLeavesTheKeepersLog)
+{
+    support::TTempDir dir;
+    support::TScriptedGame game(pento::Board6x10, 9);
+    store::TKeeper keeper(dir.Path());
+    ASSERT_EQ(keeper.Open().Result, TOpenResult::Created);
+    keeper.SaveGame(game.Next());
+    ASSERT_TRUE(keeper.Flush(std::chrono::seconds(10)));
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(Probe({dir.Path()}).Code, 0);
+        const TGameState next = game.Next();
+        keeper.SaveGame(next);
+        ASSERT_TRUE(keeper.Flush(std::chrono::seconds(10)));
+        EXPECT_TRUE(support::Exists(dir.File("fivora.db-wal")));
+        EXPECT_EQ(LoadedFresh(dir.Path()), next) << "round " << round;
+    }
 }
