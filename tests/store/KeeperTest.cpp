@@ -69,7 +69,8 @@ TEST(KeeperTest, WritesWaitForTheLockAndAreAllMadeWhenItGoes)
     holder.Release();
     ASSERT_TRUE(keeper.Flush(10s));
     EXPECT_TRUE(Eventually([&] { return !keeper.Stalled(); }));
-    EXPECT_GE(told.load(), 2);
+    // Told of the stall and of its end, from the writer's thread after it writes.
+    EXPECT_TRUE(Eventually([&] { return told.load() >= 2; }));
 
     // All of it in the file, the newest game among the games.
     store::TStore fresh(folder.Path());
