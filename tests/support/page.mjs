@@ -16,8 +16,10 @@ const types = {
   '.svg': 'image/svg+xml',
 };
 
-// Serves the site's files on 127.0.0.1 at a free port; resolves with its address and a close().
-export function serveSite() {
+// Serves the site's files on 127.0.0.1 at a free port; resolves with its
+// address and a close(). Each of rewrite's paths is served as its function
+// makes it from the file's text.
+export function serveSite({ rewrite = {} } = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = normalize(join(siteDir, path.endsWith('/') ? `${path}index.html` : path));
@@ -26,7 +28,7 @@ export function serveSite() {
       return;
     }
     try {
-      const body = await readFile(file);
+      const body = rewrite[path] ? rewrite[path](await readFile(file, 'utf8')) : await readFile(file);
       response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' }).end(body);
     } catch {
       response.writeHead(404).end();
@@ -48,9 +50,13 @@ export function launchBrowser() {
 }
 
 // Opens the page at the address and waits until the game is ready; every
-// console error and uncaught exception is kept in page.errors.
-export async function openPage(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1 } = {}) {
-  const page = await browser.newPage();
+// console error and uncaught exception is kept in page.errors. Without a
+// context given, the page has one of its own, so it starts with nothing kept
+// and goes with it.
+export async function openPage(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1, context } = {}) {
+  const own = context ? null : await browser.createBrowserContext();
+  const page = await (context || own).newPage();
+  if (own) page.once('close', () => { own.close().catch(() => {}); });
   page.errors = [];
   page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
   page.on('pageerror', (e) => page.errors.push(String(e)));

@@ -186,6 +186,7 @@ export const items = {
   paste: { caption: 'Paste board\u2026', hint: 'Put the board copied as text on the board, its pieces and holes with it' },
   timer: { caption: 'Show timer', hint: 'Show the time spent on this board since it was last empty' },
   letters: { caption: 'Show letters', hint: "Show each piece's letter on every square of it" },
+  solutions: { caption: 'Solutions found\u2026', hint: 'The solutions of this board found so far, and the best time' },
   newChallenge: { caption: 'New challenge\u2026', hint: 'Some pieces locked on this board, the others to place: one way to finish' },
   daily: { caption: 'Daily challenge', hint: "Today's challenge, the same for every player" },
   code: { caption: 'Challenge from code\u2026', hint: 'The challenge a code names' },
@@ -197,6 +198,7 @@ export const dialogs = {
   ok: 'OK',
   cancel: 'Cancel',
   close: 'Close',
+  solutionsCaption: 'Solutions found',
   newChallenge: 'New challenge',
   newChallengeLabel: 'A challenge on this board, with one way to finish:',
   codeCaption: 'Challenge from code',
@@ -210,6 +212,33 @@ export const dialogs = {
   about: 'Fivora: fit the twelve pentominoes into the board. The same game as the desktop program, in the browser.',
   howToPlayCaption: 'How to play',
 };
+
+// What the store says, in the desktop's sentences; the browser's storage is its folder.
+export function storeNoteText(fact, otherTab) {
+  const storage = "the browser's storage";
+  switch (fact.kind) {
+    case 'NotSaving': return `Progress is not being saved: ${storage} cannot be written just now; Fivora keeps trying`;
+    case 'SavedAgain': return 'Progress is saved again';
+    case 'NewerFile': return 'This game was saved by a newer Fivora: play on, but nothing will be saved';
+    case 'CannotWrite':
+      return otherTab ? 'Fivora is open in another tab: progress here is not kept' : `Progress cannot be saved: ${storage} cannot be written`;
+    case 'SetAside':
+      if (fact.lostGame && fact.lostRecord) return `The saved game and the record could not be read; the file is kept as ${fact.keptAs}`;
+      if (fact.lostGame) return `The saved game could not be read; the file is kept as ${fact.keptAs}`;
+      if (fact.lostRecord) return `Part of the record could not be read; the file is kept as ${fact.keptAs}`;
+      return `The saved file was repaired; the old one is kept as ${fact.keptAs}`;
+    default: return '';
+  }
+}
+
+// The record of the board on the page, as the desktop's Solutions found says it.
+export function solutionsText(numbers, bestMs) {
+  const found = numbers.length === 0 ? 'No solution of this board found yet'
+    : `${count(numbers.length)} found: ${plural(numbers.length, 'solution', 'solutions')} ${numbers.map(count).join(', ')}`;
+  return [found, bestMs === undefined ? 'Best time: none yet' : `Best time: ${timeText(bestMs)}`];
+}
+
+export const takeOver = 'Keep progress in this tab';
 
 // How to play, as paragraphs of plain text under their headings.
 export const howToPlay = [
