@@ -41,6 +41,8 @@ web_env() {
 build_web() {
     web_env
     local build="$ROOT/build/web"
+    # SQLite's source comes from an npm package (its scripts never run: .npmrc).
+    (cd "$ROOT" && npm ci --no-audit --no-fund --loglevel=error)
     emcmake cmake -S "$ROOT" -B "$build" -DFIVORA_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build" -j "$(jobs)"
 }

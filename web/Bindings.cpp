@@ -2,6 +2,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "pento/Board.h"
 #include "pento/PieceSet.h"
 #include "play/Session.h"
+#include "store/Store.h"
 
 namespace web {
 
@@ -161,6 +163,39 @@ struct TNoteObject {
     val operator()(const play::note::TOutOfMemory&) const { return Fact("OutOfMemory"); }
 };
 
+// What the store says, as the page words it.
+struct TStoreNoteObject {
+    val operator()(std::monostate) const { return Fact(""); }
+    val operator()(const play::keep::TNotSaving&) const { return Fact("NotSaving"); }
+    val operator()(const play::keep::TSavedAgain&) const { return Fact("SavedAgain"); }
+    val operator()(const play::keep::TNewerFile&) const { return Fact("NewerFile"); }
+    val operator()(const play::keep::TCannotWrite&) const { return Fact("CannotWrite"); }
+    val operator()(const play::keep::TSetAside& n) const
+    {
+        val fact = Fact("SetAside");
+        fact.set("keptAs", n.KeptAs);
+        fact.set("lostGame", n.LostGame);
+        fact.set("lostRecord", n.LostRecord);
+        return fact;
+    }
+};
+
+// What the store's opening and the saved game's loading have to say.
+play::TStoreNote StoreNoteOf(const store::TOpened& opened, const store::TLoaded& loaded)
+{
+    using namespace play::keep;
+    const auto name = [](const std::string& path) { return std::filesystem::path(path).filename().string(); };
+    if (!opened.KeptAs.empty())
+        return TSetAside{name(opened.KeptAs), opened.LostGame, opened.LostRecord};
+    if (loaded.Dropped)
+        return TSetAside{name(loaded.KeptAs), true, false};
+    switch (opened.Result) {
+    case store::TOpenResult::Newer: return TNewerFile{};
+    case store::TOpenResult::CannotWrite: return TCannotWrite{};
+    default: return {};
+    }
+}
+
 val Bools(const bool (&flags)[pento::PieceCount])
 {
     val list = val::array();
@@ -223,6 +258,69 @@ public:
     val Tick() { return Run([&] { return session.Tick(); }); }
     val SetActive(bool on) { return Run([&] { return session.SetActive(on); }); }
     val TablesReady() { return Run([&] { return session.TablesReady(); }); }
+
+    // Opens the database in the folder and puts the saved game back. Not
+    // kept means the folder is not the browser's storage: the game is
+    // recorded for this visit only, and the page says so.
+    val Open(const std::string& folder, bool kept)
+    {
+        return Run([&] {
+            session.Record = nullptr;
+            record.reset();
+            store = std::make_unique<store::TStore>(folder);
+            const store::TOpened opened = store->Open();
+            const store::TLoaded loaded = store->LoadGame();
+            record = std::make_unique<TWebRecord>(*store);
+            session.Record = record.get();
+            play::TChange change;
+            if (loaded.Game)
+                change |= session.Resume(*loaded.Game);
+            change |= session.SaveNow();
+            change |= session.StoreOpened(kept ? StoreNoteOf(opened, loaded) : play::keep::TCannotWrite{});
+            return change;
+        });
+    }
+    // Lets go of the database, so that its file may be read anew from the browser's storage.
+    void CloseStore()
+    {
+        session.Record = nullptr;
+        record.reset();
+        store.reset();
+    }
+    // Another tab took the database: this one keeps nothing from now on, and says so.
+    val LostStore() { return Run([&] { return session.StoreOpened(play::keep::TCannotWrite{}); }); }
+    // Copies of the file to the browser's storage that fail, and then one that is made.
+    val Stalled(bool on) { return Run([&] { return session.StoreStalled(on); }); }
+    // How many writes the store was given: the worker copies the file when it grows.
+    double Writes() const { return record ? record->Writes : 0; }
+    val Preferences() const
+    {
+        val out = val::object();
+        if (store)
+            for (const auto& [key, value] : store->Preferences())
+                out.set(key, value);
+        return out;
+    }
+    bool SetPreference(const std::string& key, const std::string& value)
+    {
+        return record && record->SetPreference(key, value);
+    }
+    val StoreNote() const { return std::visit(TStoreNoteObject{}, session.StoreNote()); }
+    // The record of the board on the page: the solutions found and the fastest unhelped time.
+    val Finds() const
+    {
+        val out = val::object();
+        val numbers = val::array();
+        if (store && !session.Game.Closed()) {
+            unsigned i = 0;
+            for (const store::TFind& f : store->Finds(session.Game.Grid))
+                numbers.set(i++, f.Number);
+            if (const auto best = store->BestTime(session.Game.Grid))
+                out.set("bestMs", static_cast<double>(best->Ms));
+        }
+        out.set("numbers", numbers);
+        return out;
+    }
 
     // The next command runs as if the player had said yes to its question.
     void SetConsent(bool on) { ask.Consent = on; }
@@ -319,6 +417,7 @@ private:
         out.set("stale", change.Stale);
         out.set("miss", MissName(change.Miss));
         out.set("missPiece", change.MissPiece);
+        out.set("storeNote", change.StoreNote);
         out.set("question", ask.Asked ? val(QuestionName(*ask.Asked)) : val::null());
         return out;
     }
@@ -330,6 +429,9 @@ private:
     TWebAsk ask;
     play::TSession session;
     TWebCanvas canvas;
+    // Made by Open; the session's record points into them, so they outlive it in order.
+    std::unique_ptr<store::TStore> store;
+    std::unique_ptr<TWebRecord> record;
 };
 
 // The boards of the Grid menu and the pieces' letters: the same table as
@@ -398,7 +500,16 @@ EMSCRIPTEN_BINDINGS(fivora)
         .function("draw", &TWebSession::Draw)
         .function("drawPiece", &TWebSession::DrawPiece)
         .function("note", &TWebSession::Note)
-        .function("state", &TWebSession::State);
+        .function("state", &TWebSession::State)
+        .function("open", &TWebSession::Open)
+        .function("stalled", &TWebSession::Stalled)
+        .function("closeStore", &TWebSession::CloseStore)
+        .function("lostStore", &TWebSession::LostStore)
+        .function("writes", &TWebSession::Writes)
+        .function("preferences", &TWebSession::Preferences)
+        .function("setPreference", &TWebSession::SetPreference)
+        .function("storeNote", &TWebSession::StoreNote)
+        .function("finds", &TWebSession::Finds);
     emscripten::function("namedBoards", &web::NamedBoards);
     emscripten::function("pieceLetters", &web::PieceLetters);
     emscripten::function("isChallengeCode", &web::IsChallengeCode);

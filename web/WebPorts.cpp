@@ -1,9 +1,11 @@
-// The session's ports on the browser: tables at once, the page's clock, questions asked again.
+// The session's ports on the browser: tables at once, the page's clock, questions asked again, the record in SQLite.
 #include "WebPorts.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include "solve/Table.h"
 
@@ -36,6 +38,55 @@ bool TWebAsk::Confirm(play::TQuestion question)
         return true;
     Asked = question;
     return false;
+}
+
+std::string DayText(const solve::TDate& day)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.Year, day.Month, day.Day);
+    return text;
+}
+
+namespace {
+
+// Milliseconds since 1970, as the record keeps its dates.
+std::int64_t WallMs()
+{
+    return static_cast<std::int64_t>(emscripten_date_now());
+}
+
+}  // namespace
+
+std::optional<play::TRecorded> TWebRecord::RecordFind(const play::TFind& find)
+{
+    ++Writes;
+    const auto recorded = store.RecordSolved({find.Board, find.Number, WallMs(), find.Ms, find.Helped});
+    if (!recorded)
+        return std::nullopt;
+    return play::TRecorded{recorded->New, recorded->Found};
+}
+
+bool TWebRecord::RecordChallenge(const play::TChallengeDone& done)
+{
+    ++Writes;
+    return store.RecordChallenge({done.Code, WallMs(), done.Ms, done.Helped, done.Daily});
+}
+
+int TWebRecord::DailyStreak(const solve::TDate& today)
+{
+    return store.DailyStreak(DayText(today));
+}
+
+bool TWebRecord::SaveGame(const pento::TGameState& state)
+{
+    ++Writes;
+    return store.SaveGame(state);
+}
+
+bool TWebRecord::SetPreference(const std::string& key, const std::string& value)
+{
+    ++Writes;
+    return store.SetPreference(key, value);
 }
 
 }  // namespace web

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "play/Ports.h"
+#include "store/Store.h"
 
 namespace web {
 
@@ -31,5 +32,24 @@ public:
     bool Consent = false;
     std::optional<play::TQuestion> Asked;
 };
+
+// The record kept in the page's SQLite database. Writes are counted, so the
+// worker knows when to copy the file to the browser's storage.
+class TWebRecord final : public play::TRecord {
+public:
+    explicit TWebRecord(store::TStore& store) : store(store) {}
+    std::optional<play::TRecorded> RecordFind(const play::TFind& find) override;
+    bool RecordChallenge(const play::TChallengeDone& done) override;
+    int DailyStreak(const solve::TDate& today) override;
+    bool SaveGame(const pento::TGameState& state) override;
+    bool SetPreference(const std::string& key, const std::string& value);
+    unsigned Writes = 0;
+
+private:
+    store::TStore& store;
+};
+
+// A day as the store writes it, YYYY-MM-DD.
+std::string DayText(const solve::TDate& day);
 
 }  // namespace web

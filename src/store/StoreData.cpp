@@ -213,6 +213,10 @@ bool Present(const std::string& path)
 
 bool RenameNew(const std::string& from, const std::string& to)
 {
+#ifdef __EMSCRIPTEN__
+    // The page's worker is the file's only user: nothing takes the name between the look and the move.
+    return !Present(to) && rename(from.c_str(), to.c_str()) == 0;
+#else
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
@@ -222,6 +226,7 @@ bool RenameNew(const std::string& from, const std::string& to)
         return false;
     unlink(from.c_str());
     return true;
+#endif
 }
 
 void Remove(const std::string& path)

@@ -26,8 +26,10 @@ async function sitePolicy(dir) {
   return html.match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
 }
 
-// Serves the site's files (those in dir) on 127.0.0.1 at a free port; resolves with its address and a close().
-export async function serveSite(dir = siteDir) {
+// Serves the site's files (those in dir) on 127.0.0.1 at a free port; resolves
+// with its address and a close(). Each of rewrite's paths is served as its
+// function makes it from the file's text.
+export async function serveSite(dir = siteDir, { rewrite = {} } = {}) {
   const policy = await sitePolicy(dir);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -37,7 +39,7 @@ export async function serveSite(dir = siteDir) {
       return;
     }
     try {
-      const body = await readFile(file);
+      const body = rewrite[path] ? rewrite[path](await readFile(file, 'utf8')) : await readFile(file);
       response.writeHead(200, {
         'Content-Type': types[extname(file)] || 'application/octet-stream',
         'Content-Security-Policy': policy,
@@ -63,9 +65,13 @@ export function launchBrowser() {
 
 // Opens the page at the address and waits until the game is ready; every
 // console error, uncaught exception and breach of the page's policy is kept in
-// page.errors. prepare(page) runs before the page is loaded.
-export async function openPage(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1, prepare = null } = {}) {
-  const page = await browser.newPage();
+// page.errors. prepare(page) runs before the page is loaded. Opened on a
+// browser without a context given, the page has a context of its own, so it
+// starts with nothing kept and goes with it.
+export async function openPage(browser, url, { width = 1024, height = 768, deviceScaleFactor = 1, prepare = null, context } = {}) {
+  const own = context || !browser.createBrowserContext ? null : await browser.createBrowserContext();
+  const page = await (context || own || browser).newPage();
+  if (own) page.once('close', () => { own.close().catch(() => {}); });
   page.errors = [];
   page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
   page.on('pageerror', (e) => page.errors.push(String(e)));

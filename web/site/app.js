@@ -29,6 +29,8 @@ function start(remote) {
   let layout = { originX: Margin, originY: Margin, cell: 40 };
   let state = remote.latest.state;
   let note = remote.latest.note;
+  let storeNote = remote.latest.storeNote;
+  let otherTab = remote.latest.otherTab;
   let picture = remote.latest.calls;
   // The board's text is kept at hand: a copy event must be answered at once.
   let boardText = remote.latest.text;
@@ -40,14 +42,30 @@ function start(remote) {
 
   // ---- the status line ----------------------------------------------------
 
+  // A tab that does not hold the database offers to take it from the other.
+  const takeOverButton = document.createElement('button');
+  takeOverButton.id = 'take-over';
+  takeOverButton.type = 'button';
+  takeOverButton.textContent = words.takeOver;
+  takeOverButton.hidden = true;
+  takeOverButton.addEventListener('click', async () => {
+    take(await call('takeOver'));
+    refresh();
+    await layOut();
+  });
+  $('status').append(takeOverButton);
+
   function setMessage(text) {
     if (text === message) return;
     message = text;
     $('message').textContent = text;
   }
 
+  // What the store says stands beside the game's note.
   function showNote() {
-    $('note').textContent = words.noteText(note, letters);
+    const said = [words.noteText(note, letters), words.storeNoteText(storeNote, otherTab)];
+    $('note').textContent = said.filter((text) => text).join(' · ');
+    takeOverButton.hidden = !otherTab;
   }
 
   // ---- drawing ------------------------------------------------------------
@@ -67,6 +85,8 @@ function start(remote) {
   function take(answer) {
     state = answer.state;
     note = answer.note;
+    storeNote = answer.storeNote;
+    otherTab = answer.otherTab;
     picture = answer.calls;
     boardText = answer.text;
     return answer;
@@ -186,6 +206,25 @@ function start(remote) {
     }
   }
 
+  // The board's record: the solutions found and the fastest time without help.
+  async function showSolutions() {
+    const { value } = await call('finds');
+    await textBox(words.dialogs.solutionsCaption, [[null, words.solutionsText(value.numbers, value.bestMs)]]);
+  }
+
+  // ---- preferences, kept in the store as the desktop keeps them --------------
+
+  function keep(key, on) {
+    call('setPreference', key, on ? '1' : '0');
+  }
+
+  async function applyPreferences() {
+    const kept = remote.preferences || {};
+    showTimer = kept.showTimer === '1';
+    if (kept.showLetters === '1' && !state.showLetters) take(await call('setShowLetters', true));
+    if (kept.waysToFinish === '1' && !state.waysToFinish) take(await call('setWaysToFinish', true));
+  }
+
   // ---- the clock -----------------------------------------------------------
 
   function runClock() {
@@ -259,11 +298,20 @@ function start(remote) {
         { separator: true },
         item('hint', () => thinking(() => call('hint')), { keys: 'H' }),
         item('solve', () => thinking(() => call('solve'))),
-        item('ways', () => thinking(() => call('setWaysToFinish', !state.waysToFinish)), { role: 'menuitemcheckbox' }),
+        item('ways', () => {
+          keep('waysToFinish', !state.waysToFinish);
+          return thinking(() => call('setWaysToFinish', !state.waysToFinish));
+        }, { role: 'menuitemcheckbox' }),
+        item('solutions', showSolutions),
         item('copy', copyBoard, { keys: 'Ctrl+C' }),
         item('paste', pasteBoard, { keys: 'Ctrl+V' }),
-        item('timer', () => { showTimer = !showTimer; refresh(); }, { role: 'menuitemcheckbox' }),
-        item('letters', async () => { take(await call('setShowLetters', !state.showLetters)); refresh(); draw(); }, { role: 'menuitemcheckbox' }),
+        item('timer', () => { showTimer = !showTimer; keep('showTimer', showTimer); refresh(); }, { role: 'menuitemcheckbox' }),
+        item('letters', async () => {
+          keep('showLetters', !state.showLetters);
+          take(await call('setShowLetters', !state.showLetters));
+          refresh();
+          draw();
+        }, { role: 'menuitemcheckbox' }),
         { separator: true },
         item('newChallenge', newChallenge, { keys: 'Ctrl+N' }),
         item('daily', () => thinking(() => call('dailyChallenge'))),
@@ -587,14 +635,25 @@ function start(remote) {
     state: () => state,
     note: () => note,
     noteText: () => $('note').textContent,
+    storeNote: () => storeNote,
+    keptAll: () => remote.latest.keptAll,
     layout: () => ({ ...layout }),
     settled: remote.settled,
+  };
+
+  // What the worker says unasked: a copy to the browser's storage made or
+  // failed, or the database taken over by another tab.
+  remote.onStore = (answer) => {
+    take(answer);
+    showNote();
   };
 
   drawIcons();
   refresh();
   setMessage('');
-  layOut()
+  applyPreferences()
+    .then(() => refresh())
+    .then(layOut)
     .then(openAddress)
     .then(() => document.body.classList.add('ready'));
 }

@@ -32,6 +32,13 @@ export function startSession() {
       if (data.letters) {
         remote.letters = data.letters;
         remote.boards = data.boards;
+        remote.preferences = data.preferences;
+        return;
+      }
+      // Said by the worker unasked: a copy to the browser's storage failed, or was made again.
+      if (data.id === -2) {
+        remote.latest = data;
+        if (remote.onStore) remote.onStore(data);
         return;
       }
       if (data.state) remote.latest = data;

@@ -208,6 +208,7 @@ function build() {
     paste: { caption: `${tr('Paste board')}\u2026`, hint: tr('Put the board copied as text on the board, its pieces and holes with it') },
     timer: item('Show timer', 'Show the time spent on this board since it was last empty'),
     letters: item('Show letters', "Show each piece's letter on every square of it"),
+    solutions: item('Solutions found\u2026', 'The solutions of this board found so far, and the best time'),
     newChallenge: item('New challenge\u2026', 'Some pieces locked on this board, the others to place: one way to finish'),
     daily: item('Daily challenge', "Today's challenge, the same for every player"),
     code: item('Challenge from code\u2026', 'The challenge a code names'),
@@ -219,6 +220,7 @@ function build() {
     ok: tr('OK'),
     cancel: 'Cancel',
     close: 'Close',
+    solutionsCaption: tr('Solutions found'),
     newChallenge: tr('New challenge'),
     newChallengeLabel: tr('A challenge on this board, with one way to finish:'),
     codeCaption: tr('Challenge from code'),
@@ -268,3 +270,30 @@ export function setLanguage(code, words) {
 }
 
 build();
+
+// What the store says, in the desktop's sentences; the browser's storage is its folder.
+export function storeNoteText(fact, otherTab) {
+  const storage = "the browser's storage";
+  switch (fact.kind) {
+    case 'NotSaving': return tr('Progress is not being saved: %1 cannot be written just now; Fivora keeps trying', storage);
+    case 'SavedAgain': return tr('Progress is saved again');
+    case 'NewerFile': return tr('This game was saved by a newer Fivora: play on, but nothing will be saved');
+    case 'CannotWrite':
+      return otherTab ? 'Fivora is open in another tab: progress here is not kept' : tr('Progress cannot be saved: %1 cannot be written', storage);
+    case 'SetAside':
+      if (fact.lostGame && fact.lostRecord) return tr('The saved game and the record could not be read; the file is kept as %1', fact.keptAs);
+      if (fact.lostGame) return tr('The saved game could not be read; the file is kept as %1', fact.keptAs);
+      if (fact.lostRecord) return tr('Part of the record could not be read; the file is kept as %1', fact.keptAs);
+      return tr('The saved file was repaired; the old one is kept as %1', fact.keptAs);
+    default: return '';
+  }
+}
+
+// The record of the board on the page, as the desktop's Solutions found says it.
+export function solutionsText(numbers, bestMs) {
+  const found = numbers.length === 0 ? 'No solution of this board found yet'
+    : `${count(numbers.length)} found: ${numbers.length === 1 ? 'solution' : 'solutions'} ${numbers.map(count).join(', ')}`;
+  return [found, bestMs === undefined ? tr('Best time: none yet') : tr('Best time: %1', timeText(bestMs))];
+}
+
+export const takeOver = 'Keep progress in this tab';

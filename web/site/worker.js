@@ -7,17 +7,126 @@ const calls = new Set([
   'pieceButton', 'mouseDown', 'mouseMove', 'keyDown', 'rotate', 'flip', 'remove', 'undo', 'redo', 'restart',
   'changeGrid', 'chooseHoles', 'paste', 'copy', 'hint', 'solve', 'setWaysToFinish', 'newChallenge',
   'dailyChallenge', 'challengeCode', 'tick', 'setActive', 'setConsent', 'setLayout', 'setShowLetters', 'drawPiece',
+  'setPreference', 'finds',
 ]);
 
-FivoraModule().then((module) => {
+// The database's folder: on IndexedDB when the browser lets us keep it.
+const Folder = '/fivora';
+// One tab at a time writes the database; another plays without keeping.
+const LockName = 'fivora-store';
+
+// The folder's files read from IndexedDB; false when the browser refuses.
+function mountStorage(FS) {
+  return new Promise((resolve) => {
+    try {
+      FS.mkdir(Folder);
+      FS.mount(FS.filesystems.IDBFS, {}, Folder);
+      FS.syncfs(true, (error) => resolve(!error));
+    } catch (error) {
+      resolve(false);
+    }
+  });
+}
+
+// Holds the lock while the worker lives, or until another tab takes it over
+// (lost is then called); resolves false when another tab has it.
+function takeLock(steal, lost) {
+  if (!self.navigator.locks) return Promise.resolve(true);
+  return new Promise((resolve) => {
+    let held = false;
+    self.navigator.locks.request(LockName, steal ? { steal: true } : { ifAvailable: true }, (lock) => {
+      held = lock !== null;
+      resolve(held);
+      return held ? new Promise(() => {}) : undefined;
+    }).catch(() => {
+      resolve(false);
+      if (held) lost();
+    });
+  });
+}
+
+FivoraModule().then(async (module) => {
+  const { FS } = module;
   const session = new module.Session();
+  let kept = false;
+  let otherTab = false;
+  // Another tab took the database over: this one plays on without keeping.
+  const lost = () => {
+    if (!kept) return;
+    kept = false;
+    otherTab = true;
+    answer(-2, { change: session.lostStore() });
+  };
+  const owner = await takeLock(false, lost);
+  // A tab without the lock reads the saved game but never writes it back.
+  const mounted = await mountStorage(FS);
+  kept = owner && mounted;
+  otherTab = !owner;
+  if (!mounted) {
+    try { FS.mkdir(Folder); } catch (error) { /* made before IndexedDB refused */ }
+  }
+  session.open(Folder, kept);
+
+  // The file copied to IndexedDB after every write, one copy at a time; a
+  // copy that fails (the quota, storage taken away) is said, and tried again
+  // with the next write.
+  let copied = session.writes();
+  let copying = false;
+  let again = false;
+  let failed = false;
+  const copy = () => {
+    if (!kept || session.writes() === copied) return;
+    if (copying) {
+      again = true;
+      return;
+    }
+    copying = true;
+    copied = session.writes();
+    FS.syncfs(false, (error) => {
+      copying = false;
+      const wasFailed = failed;
+      failed = Boolean(error);
+      const change = failed !== wasFailed ? session.stalled(failed) : null;
+      // The page hears of every copy made, so it knows what is kept.
+      answer(-2, change ? { change } : {});
+      if (again || error) {
+        again = false;
+        if (!error) copy();
+      }
+    });
+  };
+
   // Every answer carries the game as it is now and its picture, so the page never asks again.
   const answer = (id, extra) => {
     const picture = Int32Array.from(session.draw());
-    postMessage({ id, state: session.state(), note: session.note(), text: session.copy(), calls: picture, ...extra }, [picture.buffer]);
+    postMessage({
+      id, state: session.state(), note: session.note(), storeNote: session.storeNote(), text: session.copy(),
+      calls: picture, keptAll: !kept || (!copying && !failed && copied === session.writes()), otherTab, ...extra,
+    }, [picture.buffer]);
   };
+  // The lock taken from the other tab, and the database read anew from
+  // IndexedDB with what that tab kept.
+  const takeOver = async (id) => {
+    if (!mounted || kept) {
+      answer(id, { value: false });
+      return;
+    }
+    await takeLock(true, lost);
+    session.closeStore();
+    await new Promise((done) => FS.syncfs(true, done));
+    kept = true;
+    otherTab = false;
+    const change = session.open(Folder, true);
+    copy();
+    answer(id, { change });
+  };
+
   onmessage = ({ data }) => {
     const { id, name, args } = data;
+    if (name === 'takeOver') {
+      takeOver(id);
+      return;
+    }
     if (!calls.has(name)) {
       answer(id, { error: `no such call: ${name}` });
       return;
@@ -30,10 +139,12 @@ FivoraModule().then((module) => {
       postMessage({ id, error: String(error) });
       return;
     }
+    copy();
     if (name === 'drawPiece') answer(id, { value: Int32Array.from(value) });
     else if (value && typeof value === 'object' && 'repaint' in value) answer(id, { change: value });
     else answer(id, { value });
   };
-  postMessage({ id: 0, letters: module.pieceLetters(), boards: module.namedBoards() });
+  postMessage({ id: 0, letters: module.pieceLetters(), boards: module.namedBoards(), preferences: session.preferences() });
+  copy();
   answer(0, {});
 }).catch((error) => postMessage({ id: -1, error: String(error) }));

@@ -1,0 +1,190 @@
+// The page keeps the game, the record and the preferences in SQLite on IndexedDB: across reloads, without storage, in two tabs.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { gameState, launchBrowser, openPage, serveSite, settled } from '../support/page.mjs';
+
+let site;
+let browser;
+
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+async function menuItem(page, menu, item) {
+  await page.click(`#menu-${menu}`);
+  await page.click(`#item-${item}`);
+}
+
+// Reloads the page and waits until the game is ready again.
+async function reload(page) {
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForSelector('body.ready');
+  await settled(page);
+}
+
+// The worker has copied every write to IndexedDB: what a reload or a closed tab would find.
+async function kept(page) {
+  await settled(page);
+  await page.waitForFunction(() => window.fivora.keptAll());
+}
+
+// Puts the X down by the keys, in the middle of the board.
+async function putX(page) {
+  await page.focus('#board');
+  await page.keyboard.press('x');
+  await page.keyboard.press('Enter');
+  await settled(page);
+}
+
+// Solve fills the board; the player's own last piece makes it a find: the X
+// picked up where it lies and put down again.
+async function find(page) {
+  await menuItem(page, 'play', 'solve');
+  await page.waitForFunction(() => window.fivora.state().placedCount === 12);
+  await page.focus('#board');
+  await page.keyboard.press('x');
+  await page.keyboard.press('Enter');
+  await settled(page);
+  assert.equal((await gameState(page)).placedCount, 12);
+  return page.evaluate(() => window.fivora.noteText());
+}
+
+const noteText = (page) => page.evaluate(() => window.fivora.noteText());
+
+// IndexedDB refused, as some private windows refuse it: in the worker,
+// where the database lives, its open throws.
+const refusal = "self.indexedDB.open = () => { throw new DOMException('refused', 'SecurityError'); };\n";
+
+describe('what the page keeps', () => {
+  test('a game survives a reload with its history: Undo takes back the step made before it', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(browser, site.url, { context });
+    await putX(page);
+    assert.equal((await gameState(page)).placedCount, 1);
+    await kept(page);
+    await reload(page);
+    let state = await gameState(page);
+    assert.equal(state.placedCount, 1);
+    assert.equal(state.canUndo, true);
+    await menuItem(page, 'play', 'undo');
+    state = await gameState(page);
+    assert.equal(state.placedCount, 0);
+    assert.equal(state.canRedo, true);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('a find is new once, then found before, across a reload', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(browser, site.url, { context });
+    assert.match(await find(page), /^Solved: solution \d+ of [\d,]+, new! 1 found$/);
+    await kept(page);
+    await reload(page);
+    assert.equal((await gameState(page)).placedCount, 12);
+    await menuItem(page, 'play', 'restart');
+    await settled(page);
+    assert.equal((await gameState(page)).placedCount, 0);
+    assert.match(await find(page), /^Solved: solution \d+ of [\d,]+, found before$/);
+    // Play > Solutions found says the board's record: one solution, its time helped.
+    const number = (await noteText(page)).match(/solution (\d+)/)[1];
+    await menuItem(page, 'play', 'solutions');
+    await page.waitForSelector('dialog[open]');
+    const said = await page.$$eval('dialog[open] p', (ps) => ps.map((p) => p.textContent));
+    assert.deepEqual(said, [`1 found: solution ${number}`, 'Best time: none yet']);
+    await page.click('dialog[open] button[value="close"]');
+    await page.waitForFunction(() => !document.querySelector('dialog'));
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('preferences survive a reload: ways to finish, the timer and the letters', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(browser, site.url, { context });
+    await menuItem(page, 'play', 'ways');
+    await menuItem(page, 'play', 'timer');
+    await menuItem(page, 'play', 'letters');
+    await kept(page);
+    await reload(page);
+    const state = await gameState(page);
+    assert.equal(state.waysToFinish, true);
+    assert.equal(state.showLetters, true);
+    assert.equal(await page.$eval('#timer', (t) => t.hidden), false);
+    for (const item of ['ways', 'timer', 'letters'])
+      assert.equal(await page.$eval(`#item-${item}`, (i) => i.getAttribute('aria-checked')), 'true', item);
+    // Turned off, they stay off.
+    await menuItem(page, 'play', 'timer');
+    await kept(page);
+    await reload(page);
+    assert.equal(await page.$eval('#timer', (t) => t.hidden), true);
+    assert.equal((await gameState(page)).showLetters, true);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('storage refused: the game plays on, and the status line says once that progress cannot be kept', async () => {
+    const refusing = await serveSite(undefined, { rewrite: { '/worker.js': (text) => refusal + text } });
+    const page = await openPage(browser, refusing.url);
+    const cannot = "Progress cannot be saved: the browser's storage cannot be written";
+    assert.equal(await noteText(page), cannot);
+    await putX(page);
+    assert.equal((await gameState(page)).placedCount, 1);
+    assert.doesNotMatch(await noteText(page), /Progress/);
+    // The record still counts the finds of this visit.
+    assert.match(await find(page), /^Solved: solution \d+ of [\d,]+, new! 1 found$/);
+    await menuItem(page, 'play', 'undo');
+    await settled(page);
+    assert.doesNotMatch(await noteText(page), /Progress/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+    await refusing.close();
+  });
+
+  test('two tabs: the second says the game is open in another and takes it over with the first one\'s finds', async () => {
+    const context = await browser.createBrowserContext();
+    const first = await openPage(browser, site.url, { context });
+    const second = await openPage(browser, site.url, { context });
+    const otherTab = 'Fivora is open in another tab: progress here is not kept';
+    assert.equal(await noteText(second), otherTab);
+    assert.equal(await second.$eval('#take-over', (b) => b.hidden), false);
+    assert.equal(await noteText(first), '');
+    assert.equal(await first.$eval('#take-over', (b) => b.hidden), true);
+    // What the second plays before it takes over goes nowhere.
+    assert.match(await find(second), /, new! 1 found$/);
+    await first.bringToFront();
+    assert.match(await find(first), /, new! 1 found$/);
+    await kept(first);
+
+    await second.bringToFront();
+    await second.click('#take-over');
+    await settled(second);
+    assert.equal(await second.$eval('#take-over', (b) => b.hidden), true);
+    await first.bringToFront();
+    await first.waitForFunction((text) => window.fivora.noteText().endsWith(` · ${text}`), {}, otherTab);
+    assert.equal(await first.$eval('#take-over', (b) => b.hidden), false);
+
+    // The second now keeps what it finds, with the first one's record.
+    await second.bringToFront();
+    await menuItem(second, 'play', 'restart');
+    assert.match(await find(second), /, found before$/);
+    await menuItem(second, 'grid', 'grid3');
+    await second.waitForSelector('dialog[open]');
+    await second.click('dialog[open] button[value="ok"]');
+    await second.waitForFunction(() => !document.querySelector('dialog'));
+    assert.match(await find(second), /, new! 1 found$/);
+    await kept(second);
+    await first.close();
+    await reload(second);
+    assert.equal((await gameState(second)).board, '6x10');
+    await menuItem(second, 'play', 'restart');
+    assert.match(await find(second), /, found before$/);
+    assert.deepEqual(first.errors, []);
+    assert.deepEqual(second.errors, []);
+    await context.close();
+  });
+});
