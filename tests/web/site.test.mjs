@@ -158,9 +158,12 @@ describe('four languages', () => {
     assert.deepEqual(await menuCaptions(page), ['Grille', 'Manipuler', 'Jouer', 'Aide']);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
     assert.equal(await page.$eval('#board', (c) => c.getAttribute('aria-label')), 'Plateau de 5 sur 12, 0 pièce posée');
-    // A piece that does not fit says why, in French.
-    const cell = await cellPoint(page, 0, 0);
+    // A piece that does not fit says why, in French. The board is measured
+    // once the worker has answered, the saved game read and laid out.
+    await settled(page);
     await (await page.$$('#pieces button'))[X].click();
+    await settled(page);
+    const cell = await cellPoint(page, 0, 0);
     await page.mouse.move(cell.x, cell.y);
     await page.mouse.click(cell.x, cell.y);
     await page.keyboard.press('Enter');
