@@ -2,7 +2,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "pento/Board.h"
 #include "pento/PieceSet.h"
 #include "play/Session.h"
+#include "play/StoreNote.h"
 #include "store/Store.h"
 
 namespace web {
@@ -180,21 +180,6 @@ struct TStoreNoteObject {
     }
 };
 
-// What the store's opening and the saved game's loading have to say.
-play::TStoreNote StoreNoteOf(const store::TOpened& opened, const store::TLoaded& loaded)
-{
-    using namespace play::keep;
-    const auto name = [](const std::string& path) { return std::filesystem::path(path).filename().string(); };
-    if (!opened.KeptAs.empty())
-        return TSetAside{name(opened.KeptAs), opened.LostGame, opened.LostRecord};
-    if (loaded.Dropped)
-        return TSetAside{name(loaded.KeptAs), true, false};
-    switch (opened.Result) {
-    case store::TOpenResult::Newer: return TNewerFile{};
-    case store::TOpenResult::CannotWrite: return TCannotWrite{};
-    default: return {};
-    }
-}
 
 val Bools(const bool (&flags)[pento::PieceCount])
 {
@@ -276,7 +261,7 @@ public:
             if (loaded.Game)
                 change |= session.Resume(*loaded.Game);
             change |= session.SaveNow();
-            change |= session.StoreOpened(kept ? StoreNoteOf(opened, loaded) : play::keep::TCannotWrite{});
+            change |= session.StoreOpened(kept ? play::StoreNoteOf(opened, loaded) : play::keep::TCannotWrite{});
             return change;
         });
     }

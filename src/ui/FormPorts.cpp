@@ -3,7 +3,6 @@
 
 #include <QDateTime>
 
-#include <filesystem>
 
 #include "store/Keeper.h"
 #include "ui/Dialogs.h"
@@ -70,17 +69,3 @@ bool TFormPorts::SaveGame(const pento::TGameState& state)
     return true;
 }
 
-play::TStoreNote StoreNoteOf(const store::TOpened& opened, const store::TLoaded& loaded)
-{
-    using namespace play::keep;
-    const auto name = [](const std::string& path) { return std::filesystem::path(path).filename().string(); };
-    if (!opened.KeptAs.empty())
-        return TSetAside{name(opened.KeptAs), opened.LostGame, opened.LostRecord};
-    if (loaded.Dropped)
-        return TSetAside{name(loaded.KeptAs), true, false};
-    switch (opened.Result) {
-    case store::TOpenResult::Newer: return TNewerFile{};
-    case store::TOpenResult::CannotWrite: return TCannotWrite{};
-    default: return {};
-    }
-}

@@ -12,12 +12,7 @@
 
 namespace store {
 class TKeeper;
-struct TOpened;
-struct TLoaded;
 }  // namespace store
-
-// What the store's opening has to say to the player, as the session's fact.
-play::TStoreNote StoreNoteOf(const store::TOpened& opened, const store::TLoaded& loaded);
 
 // Reads the window's own clock, date and store each time, so that a test
 // that sets them, or a store opened later, is heard at once.

@@ -20,6 +20,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 
+#include "play/StoreNote.h"
 #include "store/Keeper.h"
 #include "ui/Dialogs.h"
 #include "ui/FormPorts.h"
@@ -574,7 +575,7 @@ void TFormPento::OpenStore()
     // A game read back is as kept; any other is kept at once.
     const play::TChange resumed = loaded.Game ? Session.Resume(*loaded.Game) : play::TChange{};
     Apply(resumed.Board ? resumed : Session.SaveNow());
-    Apply(Session.StoreOpened(StoreNoteOf(opened, loaded)));
+    Apply(Session.StoreOpened(play::StoreNoteOf(opened, loaded)));
 }
 
 void TFormPento::Solutions1Click(QObject*)
