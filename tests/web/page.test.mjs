@@ -190,6 +190,19 @@ describe('the page', () => {
     await page.keyboard.press('Enter');
     await settled(page);
     assert.equal(await page.$eval('#message', (m) => m.textContent), 'It does not fit here: it goes off the board');
+
+    // Moves and a press in one task: the worker cannot have answered the first
+    // move when the second comes, so the second is held back. It still counts
+    // before the press, and the press has the last word.
+    await page.evaluate(({ x, y }) => {
+      const board = document.getElementById('board');
+      const at = { clientX: x, clientY: y, bubbles: true };
+      board.dispatchEvent(new MouseEvent('mousemove', at));
+      board.dispatchEvent(new MouseEvent('mousemove', at));
+      board.dispatchEvent(new MouseEvent('mousedown', { ...at, button: 0 }));
+    }, corner);
+    await settled(page);
+    assert.equal(await page.$eval('#message', (m) => m.textContent), 'It does not fit here: it goes off the board');
     await page.close();
   });
 

@@ -174,9 +174,14 @@ function start(remote) {
     return change;
   }
 
+  // One mouse move at a time to the worker; those that come meanwhile make one, the last.
+  let moving = false;
+  let nextMove = null;
+
   // Runs a command; when it stops at a question, asks the player and, on
   // yes, runs it again with the answer given.
   async function command(run) {
+    flushMove();
     let answer = await run();
     const { question } = answer.change;
     if (question) {
@@ -427,19 +432,28 @@ function start(remote) {
     command(() => call('mouseDown', e.button, doubleClick, x, y));
   });
   const { settled } = remote;
-  // One move at a time to the worker; those that come meanwhile make one, the last.
-  let moving = false;
-  let nextMove = null;
-  async function move(x, y) {
-    moving = true;
+  async function sendMove(x, y) {
     await apply(await call('mouseMove', x, y));
     if (state.carrying) setMessage(words.manipulateText(state.current));
+  }
+  async function move(x, y) {
+    moving = true;
+    await sendMove(x, y);
     moving = false;
     if (nextMove) {
       const [nx, ny] = nextMove;
       nextMove = null;
       move(nx, ny);
     }
+  }
+  // A move kept back goes to the worker before any later command: sent after
+  // it, it would undo what the command said ("it does not fit") with the
+  // piece's name.
+  function flushMove() {
+    if (!nextMove) return;
+    const [x, y] = nextMove;
+    nextMove = null;
+    sendMove(x, y);
   }
   // Moves are kept while the worker is busy: the last one shows when it is done.
   canvas.addEventListener('mousemove', (e) => {
