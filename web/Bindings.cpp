@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "WebCanvas.h"
@@ -11,6 +12,8 @@
 #include "pento/PieceSet.h"
 #include "play/Session.h"
 #include "play/StoreNote.h"
+#include "solve/Position.h"
+#include "solve/Table.h"
 #include "store/Store.h"
 
 namespace web {
@@ -229,6 +232,8 @@ public:
         const std::optional<std::string> text = session.Copy();
         return text ? val(*text) : val::null();
     }
+    // A solution of the record, by its number, put on the board as one step.
+    val PutSolution(int number) { return Run([&] { return session.PutSolution(number); }); }
     val Hint() { return Run([&] { return session.Hint(); }); }
     val Solve() { return Run([&] { return session.Solve(); }); }
     val SetWaysToFinish(bool on) { return Run([&] { return session.SetWaysToFinish(on); }); }
@@ -292,7 +297,7 @@ public:
     }
     val StoreNote() const { return std::visit(TStoreNoteObject{}, session.StoreNote()); }
     // The record of the board on the page: the solutions found and the fastest unhelped time.
-    val Finds() const
+    val Finds()
     {
         val out = val::object();
         val numbers = val::array();
@@ -304,7 +309,32 @@ public:
                 out.set("bestMs", static_cast<double>(best->Ms));
         }
         out.set("numbers", numbers);
+        // Of how many: the table is built for the pictures anyway.
+        if (const auto table = BoardTable())
+            out.set("distinct", table->DistinctCount());
         return out;
+    }
+    // Solution `number` of the board drawn small, by the board's own painting
+    // on a game of its own, its top left corner at (0, 0).
+    val DrawSolution(int number, int cellSize)
+    {
+        canvas.Clear();
+        const auto table = BoardTable();
+        if (!table || number < 1 || number > table->DistinctCount())
+            return View();
+        const solve::TPosition solution = table->Solution(number);
+        std::vector<pento::TPlacement> pieces;
+        for (int p = 0; p < pento::PieceCount; ++p)
+            pieces.push_back(solution.PlacementOf(p));
+        // A game of its own each time: the same board pasted again would grow its history.
+        pento::TPentoGame sketch;
+        if (!sketch.Paste(session.Game.Grid, pieces))
+            return View();
+        sketch.Layout.OriginX = 1;
+        sketch.Layout.OriginY = 1;
+        sketch.Layout.CellSize = cellSize > 2 ? cellSize : 2;
+        sketch.PaintBoard(canvas);
+        return View();
     }
 
     // The next command runs as if the player had said yes to its question.
@@ -407,6 +437,13 @@ private:
         return out;
     }
 
+    std::shared_ptr<const solve::TTilingTable> BoardTable()
+    {
+        if (session.Game.Closed() || !session.Game.Grid.Playable())
+            return nullptr;
+        return tables.Table(session.Game.Grid);
+    }
+
     val View() const { return val(emscripten::typed_memory_view(canvas.Calls().size(), canvas.Calls().data())); }
 
     TWebTables tables;
@@ -470,6 +507,8 @@ EMSCRIPTEN_BINDINGS(fivora)
         .function("chooseHoles", &TWebSession::ChooseHoles)
         .function("paste", &TWebSession::Paste)
         .function("copy", &TWebSession::Copy)
+        .function("putSolution", &TWebSession::PutSolution)
+        .function("drawSolution", &TWebSession::DrawSolution)
         .function("hint", &TWebSession::Hint)
         .function("solve", &TWebSession::Solve)
         .function("setWaysToFinish", &TWebSession::SetWaysToFinish)

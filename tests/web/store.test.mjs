@@ -1,7 +1,7 @@
 // The page keeps the game, the record and the preferences in SQLite on IndexedDB: across reloads, without storage, in two tabs.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { gameState, launchBrowser, openPage, serveSite, settled } from '../support/page.mjs';
+import { drawn, gameState, launchBrowser, openPage, serveSite, settled } from '../support/page.mjs';
 
 let site;
 let browser;
@@ -92,13 +92,71 @@ describe('what the page keeps', () => {
     assert.equal((await gameState(page)).placedCount, 0);
     assert.match(await find(page), /^Solved: solution \d+ of [\d,]+, found before$/);
     // Play > Solutions found says the board's record: one solution, its time helped.
-    const number = (await noteText(page)).match(/solution (\d+)/)[1];
+    const [, number, distinct] = (await noteText(page)).match(/solution (\d+) of ([\d,]*\d)/);
     await menuItem(page, 'play', 'solutions');
     await page.waitForSelector('dialog[open]');
     const said = await page.$$eval('dialog[open] p', (ps) => ps.map((p) => p.textContent));
-    assert.deepEqual(said, [`1 found: solution ${number}`, 'Best time: none yet']);
+    assert.deepEqual(said, [`1 of ${distinct} found`, 'Best time: none yet']);
+    assert.deepEqual(await page.$$eval('dialog[open] button.solution', (bs) => bs.map((b) => b.textContent)), [number]);
     await page.click('dialog[open] button[value="close"]');
     await page.waitForFunction(() => !document.querySelector('dialog'));
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('a solution found, chosen in Solutions found by its picture, is put on the board after a question; Undo takes it back', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(browser, site.url, { context });
+    await find(page);
+    const [solved, number] = (await noteText(page)).match(/^Solved: solution (\d+) of [\d,]*\d/);
+    await menuItem(page, 'play', 'restart');
+    await putX(page);
+    await menuItem(page, 'play', 'solutions');
+    const button = await page.waitForSelector(`dialog[open] button.solution[value="${number}"]`);
+    assert.equal(await button.evaluate((b) => b.textContent), number);
+    // Each square's middle in the picture: drawn once it is in view.
+    await page.waitForFunction(() => document.querySelector('dialog[open] button.solution canvas').width > 0);
+    const { rows, cols } = await gameState(page);
+    const small = await button.evaluate((b, r, c) => {
+      const canvas = b.querySelector('canvas');
+      const cell = (canvas.width - 2) / c;
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const squares = [];
+      for (let y = 0; y < r; ++y)
+        for (let x = 0; x < c; ++x) {
+          const at = 4 * (Math.floor(1 + (y + 0.5) * cell) * canvas.width + Math.floor(1 + (x + 0.5) * cell));
+          squares.push(data.slice(at, at + 3).join());
+        }
+      return squares;
+    }, rows, cols);
+    // Every piece in its own colour.
+    assert.equal(new Set(small).size, 12);
+    // Return on it, as on the desktop; the X put down by the player is lost only on a yes.
+    await button.focus();
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog[open] button[value="ok"]');
+    await page.click('dialog[open] button[value="ok"]');
+    await page.waitForFunction(() => !document.querySelector('dialog'));
+    await page.waitForFunction(() => window.fivora.state().placedCount === 12);
+    await drawn(page);
+    // The board shows what the picture showed, square by square.
+    const board = await page.evaluate((r, c) => {
+      const { originX, originY, cell } = window.fivora.layout();
+      const canvas = document.getElementById('board');
+      const ratio = canvas.width / canvas.getBoundingClientRect().width;
+      const ctx = canvas.getContext('2d');
+      const squares = [];
+      for (let y = 0; y < r; ++y)
+        for (let x = 0; x < c; ++x)
+          squares.push(ctx.getImageData(Math.floor((originX + (x + 0.5) * cell) * ratio), Math.floor((originY + (y + 0.5) * cell) * ratio), 1, 1).data.slice(0, 3).join());
+      return squares;
+    }, rows, cols);
+    assert.deepEqual(board, small);
+    assert.ok((await noteText(page)).startsWith(solved));
+    await menuItem(page, 'play', 'undo');
+    const state = await gameState(page);
+    assert.equal(state.placedCount, 1);
+    assert.equal(state.placed[0], true);
     assert.deepEqual(page.errors, []);
     await context.close();
   });

@@ -88,3 +88,36 @@ export function textBox(caption, sections, { block = null } = {}) {
     return null;
   }, [['close', words.close]], () => undefined);
 }
+
+// Lines of text above a button for each solution found, labelled by its
+// number, its picture drawn by draw(number, canvas) once it scrolls into
+// view; resolves with the number chosen, null when closed.
+export function solutionsBox(caption, lines, numbers, labels, draw) {
+  let observer = null;
+  return show(caption, (form) => {
+    const body = element('div', { className: 'text' });
+    for (const line of lines) body.append(element('p', { textContent: line }));
+    const list = element('div', { className: 'solutions' });
+    observer = new IntersectionObserver((seen) => {
+      for (const entry of seen) {
+        if (!entry.isIntersecting) continue;
+        observer.unobserve(entry.target);
+        draw(Number(entry.target.dataset.number), entry.target);
+      }
+    });
+    const buttons = numbers.map((n, i) => {
+      const picture = element('canvas');
+      picture.setAttribute('aria-hidden', 'true');
+      picture.dataset.number = String(n);
+      observer.observe(picture);
+      return element('button', { className: 'solution', value: String(n) }, [picture, element('span', { textContent: labels[i] })]);
+    });
+    list.append(...buttons);
+    body.append(list);
+    form.append(body);
+    return buttons[0] || null;
+  }, [['close', words.close]], (value) => {
+    observer.disconnect();
+    return /^\d+$/.test(value) ? Number(value) : null;
+  });
+}

@@ -289,11 +289,14 @@ export function storeNoteText(fact, otherTab) {
   }
 }
 
-// The record of the board on the page, as the desktop's Solutions found says it.
-export function solutionsText(numbers, bestMs) {
-  const found = numbers.length === 0 ? 'No solution of this board found yet'
-    : `${count(numbers.length)} found: ${numbers.length === 1 ? 'solution' : 'solutions'} ${numbers.map(count).join(', ')}`;
-  return [found, bestMs === undefined ? tr('Best time: none yet') : tr('Best time: %1', timeText(bestMs))];
+// The record of the board on the page, as the desktop's Solutions found says it;
+// distinct is undefined while the board has no table.
+export function solutionsText(found, distinct, bestMs) {
+  return [distinct === undefined ? tr('%1 found', count(found)) : tr('%1 of %2 found', count(found), count(distinct)),
+    bestMs === undefined ? tr('Best time: none yet') : tr('Best time: %1', timeText(bestMs))];
 }
+
+// A number as the language writes it.
+export const countText = (n) => count(n);
 
 export const takeOver = 'Keep progress in this tab';

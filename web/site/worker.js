@@ -7,7 +7,7 @@ const calls = new Set([
   'pieceButton', 'mouseDown', 'mouseMove', 'keyDown', 'rotate', 'flip', 'remove', 'undo', 'redo', 'restart',
   'changeGrid', 'chooseHoles', 'paste', 'copy', 'hint', 'solve', 'setWaysToFinish', 'newChallenge',
   'dailyChallenge', 'challengeCode', 'tick', 'setActive', 'setConsent', 'setLayout', 'setShowLetters', 'drawPiece',
-  'setPreference', 'finds',
+  'setPreference', 'finds', 'putSolution', 'drawSolution',
 ]);
 
 // The database's folder: on IndexedDB when the browser lets us keep it.
@@ -140,7 +140,7 @@ FivoraModule().then(async (module) => {
       return;
     }
     copy();
-    if (name === 'drawPiece') answer(id, { value: Int32Array.from(value) });
+    if (name === 'drawPiece' || name === 'drawSolution') answer(id, { value: Int32Array.from(value) });
     else if (value && typeof value === 'object' && 'repaint' in value) answer(id, { change: value });
     else answer(id, { value });
   };
