@@ -339,7 +339,7 @@ function start(remote) {
       { id: 'help', caption: words.menus.help, items: [
         item('howToPlay', () => textBox(words.dialogs.howToPlayCaption, words.howToPlay), { keys: 'F1' }),
         item('language', chooseLanguage),
-        item('about', () => textBox(words.dialogs.aboutCaption, [[null, [words.dialogs.about]]])),
+        item('about', () => textBox(words.dialogs.aboutCaption, [[null, words.dialogs.about]])),
       ] },
     ], setMessage);
   }
@@ -640,6 +640,7 @@ function start(remote) {
       button.textContent = words.items[id].caption;
       button.title = words.items[id].hint;
     }
+    takeOverButton.textContent = words.takeOver;
     $('actions').setAttribute('aria-label', words.actionBar);
     $('menubar').setAttribute('aria-label', words.menuBar);
     $('pieces').setAttribute('aria-label', words.pieceBar);

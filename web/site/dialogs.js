@@ -8,6 +8,27 @@ function element(tag, props = {}, children = []) {
   return e;
 }
 
+// The desktop's texts carry a little markup: bold and typewriter words, and the times sign.
+const Entities = { times: '\u00d7', amp: '&', lt: '<', gt: '>', nbsp: '\u00a0' };
+
+// The text as nodes: <b> and <tt> made elements, every other character text.
+function rich(text) {
+  const nodes = [];
+  let inside = null;
+  for (const part of String(text).split(/(<\/?(?:b|tt)>)/)) {
+    const tag = part.match(/^<(\/?)(b|tt)>$/);
+    if (tag) {
+      inside = tag[1] ? null : element(tag[2]);
+      if (inside) nodes.push(inside);
+      continue;
+    }
+    const plain = part.replace(/&(\w+);/g, (m, name) => Entities[name] ?? m);
+    if (inside) inside.append(plain);
+    else nodes.push(plain);
+  }
+  return nodes;
+}
+
 let made = 0;
 
 // Shows a modal dialog built by fill(form) and resolves with read(button) once closed.
@@ -76,7 +97,7 @@ export function textBox(caption, sections, { block = null } = {}) {
     const body = element('div', { className: 'text' });
     for (const [heading, paragraphs] of sections) {
       if (heading) body.append(element('h3', { textContent: heading }));
-      for (const p of paragraphs) body.append(element('p', { textContent: p }));
+      for (const p of paragraphs) body.append(element('p', {}, rich(p)));
     }
     if (block !== null) {
       const area = element('textarea', { value: block, readOnly: true, rows: 10, spellcheck: false });
