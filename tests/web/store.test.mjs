@@ -61,6 +61,27 @@ const noteText = (page) => page.evaluate(() => window.fivora.noteText());
 // where the database lives, its open throws.
 const refusal = "self.indexedDB.open = () => { throw new DOMException('refused', 'SecurityError'); };\n";
 
+// A full quota the test turns on and off: while it is on, the worker's
+// writes to IndexedDB throw, as a full one's do. Each switch is answered
+// once the worker has it.
+const Quota = 'fivora-test-quota';
+const quotaSwitch = `(() => {
+  let full = false;
+  const channel = new BroadcastChannel('${Quota}');
+  channel.onmessage = ({ data }) => { full = data; channel.postMessage(data); };
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...args) {
+    if (full) throw new DOMException('full', 'QuotaExceededError');
+    return put.apply(this, args);
+  };
+})();
+`;
+const fillQuota = (page, full) => page.evaluate((name, on) => new Promise((done) => {
+  const channel = new BroadcastChannel(name);
+  channel.onmessage = () => { channel.close(); done(); };
+  channel.postMessage(on);
+}), Quota, full);
+
 describe('what the page keeps', () => {
   test('a game survives a reload with its history: Undo takes back the step made before it', async () => {
     const context = await browser.createBrowserContext();
@@ -201,6 +222,24 @@ describe('what the page keeps', () => {
     assert.deepEqual(page.errors, []);
     await page.close();
     await refusing.close();
+  });
+
+  test('a full quota: the status line says progress is not saved, and once there is room again, with no move made, that it is saved again', async () => {
+    const filling = await serveSite(undefined, { rewrite: { '/worker.js': (text) => quotaSwitch + text } });
+    const context = await browser.createBrowserContext();
+    const page = await openPage(browser, filling.url, { context });
+    await fillQuota(page, true);
+    await putX(page);
+    await page.waitForFunction(() => window.fivora.noteText().startsWith('Progress is not being saved'));
+    assert.equal(await page.evaluate(() => window.fivora.keptAll()), false);
+    await fillQuota(page, false);
+    await page.waitForFunction(() => window.fivora.noteText() === 'Progress is saved again');
+    assert.equal(await page.evaluate(() => window.fivora.keptAll()), true);
+    await reload(page);
+    assert.equal((await gameState(page)).placedCount, 1);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+    await filling.close();
   });
 
   test('two tabs: the second says the game is open in another and takes it over with the first one\'s finds', async () => {

@@ -67,15 +67,19 @@ FivoraModule().then(async (module) => {
   }
   session.open(Folder, kept);
 
-  // The file copied to IndexedDB after every write, one copy at a time; a
+  // The file copied to IndexedDB after every write, one copy at a time. A
   // copy that fails (the quota, storage taken away) is said, and tried again
-  // with the next write.
+  // every RetryMs until one is made, so the page hears progress is saved
+  // again without waiting for the next write. Slower than the desktop
+  // keeper's retries: each copy writes the whole file.
+  const RetryMs = 2000;
   let copied = session.writes();
   let copying = false;
   let again = false;
   let failed = false;
-  const copy = () => {
-    if (!kept || session.writes() === copied) return;
+  let retry = null;
+  const copy = (force = false) => {
+    if (!kept || (!force && session.writes() === copied)) return;
     if (copying) {
       again = true;
       return;
@@ -89,9 +93,17 @@ FivoraModule().then(async (module) => {
       const change = failed !== wasFailed ? session.stalled(failed) : null;
       // The page hears of every copy made, so it knows what is kept.
       answer(-2, change ? { change } : {});
-      if (again || error) {
+      if (failed) {
         again = false;
-        if (!error) copy();
+        if (retry === null) {
+          retry = setTimeout(() => {
+            retry = null;
+            copy(true);
+          }, RetryMs);
+        }
+      } else if (again) {
+        again = false;
+        copy();
       }
     });
   };
