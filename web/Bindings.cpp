@@ -248,6 +248,19 @@ public:
     val Tick() { return Run([&] { return session.Tick(); }); }
     val SetActive(bool on) { return Run([&] { return session.SetActive(on); }); }
     val TablesReady() { return Run([&] { return session.TablesReady(); }); }
+    bool TableWanted() const { return !tables.Wanted.empty(); }
+    // Builds the table last asked for, and lets the session finish what
+    // waited for it. Whatever else was asked is asked again by the session
+    // if it still needs it, so a board left meanwhile is dropped unbuilt.
+    val BuildWanted()
+    {
+        if (tables.Wanted.empty())
+            return Run([] { return play::TChange{}; });
+        const pento::TBoard board = tables.Wanted.back();
+        tables.Wanted.clear();
+        solve::Table(board);
+        return Run([&] { return session.TablesReady(); });
+    }
 
     // Opens the database in the folder and puts the saved game back. Not
     // kept means the folder is not the browser's storage: the game is
@@ -441,7 +454,8 @@ private:
     {
         if (session.Game.Closed() || !session.Game.Grid.Playable())
             return nullptr;
-        return tables.Table(session.Game.Grid);
+        // Built at once: the pictures are asked for while the dialog waits.
+        return solve::Table(session.Game.Grid);
     }
 
     val View() const { return val(emscripten::typed_memory_view(canvas.Calls().size(), canvas.Calls().data())); }
@@ -518,6 +532,8 @@ EMSCRIPTEN_BINDINGS(fivora)
         .function("tick", &TWebSession::Tick)
         .function("setActive", &TWebSession::SetActive)
         .function("tablesReady", &TWebSession::TablesReady)
+        .function("tableWanted", &TWebSession::TableWanted)
+        .function("buildWanted", &TWebSession::BuildWanted)
         .function("setConsent", &TWebSession::SetConsent)
         .function("setLayout", &TWebSession::SetLayout)
         .function("setShowLetters", &TWebSession::SetShowLetters)

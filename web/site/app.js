@@ -210,7 +210,12 @@ function start(remote) {
       document.body.classList.remove('busy');
     }
   }
-  const thinking = (run) => whileBusy(() => command(run));
+  // Busy until the table the command waits for is built and what waited is shown.
+  const thinking = (run) => whileBusy(async () => {
+    const change = await command(run);
+    await remote.built();
+    return change;
+  });
 
   // The board's record: the solutions found, each drawn small, and the
   // fastest time without help; the one chosen is put on the board.
@@ -672,8 +677,13 @@ function start(remote) {
   };
 
   // What the worker says unasked: a copy to the browser's storage made or
-  // failed, or the database taken over by another tab.
+  // failed, the database taken over by another tab, or a table built and
+  // what waited for it done.
   remote.onStore = (answer) => {
+    if (answer.change) {
+      apply(answer);
+      return;
+    }
     take(answer);
     showNote();
   };

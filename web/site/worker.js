@@ -108,12 +108,28 @@ FivoraModule().then(async (module) => {
     });
   };
 
+  // A table the session asked for is built once the commands already sent
+  // are answered: those that change the board again drop the old one's
+  // build before it starts. What waited for it comes as a change unasked.
+  let building = null;
+  const build = () => {
+    if (building !== null || !session.tableWanted()) return;
+    building = setTimeout(() => {
+      const change = session.buildWanted();
+      building = null;
+      copy();
+      answer(-2, { change });
+      build();
+    }, 0);
+  };
+
   // Every answer carries the game as it is now and its picture, so the page never asks again.
   const answer = (id, extra) => {
     const picture = Int32Array.from(session.draw());
     postMessage({
       id, state: session.state(), note: session.note(), storeNote: session.storeNote(), text: session.copy(),
-      calls: picture, keptAll: !kept || (!copying && !failed && copied === session.writes()), otherTab, ...extra,
+      calls: picture, keptAll: !kept || (!copying && !failed && copied === session.writes()), otherTab,
+      building: building !== null || session.tableWanted(), ...extra,
     }, [picture.buffer]);
   };
   // The lock taken from the other tab, and the database read anew from
@@ -130,6 +146,7 @@ FivoraModule().then(async (module) => {
     otherTab = false;
     const change = session.open(Folder, true);
     copy();
+    build();
     answer(id, { change });
   };
 
@@ -152,11 +169,13 @@ FivoraModule().then(async (module) => {
       return;
     }
     copy();
+    build();
     if (name === 'drawPiece' || name === 'drawSolution') answer(id, { value: Int32Array.from(value) });
     else if (value && typeof value === 'object' && 'repaint' in value) answer(id, { change: value });
     else answer(id, { value });
   };
   postMessage({ id: 0, letters: module.pieceLetters(), boards: module.namedBoards(), preferences: session.preferences() });
   copy();
+  build();
   answer(0, {});
 }).catch((error) => postMessage({ id: -1, error: String(error) }));
