@@ -249,6 +249,8 @@ public:
     val SetActive(bool on) { return Run([&] { return session.SetActive(on); }); }
     val TablesReady() { return Run([&] { return session.TablesReady(); }); }
     bool TableWanted() const { return !tables.Wanted.empty(); }
+    // How many tables this page has built: the tests count them.
+    int TablesBuilt() const { return built; }
     // Builds the table last asked for, and lets the session finish what
     // waited for it. Whatever else was asked is asked again by the session
     // if it still needs it, so a board left meanwhile is dropped unbuilt.
@@ -259,6 +261,7 @@ public:
         const pento::TBoard board = tables.Wanted.back();
         tables.Wanted.clear();
         solve::Table(board);
+        ++built;
         return Run([&] { return session.TablesReady(); });
     }
 
@@ -465,6 +468,7 @@ private:
     TWebAsk ask;
     play::TSession session;
     TWebCanvas canvas;
+    int built = 0;
     // Made by Open; the session's record points into them, so they outlive it in order.
     std::unique_ptr<store::TStore> store;
     std::unique_ptr<TWebRecord> record;
@@ -534,6 +538,7 @@ EMSCRIPTEN_BINDINGS(fivora)
         .function("tablesReady", &TWebSession::TablesReady)
         .function("tableWanted", &TWebSession::TableWanted)
         .function("buildWanted", &TWebSession::BuildWanted)
+        .function("tablesBuilt", &TWebSession::TablesBuilt)
         .function("setConsent", &TWebSession::SetConsent)
         .function("setLayout", &TWebSession::SetLayout)
         .function("setShowLetters", &TWebSession::SetShowLetters)

@@ -672,6 +672,7 @@ function start(remote) {
     noteText: () => $('note').textContent,
     storeNote: () => storeNote,
     keptAll: () => remote.latest.keptAll,
+    tablesBuilt: () => remote.latest.tablesBuilt,
     layout: () => ({ ...layout }),
     settled: remote.settled,
   };

@@ -108,28 +108,13 @@ FivoraModule().then(async (module) => {
     });
   };
 
-  // A table the session asked for is built once the commands already sent
-  // are answered: those that change the board again drop the old one's
-  // build before it starts. What waited for it comes as a change unasked.
-  let building = null;
-  const build = () => {
-    if (building !== null || !session.tableWanted()) return;
-    building = setTimeout(() => {
-      const change = session.buildWanted();
-      building = null;
-      copy();
-      answer(-2, { change });
-      build();
-    }, 0);
-  };
-
   // Every answer carries the game as it is now and its picture, so the page never asks again.
   const answer = (id, extra) => {
     const picture = Int32Array.from(session.draw());
     postMessage({
       id, state: session.state(), note: session.note(), storeNote: session.storeNote(), text: session.copy(),
       calls: picture, keptAll: !kept || (!copying && !failed && copied === session.writes()), otherTab,
-      building: building !== null || session.tableWanted(), ...extra,
+      building: session.tableWanted(), tablesBuilt: session.tablesBuilt(), ...extra,
     }, [picture.buffer]);
   };
   // The lock taken from the other tab, and the database read anew from
@@ -146,7 +131,6 @@ FivoraModule().then(async (module) => {
     otherTab = false;
     const change = session.open(Folder, true);
     copy();
-    build();
     answer(id, { change });
   };
 
@@ -154,6 +138,15 @@ FivoraModule().then(async (module) => {
     const { id, name, args } = data;
     if (name === 'takeOver') {
       takeOver(id);
+      return;
+    }
+    // The page asks for the table the session wants once it has no command
+    // on the way: those sent before come first, and a board they leave is
+    // never built. What waited for the table comes as a change unasked.
+    if (name === 'buildWanted') {
+      const change = session.buildWanted();
+      copy();
+      answer(-2, { change, built: true });
       return;
     }
     if (!calls.has(name)) {
@@ -169,13 +162,11 @@ FivoraModule().then(async (module) => {
       return;
     }
     copy();
-    build();
     if (name === 'drawPiece' || name === 'drawSolution') answer(id, { value: Int32Array.from(value) });
     else if (value && typeof value === 'object' && 'repaint' in value) answer(id, { change: value });
     else answer(id, { value });
   };
   postMessage({ id: 0, letters: module.pieceLetters(), boards: module.namedBoards(), preferences: session.preferences() });
   copy();
-  build();
   answer(0, {});
 }).catch((error) => postMessage({ id: -1, error: String(error) }));
