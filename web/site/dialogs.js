@@ -15,14 +15,14 @@ const Entities = { times: '\u00d7', amp: '&', lt: '<', gt: '>', nbsp: '\u00a0' }
 function rich(text) {
   const nodes = [];
   let inside = null;
-  for (const part of String(text).split(/(<\/?(?:b|tt)>)/)) {
-    const tag = part.match(/^<(\/?)(b|tt)>$/);
+  for (const chunk of String(text).split(/(<\/?(?:b|tt)>)/)) {
+    const tag = chunk.match(/^<(\/?)(b|tt)>$/);
     if (tag) {
       inside = tag[1] ? null : element(tag[2]);
       if (inside) nodes.push(inside);
       continue;
     }
-    const plain = part.replace(/&(\w+);/g, (m, name) => Entities[name] ?? m);
+    const plain = chunk.replace(/&(\w+);/g, (m, name) => Entities[name] ?? m);
     if (inside) inside.append(plain);
     else nodes.push(plain);
   }
