@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: package installation and paths.
+# Shared by scripts/run, scripts/web and scripts/test: package installation, paths and the page's build.
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Installs the Debian packages of the given groups that are missing.
@@ -45,4 +45,14 @@ build_web() {
     (cd "$ROOT" && npm ci --no-audit --no-fund --loglevel=error)
     emcmake cmake -S "$ROOT" -B "$build" -DFIVORA_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build" -j "$(jobs)"
+}
+
+# Builds the page and serves build/web/site on the loopback at the port given (8080 by default).
+serve_web() {
+    local port="${1:-8080}"
+    install_web_packages
+    build_web
+    echo "The page is in $ROOT/build/web/site"
+    echo "Serving it on http://127.0.0.1:$port/"
+    exec python3 "$ROOT/scripts/serve.py" "$ROOT/build/web/site" "$port"
 }

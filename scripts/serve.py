@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Serves the built page on the loopback with the same Content-Security-Policy its index.html carries."""
+"""Serves the built page on the loopback with the same Content-Security-Policy its index.html carries, nothing cached unasked."""
 import functools
 import http.server
 import re
@@ -20,6 +20,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def end_headers(self):
         self.send_header('Content-Security-Policy', self.server.policy)
+        # Asked again every time, so a new build shows on the next reload.
+        self.send_header('Cache-Control', 'no-cache')
         super().end_headers()
 
 

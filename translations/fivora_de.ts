@@ -200,7 +200,7 @@
         <translation>System</translation>
     </message>
     <message>
-        <location filename="../src/ui/main.cpp" line="+193"/>
+        <location filename="../src/ui/main.cpp" line="+194"/>
         <source>FormPento</source>
         <translation>FormPento</translation>
     </message>
@@ -458,6 +458,118 @@
         <location line="+0"/>
         <source>About this software</source>
         <translation>Über diese Software</translation>
+    </message>
+</context>
+<context>
+    <name>TPage</name>
+    <message>
+        <location filename="../src/ui/PageWords.h" line="+11"/>
+        <source>Menu</source>
+        <extracomment>The accessible name of the page&apos;s menu bar.</extracomment>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pieces</source>
+        <extracomment>The accessible name of the row of piece buttons above the board.</extracomment>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moves</source>
+        <extracomment>The accessible name of the row of buttons under the board: turn, flip, undo, redo, hint.</extracomment>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fivora could not start: %1</source>
+        <extracomment>Shown when the page cannot start the game; %1 is the browser&apos;s error, in English.</extracomment>
+        <translation>Fivora konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fivora ran into an error: %1</source>
+        <extracomment>Shown when the game stops on an error; %1 is the browser&apos;s error, in English.</extracomment>
+        <translation>Fivora ist auf einen Fehler gestoßen: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <extracomment>A dialog&apos;s button that closes it without doing anything.</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <extracomment>A dialog&apos;s button that closes a text to read.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The board&apos;s text, as Copy board writes it:</source>
+        <extracomment>Above the field where the player pastes a board copied as text.</extracomment>
+        <translation>Der Text des Bretts, wie „Brett kopieren“ ihn schreibt:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The board as text, to copy:</source>
+        <extracomment>Above the board as text, shown when the page may not write to the clipboard.</extracomment>
+        <translation>Das Brett als Text, zum Kopieren:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The board is copied as text</source>
+        <extracomment>In the status line, after Copy board.</extracomment>
+        <translation>Das Brett ist als Text kopiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About Fivora</source>
+        <translation>Über Fivora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fivora: fit the twelve pentominoes into the board. The same game as the desktop program, in the browser.</source>
+        <translation>Fivora: Legen Sie die zwölf Pentominos auf das Brett. Dasselbe Spiel wie das Desktop-Programm, im Browser.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>By touch</source>
+        <extracomment>A heading of How to play: playing on a touch screen.</extracomment>
+        <translation>Per Berührung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap a piece&apos;s button to take the piece, then drag it over the board: it is drawn above your finger. Lift your finger to put it down where it fits.</source>
+        <translation>Tippen Sie auf die Schaltfläche eines Teils, um es zu nehmen, und ziehen Sie es dann über das Brett: Es wird über Ihrem Finger gezeichnet. Heben Sie den Finger, um es dort abzulegen, wo es passt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tap the carried piece to turn it; the buttons under the board flip it, undo, redo and give a hint.</source>
+        <translation>Tippen Sie auf das gehaltene Teil, um es zu drehen; die Schaltflächen unter dem Brett spiegeln es, machen rückgängig, wiederholen und geben einen Tipp.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A challenge&apos;s code is in the page&apos;s address too: share the link and a friend gets the same challenge.</source>
+        <extracomment>In How to play, after what the desktop says of challenges.</extracomment>
+        <translation>Der Code einer Herausforderung steht auch in der Adresse der Seite: Teilen Sie den Link, und ein Freund bekommt dieselbe Herausforderung.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the browser&apos;s storage</source>
+        <extracomment>Where the page keeps progress; it fills the %1 of &quot;Progress cannot be saved: %1 cannot be written&quot;.</extracomment>
+        <translation>der Speicher des Browsers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fivora is open in another tab: progress here is not kept</source>
+        <translation>Fivora ist in einem anderen Tab geöffnet: Der Fortschritt hier wird nicht behalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep progress in this tab</source>
+        <extracomment>A button in the status line that takes the saved game over from another tab.</extracomment>
+        <translation>Fortschritt in diesem Tab behalten</translation>
     </message>
 </context>
 <context>

@@ -200,7 +200,7 @@
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../src/ui/main.cpp" line="+193"/>
+        <location filename="../src/ui/main.cpp" line="+194"/>
         <source>FormPento</source>
         <translation>FormPento</translation>
     </message>
@@ -458,6 +458,118 @@
         <location line="+0"/>
         <source>About this software</source>
         <translation>Acerca de este programa</translation>
+    </message>
+</context>
+<context>
+    <name>TPage</name>
+    <message>
+        <location filename="../src/ui/PageWords.h" line="+11"/>
+        <source>Menu</source>
+        <extracomment>The accessible name of the page&apos;s menu bar.</extracomment>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pieces</source>
+        <extracomment>The accessible name of the row of piece buttons above the board.</extracomment>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moves</source>
+        <extracomment>The accessible name of the row of buttons under the board: turn, flip, undo, redo, hint.</extracomment>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fivora could not start: %1</source>
+        <extracomment>Shown when the page cannot start the game; %1 is the browser&apos;s error, in English.</extracomment>
+        <translation>Fivora no ha podido arrancar: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fivora ran into an error: %1</source>
+        <extracomment>Shown when the game stops on an error; %1 is the browser&apos;s error, in English.</extracomment>
+        <translation>Fivora ha encontrado un error: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <extracomment>A dialog&apos;s button that closes it without doing anything.</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <extracomment>A dialog&apos;s button that closes a text to read.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The board&apos;s text, as Copy board writes it:</source>
+        <extracomment>Above the field where the player pastes a board copied as text.</extracomment>
+        <translation>El texto del tablero, tal como lo escribe Copiar tablero:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The board as text, to copy:</source>
+        <extracomment>Above the board as text, shown when the page may not write to the clipboard.</extracomment>
+        <translation>El tablero como texto, para copiar:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The board is copied as text</source>
+        <extracomment>In the status line, after Copy board.</extracomment>
+        <translation>El tablero se ha copiado como texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About Fivora</source>
+        <translation>Acerca de Fivora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fivora: fit the twelve pentominoes into the board. The same game as the desktop program, in the browser.</source>
+        <translation>Fivora: encaja los doce pentominós en el tablero. El mismo juego que el programa de escritorio, en el navegador.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>By touch</source>
+        <extracomment>A heading of How to play: playing on a touch screen.</extracomment>
+        <translation>Con el dedo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap a piece&apos;s button to take the piece, then drag it over the board: it is drawn above your finger. Lift your finger to put it down where it fits.</source>
+        <translation>Toca el botón de una pieza para tomarla y arrástrala sobre el tablero: se dibuja por encima de tu dedo. Levanta el dedo para colocarla donde encaje.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tap the carried piece to turn it; the buttons under the board flip it, undo, redo and give a hint.</source>
+        <translation>Toca la pieza que llevas para girarla; los botones bajo el tablero la voltean, deshacen, rehacen y dan una pista.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A challenge&apos;s code is in the page&apos;s address too: share the link and a friend gets the same challenge.</source>
+        <extracomment>In How to play, after what the desktop says of challenges.</extracomment>
+        <translation>El código de un desafío está también en la dirección de la página: comparte el enlace y un amigo recibirá el mismo desafío.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the browser&apos;s storage</source>
+        <extracomment>Where the page keeps progress; it fills the %1 of &quot;Progress cannot be saved: %1 cannot be written&quot;.</extracomment>
+        <translation>el almacenamiento del navegador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fivora is open in another tab: progress here is not kept</source>
+        <translation>Fivora está abierto en otra pestaña: el progreso aquí no se guarda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep progress in this tab</source>
+        <extracomment>A button in the status line that takes the saved game over from another tab.</extracomment>
+        <translation>Guardar el progreso en esta pestaña</translation>
     </message>
 </context>
 <context>

@@ -200,7 +200,7 @@
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../src/ui/main.cpp" line="+193"/>
+        <location filename="../src/ui/main.cpp" line="+194"/>
         <source>FormPento</source>
         <translation>FormPento</translation>
     </message>
@@ -458,6 +458,118 @@
         <location line="+0"/>
         <source>About this software</source>
         <translation>À propos de ce logiciel</translation>
+    </message>
+</context>
+<context>
+    <name>TPage</name>
+    <message>
+        <location filename="../src/ui/PageWords.h" line="+11"/>
+        <source>Menu</source>
+        <extracomment>The accessible name of the page&apos;s menu bar.</extracomment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pieces</source>
+        <extracomment>The accessible name of the row of piece buttons above the board.</extracomment>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moves</source>
+        <extracomment>The accessible name of the row of buttons under the board: turn, flip, undo, redo, hint.</extracomment>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fivora could not start: %1</source>
+        <extracomment>Shown when the page cannot start the game; %1 is the browser&apos;s error, in English.</extracomment>
+        <translation>Fivora n’a pas pu démarrer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fivora ran into an error: %1</source>
+        <extracomment>Shown when the game stops on an error; %1 is the browser&apos;s error, in English.</extracomment>
+        <translation>Fivora a rencontré une erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <extracomment>A dialog&apos;s button that closes it without doing anything.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <extracomment>A dialog&apos;s button that closes a text to read.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The board&apos;s text, as Copy board writes it:</source>
+        <extracomment>Above the field where the player pastes a board copied as text.</extracomment>
+        <translation>Le texte du plateau, tel que l’écrit Copier le plateau&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The board as text, to copy:</source>
+        <extracomment>Above the board as text, shown when the page may not write to the clipboard.</extracomment>
+        <translation>Le plateau en texte, à copier&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The board is copied as text</source>
+        <extracomment>In the status line, after Copy board.</extracomment>
+        <translation>Le plateau est copié en texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About Fivora</source>
+        <translation>À propos de Fivora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fivora: fit the twelve pentominoes into the board. The same game as the desktop program, in the browser.</source>
+        <translation>Fivora&#xa0;: placez les douze pentaminos sur le plateau. Le même jeu que le programme de bureau, dans le navigateur.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>By touch</source>
+        <extracomment>A heading of How to play: playing on a touch screen.</extracomment>
+        <translation>Au toucher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tap a piece&apos;s button to take the piece, then drag it over the board: it is drawn above your finger. Lift your finger to put it down where it fits.</source>
+        <translation>Touchez le bouton d’une pièce pour la prendre, puis faites-la glisser sur le plateau&#xa0;: elle est dessinée au-dessus de votre doigt. Levez le doigt pour la poser là où elle tient.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tap the carried piece to turn it; the buttons under the board flip it, undo, redo and give a hint.</source>
+        <translation>Touchez la pièce tenue pour la tourner&#xa0;; les boutons sous le plateau la retournent, annulent, rétablissent et donnent un indice.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A challenge&apos;s code is in the page&apos;s address too: share the link and a friend gets the same challenge.</source>
+        <extracomment>In How to play, after what the desktop says of challenges.</extracomment>
+        <translation>Le code d’un défi figure aussi dans l’adresse de la page&#xa0;: partagez le lien, et un ami reçoit le même défi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the browser&apos;s storage</source>
+        <extracomment>Where the page keeps progress; it fills the %1 of &quot;Progress cannot be saved: %1 cannot be written&quot;.</extracomment>
+        <translation>le stockage du navigateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fivora is open in another tab: progress here is not kept</source>
+        <translation>Fivora est ouvert dans un autre onglet&#xa0;: la progression n’est pas conservée ici</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep progress in this tab</source>
+        <extracomment>A button in the status line that takes the saved game over from another tab.</extracomment>
+        <translation>Conserver la progression dans cet onglet</translation>
     </message>
 </context>
 <context>

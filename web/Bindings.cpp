@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "WebCanvas.h"
@@ -11,6 +12,8 @@
 #include "pento/PieceSet.h"
 #include "play/Session.h"
 #include "play/StoreNote.h"
+#include "solve/Position.h"
+#include "solve/Table.h"
 #include "store/Store.h"
 
 namespace web {
@@ -229,6 +232,8 @@ public:
         const std::optional<std::string> text = session.Copy();
         return text ? val(*text) : val::null();
     }
+    // A solution of the record, by its number, put on the board as one step.
+    val PutSolution(int number) { return Run([&] { return session.PutSolution(number); }); }
     val Hint() { return Run([&] { return session.Hint(); }); }
     val Solve() { return Run([&] { return session.Solve(); }); }
     val SetWaysToFinish(bool on) { return Run([&] { return session.SetWaysToFinish(on); }); }
@@ -243,6 +248,22 @@ public:
     val Tick() { return Run([&] { return session.Tick(); }); }
     val SetActive(bool on) { return Run([&] { return session.SetActive(on); }); }
     val TablesReady() { return Run([&] { return session.TablesReady(); }); }
+    bool TableWanted() const { return !tables.Wanted.empty(); }
+    // How many tables this page has built: the tests count them.
+    int TablesBuilt() const { return built; }
+    // Builds the table last asked for, and lets the session finish what
+    // waited for it. Whatever else was asked is asked again by the session
+    // if it still needs it, so a board left meanwhile is dropped unbuilt.
+    val BuildWanted()
+    {
+        if (tables.Wanted.empty())
+            return Run([] { return play::TChange{}; });
+        const pento::TBoard board = tables.Wanted.back();
+        tables.Wanted.clear();
+        solve::Table(board);
+        ++built;
+        return Run([&] { return session.TablesReady(); });
+    }
 
     // Opens the database in the folder and puts the saved game back. Not
     // kept means the folder is not the browser's storage: the game is
@@ -292,7 +313,7 @@ public:
     }
     val StoreNote() const { return std::visit(TStoreNoteObject{}, session.StoreNote()); }
     // The record of the board on the page: the solutions found and the fastest unhelped time.
-    val Finds() const
+    val Finds()
     {
         val out = val::object();
         val numbers = val::array();
@@ -304,7 +325,32 @@ public:
                 out.set("bestMs", static_cast<double>(best->Ms));
         }
         out.set("numbers", numbers);
+        // Of how many: the table is built for the pictures anyway.
+        if (const auto table = BoardTable())
+            out.set("distinct", table->DistinctCount());
         return out;
+    }
+    // Solution `number` of the board drawn small, by the board's own painting
+    // on a game of its own, its top left corner at (0, 0).
+    val DrawSolution(int number, int cellSize)
+    {
+        canvas.Clear();
+        const auto table = BoardTable();
+        if (!table || number < 1 || number > table->DistinctCount())
+            return View();
+        const solve::TPosition solution = table->Solution(number);
+        std::vector<pento::TPlacement> pieces;
+        for (int p = 0; p < pento::PieceCount; ++p)
+            pieces.push_back(solution.PlacementOf(p));
+        // A game of its own each time: the same board pasted again would grow its history.
+        pento::TPentoGame sketch;
+        if (!sketch.Paste(session.Game.Grid, pieces))
+            return View();
+        sketch.Layout.OriginX = 1;
+        sketch.Layout.OriginY = 1;
+        sketch.Layout.CellSize = cellSize > 2 ? cellSize : 2;
+        sketch.PaintBoard(canvas);
+        return View();
     }
 
     // The next command runs as if the player had said yes to its question.
@@ -407,6 +453,14 @@ private:
         return out;
     }
 
+    std::shared_ptr<const solve::TTilingTable> BoardTable()
+    {
+        if (session.Game.Closed() || !session.Game.Grid.Playable())
+            return nullptr;
+        // Built at once: the pictures are asked for while the dialog waits.
+        return solve::Table(session.Game.Grid);
+    }
+
     val View() const { return val(emscripten::typed_memory_view(canvas.Calls().size(), canvas.Calls().data())); }
 
     TWebTables tables;
@@ -414,6 +468,7 @@ private:
     TWebAsk ask;
     play::TSession session;
     TWebCanvas canvas;
+    int built = 0;
     // Made by Open; the session's record points into them, so they outlive it in order.
     std::unique_ptr<store::TStore> store;
     std::unique_ptr<TWebRecord> record;
@@ -470,6 +525,8 @@ EMSCRIPTEN_BINDINGS(fivora)
         .function("chooseHoles", &TWebSession::ChooseHoles)
         .function("paste", &TWebSession::Paste)
         .function("copy", &TWebSession::Copy)
+        .function("putSolution", &TWebSession::PutSolution)
+        .function("drawSolution", &TWebSession::DrawSolution)
         .function("hint", &TWebSession::Hint)
         .function("solve", &TWebSession::Solve)
         .function("setWaysToFinish", &TWebSession::SetWaysToFinish)
@@ -479,6 +536,9 @@ EMSCRIPTEN_BINDINGS(fivora)
         .function("tick", &TWebSession::Tick)
         .function("setActive", &TWebSession::SetActive)
         .function("tablesReady", &TWebSession::TablesReady)
+        .function("tableWanted", &TWebSession::TableWanted)
+        .function("buildWanted", &TWebSession::BuildWanted)
+        .function("tablesBuilt", &TWebSession::TablesBuilt)
         .function("setConsent", &TWebSession::SetConsent)
         .function("setLayout", &TWebSession::SetLayout)
         .function("setShowLetters", &TWebSession::SetShowLetters)

@@ -15,7 +15,11 @@ std::shared_ptr<const solve::TTilingTable> TWebTables::Table(const pento::TBoard
 {
     if (!board.Playable())
         return nullptr;
-    return solve::Table(board);
+    if (auto table = solve::ReadyTable(board))
+        return table;
+    std::erase(Wanted, board);
+    Wanted.push_back(board);
+    return nullptr;
 }
 
 std::int64_t TWebClock::NowMs()

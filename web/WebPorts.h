@@ -3,18 +3,23 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "play/Ports.h"
 #include "store/Store.h"
 
 namespace web {
 
-// Each table is built on the page's own thread when first asked for.
+// A table not built yet is only noted as wanted: the worker builds it
+// between commands (TWebSession::BuildWanted), so that the boards the player
+// left while another was built are never built at all.
 class TWebTables final : public play::TTables {
 public:
     std::shared_ptr<const solve::TTilingTable> Table(const pento::TBoard& board) override;
     bool OutOfMemory() const override { return false; }
     void Retry() override {}
+    // The boards asked for since the last build, the last asked at the back.
+    std::vector<pento::TBoard> Wanted;
 };
 
 class TWebClock final : public play::TClock {

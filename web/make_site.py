@@ -29,8 +29,8 @@ def icons(root, site):
 
 
 def plain(source):
-    """A menu's text without its mnemonic's ampersand, as the page shows it."""
-    return re.sub(r'&(.)', r'\1', source)
+    """A menu's text without its mnemonic's ampersand, as the page shows it; entities such as &times; stay."""
+    return re.sub(r'&(?![a-z]+;)(.)', r'\1', source)
 
 
 def words(ts):

@@ -259,6 +259,36 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('a hole moved before the table of the board it left is built: only the last board\'s table is built', async () => {
+    const page = await fresh();
+    await menuItem(page, 'grid', 'holes');
+    await answer(page, 'ok');
+    for (const [c, r] of [[1, 1], [6, 1], [1, 6]]) {
+      const p = await cellPoint(page, c, r);
+      await page.mouse.click(p.x, p.y);
+    }
+    await settled(page);
+    const before = await page.evaluate(() => window.fivora.tablesBuilt());
+    // In one task: a fourth hole, taken back, and another in its place; each
+    // set of four holes is a board whose solutions the status line counts.
+    const [fourth, other] = [await cellPoint(page, 6, 6), await cellPoint(page, 5, 5)];
+    await page.evaluate((a, b) => {
+      const board = document.getElementById('board');
+      const press = ({ x, y }) => board.dispatchEvent(new MouseEvent('mousedown', { clientX: x, clientY: y, bubbles: true, button: 0 }));
+      press(a);
+      press(a);
+      press(b);
+    }, fourth, other);
+    await drawn(page);
+    // The hole where the last press put it, and none where it was taken back.
+    assert.deepEqual(await pixelAt(page, other), Face);
+    assert.notDeepEqual(await pixelAt(page, fourth), Face);
+    assert.match(await page.evaluate(() => window.fivora.noteText()), /^([\d,]+ solutions?|No solution: move a hole)$/);
+    assert.equal(await page.evaluate(() => window.fivora.tablesBuilt()), before + 1);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('the daily challenge opens with its day in the status line', async () => {
     const page = await fresh();
     await menuItem(page, 'play', 'daily');

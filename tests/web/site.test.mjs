@@ -158,6 +158,17 @@ describe('four languages', () => {
     assert.deepEqual(await menuCaptions(page), ['Grille', 'Manipuler', 'Jouer', 'Aide']);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
     assert.equal(await page.$eval('#board', (c) => c.getAttribute('aria-label')), 'Plateau de 5 sur 12, 0 pièce posée');
+    // The page's own words too, and How to play with the desktop's bold words as bold.
+    assert.equal(await page.$eval('#pieces', (p) => p.getAttribute('aria-label')), 'Pièces');
+    await page.click('#menu-help');
+    await page.click('#item-howToPlay');
+    await page.waitForSelector('dialog[open]');
+    const headings = await page.$$eval('dialog[open] h3', (hs) => hs.map((h) => h.textContent));
+    assert.ok(headings.includes('Au toucher'), headings.join());
+    assert.equal(await page.$eval('dialog[open] .text', (t) => /<\/?b>/.test(t.textContent)), false);
+    assert.ok((await page.$$('dialog[open] p b')).length > 0);
+    await page.click('dialog[open] button[value="close"]');
+    await page.waitForFunction(() => !document.querySelector('dialog'));
     // A piece that does not fit says why, in French. The board is measured
     // once the worker has answered, the saved game read and laid out.
     await settled(page);

@@ -1,7 +1,7 @@
 // The page keeps the game, the record and the preferences in SQLite on IndexedDB: across reloads, without storage, in two tabs.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { gameState, launchBrowser, openPage, serveSite, settled } from '../support/page.mjs';
+import { drawn, gameState, launchBrowser, openPage, serveSite, settled } from '../support/page.mjs';
 
 let site;
 let browser;
@@ -61,6 +61,27 @@ const noteText = (page) => page.evaluate(() => window.fivora.noteText());
 // where the database lives, its open throws.
 const refusal = "self.indexedDB.open = () => { throw new DOMException('refused', 'SecurityError'); };\n";
 
+// A full quota the test turns on and off: while it is on, the worker's
+// writes to IndexedDB throw, as a full one's do. Each switch is answered
+// once the worker has it.
+const Quota = 'fivora-test-quota';
+const quotaSwitch = `(() => {
+  let full = false;
+  const channel = new BroadcastChannel('${Quota}');
+  channel.onmessage = ({ data }) => { full = data; channel.postMessage(data); };
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...args) {
+    if (full) throw new DOMException('full', 'QuotaExceededError');
+    return put.apply(this, args);
+  };
+})();
+`;
+const fillQuota = (page, full) => page.evaluate((name, on) => new Promise((done) => {
+  const channel = new BroadcastChannel(name);
+  channel.onmessage = () => { channel.close(); done(); };
+  channel.postMessage(on);
+}), Quota, full);
+
 describe('what the page keeps', () => {
   test('a game survives a reload with its history: Undo takes back the step made before it', async () => {
     const context = await browser.createBrowserContext();
@@ -92,13 +113,71 @@ describe('what the page keeps', () => {
     assert.equal((await gameState(page)).placedCount, 0);
     assert.match(await find(page), /^Solved: solution \d+ of [\d,]+, found before$/);
     // Play > Solutions found says the board's record: one solution, its time helped.
-    const number = (await noteText(page)).match(/solution (\d+)/)[1];
+    const [, number, distinct] = (await noteText(page)).match(/solution (\d+) of ([\d,]*\d)/);
     await menuItem(page, 'play', 'solutions');
     await page.waitForSelector('dialog[open]');
     const said = await page.$$eval('dialog[open] p', (ps) => ps.map((p) => p.textContent));
-    assert.deepEqual(said, [`1 found: solution ${number}`, 'Best time: none yet']);
+    assert.deepEqual(said, [`1 of ${distinct} found`, 'Best time: none yet']);
+    assert.deepEqual(await page.$$eval('dialog[open] button.solution', (bs) => bs.map((b) => b.textContent)), [number]);
     await page.click('dialog[open] button[value="close"]');
     await page.waitForFunction(() => !document.querySelector('dialog'));
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('a solution found, chosen in Solutions found by its picture, is put on the board after a question; Undo takes it back', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(browser, site.url, { context });
+    await find(page);
+    const [solved, number] = (await noteText(page)).match(/^Solved: solution (\d+) of [\d,]*\d/);
+    await menuItem(page, 'play', 'restart');
+    await putX(page);
+    await menuItem(page, 'play', 'solutions');
+    const button = await page.waitForSelector(`dialog[open] button.solution[value="${number}"]`);
+    assert.equal(await button.evaluate((b) => b.textContent), number);
+    // Each square's middle in the picture: drawn once it is in view.
+    await page.waitForFunction(() => document.querySelector('dialog[open] button.solution canvas').width > 0);
+    const { rows, cols } = await gameState(page);
+    const small = await button.evaluate((b, r, c) => {
+      const canvas = b.querySelector('canvas');
+      const cell = (canvas.width - 2) / c;
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const squares = [];
+      for (let y = 0; y < r; ++y)
+        for (let x = 0; x < c; ++x) {
+          const at = 4 * (Math.floor(1 + (y + 0.5) * cell) * canvas.width + Math.floor(1 + (x + 0.5) * cell));
+          squares.push(data.slice(at, at + 3).join());
+        }
+      return squares;
+    }, rows, cols);
+    // Every piece in its own colour.
+    assert.equal(new Set(small).size, 12);
+    // Return on it, as on the desktop; the X put down by the player is lost only on a yes.
+    await button.focus();
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog[open] button[value="ok"]');
+    await page.click('dialog[open] button[value="ok"]');
+    await page.waitForFunction(() => !document.querySelector('dialog'));
+    await page.waitForFunction(() => window.fivora.state().placedCount === 12);
+    await drawn(page);
+    // The board shows what the picture showed, square by square.
+    const board = await page.evaluate((r, c) => {
+      const { originX, originY, cell } = window.fivora.layout();
+      const canvas = document.getElementById('board');
+      const ratio = canvas.width / canvas.getBoundingClientRect().width;
+      const ctx = canvas.getContext('2d');
+      const squares = [];
+      for (let y = 0; y < r; ++y)
+        for (let x = 0; x < c; ++x)
+          squares.push(ctx.getImageData(Math.floor((originX + (x + 0.5) * cell) * ratio), Math.floor((originY + (y + 0.5) * cell) * ratio), 1, 1).data.slice(0, 3).join());
+      return squares;
+    }, rows, cols);
+    assert.deepEqual(board, small);
+    assert.ok((await noteText(page)).startsWith(solved));
+    await menuItem(page, 'play', 'undo');
+    const state = await gameState(page);
+    assert.equal(state.placedCount, 1);
+    assert.equal(state.placed[0], true);
     assert.deepEqual(page.errors, []);
     await context.close();
   });
@@ -143,6 +222,24 @@ describe('what the page keeps', () => {
     assert.deepEqual(page.errors, []);
     await page.close();
     await refusing.close();
+  });
+
+  test('a full quota: the status line says progress is not saved, and once there is room again, with no move made, that it is saved again', async () => {
+    const filling = await serveSite(undefined, { rewrite: { '/worker.js': (text) => quotaSwitch + text } });
+    const context = await browser.createBrowserContext();
+    const page = await openPage(browser, filling.url, { context });
+    await fillQuota(page, true);
+    await putX(page);
+    await page.waitForFunction(() => window.fivora.noteText().startsWith('Progress is not being saved'));
+    assert.equal(await page.evaluate(() => window.fivora.keptAll()), false);
+    await fillQuota(page, false);
+    await page.waitForFunction(() => window.fivora.noteText() === 'Progress is saved again');
+    assert.equal(await page.evaluate(() => window.fivora.keptAll()), true);
+    await reload(page);
+    assert.equal((await gameState(page)).placedCount, 1);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+    await filling.close();
   });
 
   test('two tabs: the second says the game is open in another and takes it over with the first one\'s finds', async () => {

@@ -2,7 +2,7 @@
 import * as words from './words.js';
 import { bounds, fitCanvas, replay } from './draw.js';
 import { buildMenus, menuOpen, setChecked, setEnabled } from './menus.js';
-import { choiceBox, confirmBox, inputBox, textBox } from './dialogs.js';
+import { choiceBox, confirmBox, inputBox, solutionsBox, textBox } from './dialogs.js';
 import { startSession } from './remote.js';
 import * as language from './language.js';
 
@@ -197,24 +197,43 @@ function start(remote) {
     return apply(answer);
   }
 
-  // A command that may build a board's table first: the page shows it is busy
-  // until the answer comes, and takes no other command meanwhile.
-  async function thinking(run) {
+  // What may build a board's table first: the page shows it is busy until
+  // the answer comes, and takes no other command meanwhile.
+  async function whileBusy(run) {
     if (busy) return null;
     busy = true;
     document.body.classList.add('busy');
     try {
-      return await command(run);
+      return await run();
     } finally {
       busy = false;
       document.body.classList.remove('busy');
     }
   }
+  // Busy until the table the command waits for is built and what waited is shown.
+  const thinking = (run) => whileBusy(async () => {
+    const change = await command(run);
+    await remote.built();
+    return change;
+  });
 
-  // The board's record: the solutions found and the fastest time without help.
+  // The board's record: the solutions found, each drawn small, and the
+  // fastest time without help; the one chosen is put on the board.
+  const SolutionCell = 8;
   async function showSolutions() {
-    const { value } = await call('finds');
-    await textBox(words.dialogs.solutionsCaption, [[null, words.solutionsText(value.numbers, value.bestMs)]]);
+    const answer = await whileBusy(() => call('finds'));
+    if (!answer) return;
+    const { numbers, distinct, bestMs } = answer.value;
+    const draw = async (number, picture) => {
+      const calls = (await call('drawSolution', number, SolutionCell)).value;
+      const box = bounds(calls);
+      if (!box) return;
+      fitCanvas(picture, box.right, box.bottom);
+      replay(picture, calls);
+    };
+    const chosen = await solutionsBox(words.dialogs.solutionsCaption, words.solutionsText(numbers.length, distinct, bestMs),
+      numbers, numbers.map(words.countText), draw);
+    if (chosen !== null) await command(() => call('putSolution', chosen));
   }
 
   // ---- preferences, kept in the store as the desktop keeps them --------------
@@ -307,7 +326,7 @@ function start(remote) {
           keep('waysToFinish', !state.waysToFinish);
           return thinking(() => call('setWaysToFinish', !state.waysToFinish));
         }, { role: 'menuitemcheckbox' }),
-        item('solutions', showSolutions),
+        item('solutions', showSolutions, { keys: 'Ctrl+L' }),
         item('copy', copyBoard, { keys: 'Ctrl+C' }),
         item('paste', pasteBoard, { keys: 'Ctrl+V' }),
         item('timer', () => { showTimer = !showTimer; keep('showTimer', showTimer); refresh(); }, { role: 'menuitemcheckbox' }),
@@ -325,7 +344,7 @@ function start(remote) {
       { id: 'help', caption: words.menus.help, items: [
         item('howToPlay', () => textBox(words.dialogs.howToPlayCaption, words.howToPlay), { keys: 'F1' }),
         item('language', chooseLanguage),
-        item('about', () => textBox(words.dialogs.aboutCaption, [[null, [words.dialogs.about]]])),
+        item('about', () => textBox(words.dialogs.aboutCaption, [[null, words.dialogs.about]])),
       ] },
     ], setMessage);
   }
@@ -544,6 +563,7 @@ function start(remote) {
     if (ctrl && !e.altKey && key === 'Z') command(() => (e.shiftKey ? call('redo') : call('undo')));
     else if (ctrl && !e.altKey && key === 'Y') command(() => call('redo'));
     else if (ctrl && !e.altKey && key === 'N') newChallenge();
+    else if (ctrl && !e.altKey && key === 'L') showSolutions();
     else if (!ctrl && !e.altKey && !e.shiftKey && key === 'H') thinking(() => call('hint'));
     else if (key === 'F1') textBox(words.dialogs.howToPlayCaption, words.howToPlay);
     else handled = false;
@@ -625,6 +645,7 @@ function start(remote) {
       button.textContent = words.items[id].caption;
       button.title = words.items[id].hint;
     }
+    takeOverButton.textContent = words.takeOver;
     $('actions').setAttribute('aria-label', words.actionBar);
     $('menubar').setAttribute('aria-label', words.menuBar);
     $('pieces').setAttribute('aria-label', words.pieceBar);
@@ -651,13 +672,19 @@ function start(remote) {
     noteText: () => $('note').textContent,
     storeNote: () => storeNote,
     keptAll: () => remote.latest.keptAll,
+    tablesBuilt: () => remote.latest.tablesBuilt,
     layout: () => ({ ...layout }),
     settled: remote.settled,
   };
 
   // What the worker says unasked: a copy to the browser's storage made or
-  // failed, or the database taken over by another tab.
+  // failed, the database taken over by another tab, or a table built and
+  // what waited for it done.
   remote.onStore = (answer) => {
+    if (answer.change) {
+      apply(answer);
+      return;
+    }
     take(answer);
     showNote();
   };

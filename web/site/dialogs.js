@@ -8,6 +8,27 @@ function element(tag, props = {}, children = []) {
   return e;
 }
 
+// The desktop's texts carry a little markup: bold and typewriter words, and the times sign.
+const Entities = { times: '\u00d7', amp: '&', lt: '<', gt: '>', nbsp: '\u00a0' };
+
+// The text as nodes: <b> and <tt> made elements, every other character text.
+function rich(text) {
+  const nodes = [];
+  let inside = null;
+  for (const chunk of String(text).split(/(<\/?(?:b|tt)>)/)) {
+    const tag = chunk.match(/^<(\/?)(b|tt)>$/);
+    if (tag) {
+      inside = tag[1] ? null : element(tag[2]);
+      if (inside) nodes.push(inside);
+      continue;
+    }
+    const plain = chunk.replace(/&(\w+);/g, (m, name) => Entities[name] ?? m);
+    if (inside) inside.append(plain);
+    else nodes.push(plain);
+  }
+  return nodes;
+}
+
 let made = 0;
 
 // Shows a modal dialog built by fill(form) and resolves with read(button) once closed.
@@ -76,7 +97,7 @@ export function textBox(caption, sections, { block = null } = {}) {
     const body = element('div', { className: 'text' });
     for (const [heading, paragraphs] of sections) {
       if (heading) body.append(element('h3', { textContent: heading }));
-      for (const p of paragraphs) body.append(element('p', { textContent: p }));
+      for (const p of paragraphs) body.append(element('p', {}, rich(p)));
     }
     if (block !== null) {
       const area = element('textarea', { value: block, readOnly: true, rows: 10, spellcheck: false });
@@ -87,4 +108,37 @@ export function textBox(caption, sections, { block = null } = {}) {
     form.append(body);
     return null;
   }, [['close', words.close]], () => undefined);
+}
+
+// Lines of text above a button for each solution found, labelled by its
+// number, its picture drawn by draw(number, canvas) once it scrolls into
+// view; resolves with the number chosen, null when closed.
+export function solutionsBox(caption, lines, numbers, labels, draw) {
+  let observer = null;
+  return show(caption, (form) => {
+    const body = element('div', { className: 'text' });
+    for (const line of lines) body.append(element('p', { textContent: line }));
+    const list = element('div', { className: 'solutions' });
+    observer = new IntersectionObserver((seen) => {
+      for (const entry of seen) {
+        if (!entry.isIntersecting) continue;
+        observer.unobserve(entry.target);
+        draw(Number(entry.target.dataset.number), entry.target);
+      }
+    });
+    const buttons = numbers.map((n, i) => {
+      const picture = element('canvas');
+      picture.setAttribute('aria-hidden', 'true');
+      picture.dataset.number = String(n);
+      observer.observe(picture);
+      return element('button', { className: 'solution', value: String(n) }, [picture, element('span', { textContent: labels[i] })]);
+    });
+    list.append(...buttons);
+    body.append(list);
+    form.append(body);
+    return buttons[0] || null;
+  }, [['close', words.close]], (value) => {
+    observer.disconnect();
+    return /^\d+$/.test(value) ? Number(value) : null;
+  });
 }

@@ -1,14 +1,17 @@
 // The page's side of the worker: each call to the session a promise of its answer, answered in the order asked.
 
 // Starts the worker; resolves once the session is made, with the pieces'
-// letters, the named boards, call(name, ...args) and the last answer.
+// letters, the named boards, call(name, ...args) and the last answer;
+// built() resolves once no table is being built.
 export function startSession() {
   return new Promise((resolve, reject) => {
     const worker = new Worker('worker.js');
     const waiting = new Map();
     let next = 1;
     let idle = [];
-    const remote = { latest: null, call, settled, pending: () => waiting.size };
+    let builds = [];
+    let asked = false;
+    const remote = { latest: null, call, settled, built, pending: () => waiting.size };
 
     function call(name, ...args) {
       const id = next++;
@@ -16,12 +19,34 @@ export function startSession() {
       return new Promise((done, fail) => waiting.set(id, { done, fail }));
     }
 
-    // Resolves once every call is answered, those that answers made among them.
+    function built() {
+      if (!remote.latest || !remote.latest.building) return Promise.resolve();
+      return new Promise((done) => builds.push(done));
+    }
+
+    // Resolves once every call is answered, those that answers made among
+    // them, and the tables they asked for are built.
     async function settled() {
       do {
         await new Promise((done) => setTimeout(done, 0));
         if (waiting.size > 0) await new Promise((done) => idle.push(done));
+        await built();
       } while (waiting.size > 0);
+    }
+
+    // The table the session wants is asked for once no call waits for its
+    // answer, so no build comes before a command already sent.
+    function askBuild() {
+      if (asked || waiting.size > 0 || !remote.latest || !remote.latest.building) return;
+      asked = true;
+      worker.postMessage({ id: -3, name: 'buildWanted', args: [] });
+    }
+
+    function wakeBuilt() {
+      if (remote.latest.building) return;
+      const wake = builds;
+      builds = [];
+      for (const w of wake) w();
     }
 
     worker.onmessage = ({ data }) => {
@@ -35,15 +60,23 @@ export function startSession() {
         remote.preferences = data.preferences;
         return;
       }
-      // Said by the worker unasked: a copy to the browser's storage failed, or was made again.
+      // Said by the worker unasked: a copy to the browser's storage failed,
+      // or was made again; a table built, and what waited for it.
       if (data.id === -2) {
+        if (data.built) asked = false;
         remote.latest = data;
         if (remote.onStore) remote.onStore(data);
+        wakeBuilt();
+        askBuild();
         return;
       }
-      if (data.state) remote.latest = data;
+      if (data.state) {
+        remote.latest = data;
+        wakeBuilt();
+      }
       if (data.id === 0) {
         resolve(remote);
+        askBuild();
         return;
       }
       const { done, fail } = waiting.get(data.id);
@@ -55,6 +88,7 @@ export function startSession() {
         idle = [];
         for (const w of wake) w();
       }
+      askBuild();
     };
     worker.onerror = (e) => reject(new Error(e.message));
   });

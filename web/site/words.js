@@ -1,6 +1,6 @@
 // Every word the page shows, in English: the session's facts worded, the menus, the dialogs.
-// The words the desktop shares are its English source texts, looked up in the language's table
-// (made from translations/*.ts at build time); the page's own words stay English.
+// Each is an English source text of translations/*.ts, looked up in the language's table
+// (made from them at build time): the desktop's own, or the page's (src/ui/PageWords.h).
 
 // The languages the desktop is translated into, each named in itself.
 export const languageNames = { en: 'English', fr: 'Français', de: 'Deutsch', es: 'Español' };
@@ -45,11 +45,12 @@ export const pieceButtonName = (letter, piece, onBoard) =>
 export const boardName = (rows, cols, placed) => trn('%1 by %2 board, %n pieces placed', placed, rows, cols);
 export const lockedText = (letter) => tr('The %1 is locked: it belongs to the challenge', letter);
 
-export const menuBar = 'Menu';
-export const pieceBar = 'Pieces';
-export const actionBar = 'Moves';
-export const cannotStart = (error) => `Fivora could not start: ${error}`;
-export const sessionError = (error) => `Fivora ran into an error: ${error}`;
+export let menuBar = '';
+export let pieceBar = '';
+export let actionBar = '';
+export let takeOver = '';
+export const cannotStart = (error) => tr('Fivora could not start: %1', error);
+export const sessionError = (error) => tr('Fivora ran into an error: %1', error);
 
 export let dropZone = '';
 export let dropZoneHint = '';
@@ -172,6 +173,10 @@ function build() {
     '3x20': '3x20', '4x15': '4x15', '5x12': '5x12', '6x10': '6x10',
     '8x8c': tr('8x8, centre hole'), '8x8n': tr('8x8, no corners'), '8x8f': tr('8x8, four holes'),
   };
+  menuBar = tr('Menu');
+  pieceBar = tr('Pieces');
+  actionBar = tr('Moves');
+  takeOver = tr('Keep progress in this tab');
   dropZone = tr('Drop zone');
   dropZoneHint = tr('drop pentominos here to unregister them from the board');
   const replaceBoard = tr('Replace the board ?');
@@ -218,46 +223,62 @@ function build() {
   };
   dialogs = {
     ok: tr('OK'),
-    cancel: 'Cancel',
-    close: 'Close',
+    cancel: tr('Cancel'),
+    close: tr('Close'),
     solutionsCaption: tr('Solutions found'),
     newChallenge: tr('New challenge'),
     newChallengeLabel: tr('A challenge on this board, with one way to finish:'),
     codeCaption: tr('Challenge from code'),
     codeLabel: tr("The challenge's code, such as 6x10-hard-48213:"),
     pasteCaption: tr('Paste board'),
-    pasteLabel: "The board's text, as Copy board writes it:",
+    pasteLabel: tr("The board's text, as Copy board writes it:"),
     copyCaption: tr('Copy board'),
-    copyLabel: 'The board as text, to copy:',
-    copied: 'The board is copied as text',
-    aboutCaption: 'About Fivora',
-    about: 'Fivora: fit the twelve pentominoes into the board. The same game as the desktop program, in the browser.',
+    copyLabel: tr('The board as text, to copy:'),
+    copied: tr('The board is copied as text'),
+    aboutCaption: tr('About Fivora'),
+    about: [tr('Fivora: fit the twelve pentominoes into the board. The same game as the desktop program, in the browser.'),
+      tr('by the Fivora developers'), tr('\u00a9 2026, MIT licence')],
     howToPlayCaption: tr('How to play'),
     languageCaption: tr('Language'),
     languageLabel: tr('The language of the game'),
     system: tr('System'),
   };
-  // How to play, as paragraphs of plain text under their headings.
+  // How to play: the desktop's text (its bold words kept), with the page's own for touch and links.
+  const keys = (...names) => names.join(tr('</b> or <b>'));
   howToPlay = [
     [tr('The goal'), [tr("Fit all twelve pentominoes into the board, without gaps or overlaps. Every piece is five squares; together they cover the 60 squares of the board. Holes are no part of the board: no piece goes on them. When the twelfth piece goes down, the status bar tells you which of the board's solutions you found.")]],
     [tr('With the mouse'), [
-      "Click a piece's button to take the piece: it hangs at the pointer once the pointer moves over the board.",
-      'Left button: put the piece down where all five squares are free and inside the board. On a piece on the board, any button picks it up.',
-      'Right button: turn the piece a quarter turn clockwise.',
-      'Middle button: flip the piece over.',
-      'A piece put down right of the board, on the drop zone, goes back to its button.',
+      tr("Click a piece's button in the toolbar to take the piece: it hangs at the pointer once the pointer moves over the window."),
+      tr('<b>Left button</b>: put the piece down where all five squares are free and inside the board. On a piece on the board, any button picks it up.'),
+      tr('<b>Right button</b>: turn the piece a quarter turn clockwise.'),
+      tr('<b>Middle button</b>: flip the piece over.'),
     ]],
-    ['By touch', [
-      "Tap a piece's button to take the piece, then drag it over the board: it is drawn above your finger. Lift your finger to put it down where it fits.",
-      'Tap the carried piece to turn it; the buttons under the board flip it, undo, redo and give a hint.',
+    [tr('By touch'), [
+      tr("Tap a piece's button to take the piece, then drag it over the board: it is drawn above your finger. Lift your finger to put it down where it fits."),
+      tr('Tap the carried piece to turn it; the buttons under the board flip it, undo, redo and give a hint.'),
     ]],
     [tr('With the keys'), [
-      'X I T U V W P Z L Y N F: take that piece; it shows in the middle of the board. The letter of a piece on the board picks it up where it lies.',
-      'Arrow keys: move the piece by one square. R turns it, M flips it.',
-      'Return or Space: put the piece down. Escape: give it back.',
-      'Ctrl+Z: undo, Ctrl+Y or Ctrl+Shift+Z: redo, H: hint, Ctrl+C and Ctrl+V: copy and paste the board, Ctrl+N: new challenge.',
+      tr('<b>X I T U V W P Z L Y N F</b>: take that piece; it shows in the middle of the board. The letter of a piece on the board picks it up where it lies. The letter of another piece gives back the one you carry and takes that one.'),
+      tr('<b>Arrow keys</b>: move the piece by one square; it stays on the board.'),
+      tr('<b>R</b>: turn it a quarter turn clockwise. <b>M</b>: flip it over.'),
+      tr('<b>Return</b>, <b>Enter</b> or <b>Space</b>: put it down. Where it does not fit, it stays with you, and the status bar says why: a square is taken, or it goes off the board.'),
+      tr('<b>Escape</b>: give it back to the toolbar.'),
+      tr('<b>%1</b>: undo. <b>%2</b>: redo.', 'Ctrl+Z', keys('Ctrl+Y', 'Ctrl+Shift+Z')),
+      tr('<b>%1</b>: a hint. The first shows where the next piece goes; the second puts it there, outlined until your next move. On a board that cannot be finished, the pieces that block every solution are named and outlined.', 'H'),
+      tr('<b>%1</b>: copy the board as text. <b>%2</b>: paste a board. <b>%3</b>: the solutions found. <b>%4</b>: a new challenge. <b>%5</b>: this help.',
+        'Ctrl+C', 'Ctrl+V', 'Ctrl+L', 'Ctrl+N', 'F1'),
     ]],
-    [tr('Challenges'), ['A challenge locks some pieces on the board; the others go in exactly one way. Its code, such as 6x10-hard-48213, is in the address: share the link and a friend gets the same challenge.']],
+    [tr('The drop zone'), [tr('A left click anywhere right of the board gives the carried piece back to the toolbar, as Escape or a click on its own button does.')]],
+    [tr('The menus'), [
+      tr('<b>Grid</b>: a board of 3&times;20, 4&times;15, 5&times;12 or 6&times;10 squares, or of 8&times;8 with four holes: a 2&times;2 hole in the centre, the corners, four single holes, or holes of your choice; it starts empty. To choose holes, click four squares (a click on a hole takes it back), or move with the arrow keys and press Space; then play.'),
+      tr('<b>Manipulate</b>: turn, flip or remove the piece you last turned or flipped.'),
+      tr("<b>Play</b>: undo, redo, or restart with an empty board; a hint (one more piece where a solution has it), the whole solution, the number of ways the board can still be finished, and the board copied as text. Paste board puts a board copied as text on the board, its pieces and holes with it (as <tt>fivora-solve</tt> writes it: <tt>.</tt> an empty square, <tt>#</tt> a hole, a piece's letter for its squares). Show timer, Show letters (each piece's letter on its squares) and Solutions found (the solutions of this board you have found)."),
+      tr('<b>Help</b>: this help, the language, and About.'),
+    ]],
+    [tr('Challenges'), [
+      tr("A challenge puts some pieces down and locks them: a dot marks their squares, and nothing moves them. Place the others: there is exactly one way. New challenge makes one on your board at the level you choose; the daily challenge is the same for every player that day; a challenge's code, shown in the status bar, brings it back anywhere."),
+      tr("A challenge's code is in the page's address too: share the link and a friend gets the same challenge."),
+    ]],
   ];
 }
 
@@ -273,13 +294,13 @@ build();
 
 // What the store says, in the desktop's sentences; the browser's storage is its folder.
 export function storeNoteText(fact, otherTab) {
-  const storage = "the browser's storage";
+  const storage = tr("the browser's storage");
   switch (fact.kind) {
     case 'NotSaving': return tr('Progress is not being saved: %1 cannot be written just now; Fivora keeps trying', storage);
     case 'SavedAgain': return tr('Progress is saved again');
     case 'NewerFile': return tr('This game was saved by a newer Fivora: play on, but nothing will be saved');
     case 'CannotWrite':
-      return otherTab ? 'Fivora is open in another tab: progress here is not kept' : tr('Progress cannot be saved: %1 cannot be written', storage);
+      return otherTab ? tr('Fivora is open in another tab: progress here is not kept') : tr('Progress cannot be saved: %1 cannot be written', storage);
     case 'SetAside':
       if (fact.lostGame && fact.lostRecord) return tr('The saved game and the record could not be read; the file is kept as %1', fact.keptAs);
       if (fact.lostGame) return tr('The saved game could not be read; the file is kept as %1', fact.keptAs);
@@ -289,11 +310,13 @@ export function storeNoteText(fact, otherTab) {
   }
 }
 
-// The record of the board on the page, as the desktop's Solutions found says it.
-export function solutionsText(numbers, bestMs) {
-  const found = numbers.length === 0 ? 'No solution of this board found yet'
-    : `${count(numbers.length)} found: ${numbers.length === 1 ? 'solution' : 'solutions'} ${numbers.map(count).join(', ')}`;
-  return [found, bestMs === undefined ? tr('Best time: none yet') : tr('Best time: %1', timeText(bestMs))];
+// The record of the board on the page, as the desktop's Solutions found says it;
+// distinct is undefined while the board has no table.
+export function solutionsText(found, distinct, bestMs) {
+  return [distinct === undefined ? tr('%1 found', count(found)) : tr('%1 of %2 found', count(found), count(distinct)),
+    bestMs === undefined ? tr('Best time: none yet') : tr('Best time: %1', timeText(bestMs))];
 }
 
-export const takeOver = 'Keep progress in this tab';
+// A number as the language writes it.
+export const countText = (n) => count(n);
+

@@ -7,7 +7,7 @@ const calls = new Set([
   'pieceButton', 'mouseDown', 'mouseMove', 'keyDown', 'rotate', 'flip', 'remove', 'undo', 'redo', 'restart',
   'changeGrid', 'chooseHoles', 'paste', 'copy', 'hint', 'solve', 'setWaysToFinish', 'newChallenge',
   'dailyChallenge', 'challengeCode', 'tick', 'setActive', 'setConsent', 'setLayout', 'setShowLetters', 'drawPiece',
-  'setPreference', 'finds',
+  'setPreference', 'finds', 'putSolution', 'drawSolution',
 ]);
 
 // The database's folder: on IndexedDB when the browser lets us keep it.
@@ -67,15 +67,19 @@ FivoraModule().then(async (module) => {
   }
   session.open(Folder, kept);
 
-  // The file copied to IndexedDB after every write, one copy at a time; a
+  // The file copied to IndexedDB after every write, one copy at a time. A
   // copy that fails (the quota, storage taken away) is said, and tried again
-  // with the next write.
+  // every RetryMs until one is made, so the page hears progress is saved
+  // again without waiting for the next write. Slower than the desktop
+  // keeper's retries: each copy writes the whole file.
+  const RetryMs = 2000;
   let copied = session.writes();
   let copying = false;
   let again = false;
   let failed = false;
-  const copy = () => {
-    if (!kept || session.writes() === copied) return;
+  let retry = null;
+  const copy = (force = false) => {
+    if (!kept || (!force && session.writes() === copied)) return;
     if (copying) {
       again = true;
       return;
@@ -89,9 +93,17 @@ FivoraModule().then(async (module) => {
       const change = failed !== wasFailed ? session.stalled(failed) : null;
       // The page hears of every copy made, so it knows what is kept.
       answer(-2, change ? { change } : {});
-      if (again || error) {
+      if (failed) {
         again = false;
-        if (!error) copy();
+        if (retry === null) {
+          retry = setTimeout(() => {
+            retry = null;
+            copy(true);
+          }, RetryMs);
+        }
+      } else if (again) {
+        again = false;
+        copy();
       }
     });
   };
@@ -101,7 +113,8 @@ FivoraModule().then(async (module) => {
     const picture = Int32Array.from(session.draw());
     postMessage({
       id, state: session.state(), note: session.note(), storeNote: session.storeNote(), text: session.copy(),
-      calls: picture, keptAll: !kept || (!copying && !failed && copied === session.writes()), otherTab, ...extra,
+      calls: picture, keptAll: !kept || (!copying && !failed && copied === session.writes()), otherTab,
+      building: session.tableWanted(), tablesBuilt: session.tablesBuilt(), ...extra,
     }, [picture.buffer]);
   };
   // The lock taken from the other tab, and the database read anew from
@@ -127,6 +140,15 @@ FivoraModule().then(async (module) => {
       takeOver(id);
       return;
     }
+    // The page asks for the table the session wants once it has no command
+    // on the way: those sent before come first, and a board they leave is
+    // never built. What waited for the table comes as a change unasked.
+    if (name === 'buildWanted') {
+      const change = session.buildWanted();
+      copy();
+      answer(-2, { change, built: true });
+      return;
+    }
     if (!calls.has(name)) {
       answer(id, { error: `no such call: ${name}` });
       return;
@@ -140,7 +162,7 @@ FivoraModule().then(async (module) => {
       return;
     }
     copy();
-    if (name === 'drawPiece') answer(id, { value: Int32Array.from(value) });
+    if (name === 'drawPiece' || name === 'drawSolution') answer(id, { value: Int32Array.from(value) });
     else if (value && typeof value === 'object' && 'repaint' in value) answer(id, { change: value });
     else answer(id, { value });
   };
