@@ -135,8 +135,9 @@ describe('what the page keeps', () => {
     await menuItem(page, 'play', 'solutions');
     const button = await page.waitForSelector(`dialog[open] button.solution[value="${number}"]`);
     assert.equal(await button.evaluate((b) => b.textContent), number);
-    // Each square's middle in the picture: drawn once it is in view.
-    await page.waitForFunction(() => document.querySelector('dialog[open] button.solution canvas').width > 0);
+    // Each square's middle in the picture: drawn once it is in view, sized and
+    // filled in the same task (a canvas not drawn yet has a width of its own).
+    await page.waitForFunction(() => document.querySelector('dialog[open] button.solution canvas').style.width !== '');
     const { rows, cols } = await gameState(page);
     const small = await button.evaluate((b, r, c) => {
       const canvas = b.querySelector('canvas');
