@@ -16,11 +16,6 @@ after(async () => {
   await site?.close();
 });
 
-async function menuItem(page, menu, item) {
-  await page.click(`#menu-${menu}`);
-  await page.click(`#item-${item}`);
-}
-
 // Reloads the page and waits until the game is ready again.
 async function reload(page) {
   await page.reload({ waitUntil: 'load' });
