@@ -71,6 +71,29 @@ function watchLoad(page) {
   });
 }
 
+// The page thread's tasks longer than `ms` in a trace, each with the step it
+// fell in and what took its time (the longest pieces of work inside it).
+function tasksOver({ traceEvents: events }, ms) {
+  const names = new Map();
+  for (const e of events) if (e.ph === 'M' && e.name === 'thread_name') names.set(`${e.pid}/${e.tid}`, e.args.name);
+  const renderer = (e) => names.get(`${e.pid}/${e.tid}`) === 'CrRendererMain';
+  const marks = events.filter((e) => e.name === 'TimeStamp' && renderer(e)).sort((a, b) => a.ts - b.ts);
+  // The page's own renderer: the one its steps are marked in.
+  const main = (e) => renderer(e) && e.pid === marks[0]?.pid && e.tid === marks[0]?.tid;
+  const inner = events.filter((e) => e.ph === 'X' && main(e) && e.name !== 'RunTask');
+  return events.filter((e) => e.ph === 'X' && e.name === 'RunTask' && main(e) && e.dur > ms * 1000).map((task) => {
+    const mark = marks.filter((m) => m.ts <= task.ts).pop();
+    const parts = inner.filter((e) => e.ts >= task.ts && e.ts + e.dur <= task.ts + task.dur)
+      .sort((a, b) => b.dur - a.dur).slice(0, 4)
+      .map((e) => {
+        const data = e.args?.data || {};
+        const where = data.functionName || data.url ? ` ${data.functionName || ''}${data.url ? ` ${data.url.split('/').pop()}:${data.lineNumber}` : ''}` : '';
+        return `${e.name}${where} ${(e.dur / 1000).toFixed(1)} ms`;
+      });
+    return { duration: task.dur / 1000, cpu: (task.tdur ?? task.dur) / 1000, step: mark ? mark.args.data.message.replace(/^step /, '') : 'before the first step', parts: parts.join(', ') };
+  });
+}
+
 const server = await serve();
 try {
   // ---- the first visit: first paint and what is sent ------------------------
@@ -125,8 +148,10 @@ try {
     });
     await settled(page);
     const gameStart = await page.evaluate(() => performance.now());
+    await page.tracing.start({ categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
     const steps = [];
     const step = async (name, action) => {
+      await page.evaluate((n) => console.timeStamp(`step ${n}`), name);
       const from = await page.evaluate(() => performance.now());
       await action();
       await settled(page);
@@ -134,7 +159,8 @@ try {
       await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       steps.push({ name, from, to: await page.evaluate(() => performance.now()) });
     };
-    const until = (f, ...args) => page.waitForFunction(f, {}, ...args);
+    // Polled on a timer: polling on every frame would add the driver's own work to the frames measured.
+    const until = (f, ...args) => page.waitForFunction(f, { polling: 50 }, ...args);
     // A piece carried across the board, the pointer moving as a hand does.
     const carry = async () => {
       await (await page.$$('#pieces button'))[0].click();
@@ -179,6 +205,7 @@ try {
         await until(() => !window.fivora.state().waysToFinish);
       });
     }
+    const traced = tasksOver(JSON.parse(Buffer.from(await page.tracing.stop()).toString('utf8')), 16);
     const tasks = await page.evaluate(() => window.longTasks);
     const during = tasks.filter((t) => t.start >= gameStart);
     const loading = tasks.filter((t) => t.start < gameStart);
@@ -189,6 +216,14 @@ try {
       const where = steps.find((s) => t.start >= s.from && t.start <= s.to);
       console.log(`  ${t.duration.toFixed(0)} ms in ${where ? where.name : 'between steps'}`);
     }
+    // Wall time counts the moments the machine gave the thread to others;
+    // the thread's own time does not.
+    const busy = traced.filter((t) => t.cpu > 16);
+    const longestOf = (list, key) => Math.max(0, ...list.map((t) => t[key])).toFixed(1);
+    console.log(`tasks over 16 ms on the page's thread during the game (trace): ${traced.length} by the clock ` +
+      `(longest ${longestOf(traced, 'duration')} ms), ${busy.length} by the thread's own time (longest ${longestOf(traced, 'cpu')} ms)`);
+    for (const t of traced) console.log(`  ${t.duration.toFixed(1)} ms (thread ${t.cpu.toFixed(1)} ms) in ${t.step}: ${t.parts}`);
+    console.log(`no task over 16 ms: ${traced.length === 0 ? 'met' : busy.length === 0 ? 'met by the thread\'s own time, MISSED by the clock' : 'MISSED'}`);
     if (page.errors.length) console.log(`page errors: ${page.errors.join('; ')}`);
   } finally {
     await browser.close();

@@ -1,13 +1,16 @@
 // The solver natively and in Chromium, side by side in one run: runs each
 // mode of solve_side_bench as a native process and as WebAssembly in a fresh
-// module on its page, then prints both figures and their ratio.
+// module on its page, then prints both figures and their ratio. A check that
+// differs (tilings, completions) is a failure.
 // Usage: node bench/web/solver.mjs NATIVE_BINARY BENCH_SITE_DIR [POSITIONS]
 import { execFileSync } from 'node:child_process';
 import { resolve } from 'node:path';
 import { launchBrowser, serveSite } from '../../tests/support/page.mjs';
 
 const [native, siteDir, positions = '2000'] = process.argv.slice(2);
-const modes = [['table'], ['tilings'], ['positions', positions]];
+// Each mode with its rounds: native and browser take turns, and each keeps
+// its best, so that a busy moment of the machine falls on neither alone.
+const modes = [[['table'], 3], [['tilings'], 3], [['positions', positions], 1]];
 
 const parse = (text) => text.trim().split('\n').map((line) => {
   const [measure, value, check] = line.split('\t');
@@ -28,15 +31,20 @@ try {
   console.log(`browser: ${await browser.version()}, cross-origin isolated: ${isolated}`);
   console.log(`${'measure'.padEnd(58)} ${'native'.padStart(10)} ${'browser'.padStart(10)} ${'ratio'.padStart(6)}`);
   let worst = 0;
-  for (const args of modes) {
-    const here = parse(execFileSync(native, args, { encoding: 'utf8' }));
-    // A new instance for each mode, as each native mode is a new process.
-    const there = parse(await page.evaluate(async (argv) => {
-      const out = [];
-      const module = await SolveSideBench({ print: (line) => out.push(line), printErr: (line) => out.push(line) });
-      module.callMain(argv);
-      return out.join('\n');
-    }, args));
+  for (const [args, rounds] of modes) {
+    let here = null;
+    let there = null;
+    const best = (kept, rows) => (kept ? kept.map((row, i) => ({ ...row, value: Math.min(row.value, rows[i]?.value ?? Infinity) })) : rows);
+    for (let round = 0; round < rounds; ++round) {
+      here = best(here, parse(execFileSync(native, args, { encoding: 'utf8' })));
+      // A new instance each time, as each native run is a new process.
+      there = best(there, parse(await page.evaluate(async (argv) => {
+        const out = [];
+        const module = await SolveSideBench({ print: (line) => out.push(line), printErr: (line) => out.push(line) });
+        module.callMain(argv);
+        return out.join('\n');
+      }, args)));
+    }
     for (const [i, row] of here.entries()) {
       const other = there[i];
       if (!other || other.measure !== row.measure || other.check !== row.check) {
