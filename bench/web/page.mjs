@@ -62,9 +62,6 @@ async function serve() {
 function watchLoad(page) {
   return page.evaluateOnNewDocument(() => {
     window.benchMarks = {};
-    new PerformanceObserver((list) => {
-      for (const e of list.getEntries()) window.benchMarks[e.name] = e.startTime;
-    }).observe({ type: 'paint', buffered: true });
     new MutationObserver(() => {
       if (document.body?.classList.contains('ready') && !window.benchMarks.ready) window.benchMarks.ready = performance.now();
     }).observe(document, { subtree: true, attributes: true, attributeFilter: ['class'] });
@@ -107,8 +104,10 @@ try {
       const page = await openPage(browser, server.url, { prepare: watchLoad });
       await underServiceWorker(page);
       await settled(page);
+      // The paint's entry may come a frame after the page is ready.
+      await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0, { polling: 50 });
       const marks = await page.evaluate(() => window.benchMarks);
-      paints.push(marks['first-contentful-paint']);
+      paints.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
       ready.push(marks.ready);
       if (run === 0) fetched = server.sent();
       if (page.errors.length) console.log(`page errors: ${page.errors.join('; ')}`);
