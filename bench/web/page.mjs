@@ -129,6 +129,9 @@ try {
   console.log(`whole site, gzip -9: ${kb(all)} KiB`);
   console.log(`first visit: ${fetched.length} requests of ${distinct.length} files, ${kb(sum(fetched))} KiB gzip -9 as requested, ` +
     `${kb(first)} KiB once each${unknown.length ? ` (not in the site: ${unknown.join(', ')})` : ''}`);
+  const times = new Map();
+  for (const n of fetched) times.set(n, (times.get(n) || 0) + 1);
+  console.log(`  fetched: ${[...times].map(([n, k]) => (k > 1 ? `${n} x${k}` : n)).join(', ')}`);
   console.log(`transferred <= 600 KB: ${first <= 600 * 1000 ? 'met' : 'MISSED'} (${(first / 1000).toFixed(1)} KB, each file once)`);
   console.log(`first contentful paint, cold, ${runs} fresh browsers (ms): ${paints.map((p) => p.toFixed(0)).join(' ')}; median ${median(paints).toFixed(0)}`);
   console.log(`ready to play (ms): ${ready.map((p) => p.toFixed(0)).join(' ')}; median ${median(ready).toFixed(0)}`);
