@@ -1,9 +1,9 @@
 // The page's own figures: what a first visit transfers (each file gzip -9, as
 // a static host would send it), the first paint from a cold cache on the
-// loopback (scripts/serve.py, a fresh browser each time), and the long tasks
-// (over 50 ms as Chromium reports them; the goal is none over 16 ms) on the
-// page's thread while a scripted game runs: hint, solve, ways to finish, a new
-// challenge.
+// loopback (scripts/serve.py, a fresh browser each time), and the page
+// thread's long tasks while a scripted game runs (hint, solve, ways to finish,
+// a new challenge): those over 50 ms that Chromium reports to the page, and,
+// from a trace, every one over 16 ms with what filled it.
 // Usage: node bench/web/page.mjs [SITE_DIR [RUNS]]
 import { spawn } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
