@@ -1,7 +1,7 @@
 // The page keeps the game, the record and the preferences in SQLite on IndexedDB: across reloads, without storage, in two tabs.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { gameState, launchBrowser, openPage, serveSite, settled } from '../support/page.mjs';
+import { gameState, launchBrowser, menuItem, openPage, serveSite, settled } from '../support/page.mjs';
 
 let site;
 let browser;
