@@ -41,23 +41,46 @@ inline std::vector<pento::TBoard> DistinctPlayableHoles(int rows, int cols, int 
     return boards;
 }
 
+// The draws of the positions below, as this standard library makes them.
+struct TLibraryDraws {
+    std::mt19937& Rng;
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(Rng); }
+    std::size_t Below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(Rng); }
+    void Shuffle(std::vector<int>& v) { std::shuffle(v.begin(), v.end(), Rng); }
+};
+
+// The same draws as plain remainders of mt19937's output, which the standard
+// fixes: the same positions with every standard library (the browser's
+// libc++ and the desktop's libstdc++ alike).
+struct TPortableDraws {
+    std::mt19937& Rng;
+    int Between(int low, int high) { return low + static_cast<int>(Rng() % static_cast<unsigned>(high - low + 1)); }
+    std::size_t Below(std::size_t n) { return Rng() % n; }
+    void Shuffle(std::vector<int>& v)
+    {
+        for (std::size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[Rng() % i]);
+    }
+};
+
 // Puts down 1 to 11 pieces (the number drawn first, uniformly), each a free
 // piece drawn at random, at a placement drawn among those that fit; stops
 // early when no free piece fits anywhere.
-inline solve::TPosition RandomReachablePosition(const pento::TBoard& board, std::mt19937& rng)
+template <class TDraws>
+solve::TPosition ReachablePosition(const pento::TBoard& board, TDraws draws)
 {
     const auto geometry = solve::Geometry(board);
     const solve::TGeometry& g = *geometry;
     solve::TPosition pos = solve::EmptyPosition(board);
     solve::TMask occupied = 0;
-    const int target = std::uniform_int_distribution<int>(1, 11)(rng);
+    const int target = draws.Between(1, 11);
     std::vector<int> fits;
     for (int placed = 0; placed < target; ++placed) {
         std::vector<int> pieces;
         for (int p = 0; p < solve::PieceCount; ++p)
             if (!pos.Placed(p))
                 pieces.push_back(p);
-        std::shuffle(pieces.begin(), pieces.end(), rng);
+        draws.Shuffle(pieces);
         bool put = false;
         for (int p : pieces) {
             fits.clear();
@@ -66,7 +89,7 @@ inline solve::TPosition RandomReachablePosition(const pento::TBoard& board, std:
                     fits.push_back(static_cast<int>(i));
             if (fits.empty())
                 continue;
-            const int i = fits[std::uniform_int_distribution<std::size_t>(0, fits.size() - 1)(rng)];
+            const int i = fits[draws.Below(fits.size())];
             pos.Placement[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(i);
             occupied |= g.Placements[static_cast<std::size_t>(i)].Mask;
             put = true;
@@ -76,6 +99,11 @@ inline solve::TPosition RandomReachablePosition(const pento::TBoard& board, std:
             break;
     }
     return pos;
+}
+
+inline solve::TPosition RandomReachablePosition(const pento::TBoard& board, std::mt19937& rng)
+{
+    return ReachablePosition(board, TLibraryDraws{rng});
 }
 
 // A seed of the board's own; the four rectangles keep the seeds they always had.
@@ -89,12 +117,13 @@ inline unsigned SeedOf(const pento::TBoard& board)
 }
 
 // The benchmarks' positions of a board: count of them, from the board's seed.
-inline std::vector<solve::TPosition> RandomPositions(const pento::TBoard& board, int count)
+template <class TDraws = TLibraryDraws>
+std::vector<solve::TPosition> RandomPositions(const pento::TBoard& board, int count)
 {
     std::mt19937 rng(SeedOf(board));
     std::vector<solve::TPosition> positions;
     for (int i = 0; i < count; ++i)
-        positions.push_back(RandomReachablePosition(board, rng));
+        positions.push_back(ReachablePosition(board, TDraws{rng}));
     return positions;
 }
 

@@ -28,8 +28,8 @@ async function sitePolicy(dir) {
 
 // Serves the site's files (those in dir) on 127.0.0.1 at a free port; resolves
 // with its address and a close(). Each of rewrite's paths is served as its
-// function makes it from the file's text.
-export async function serveSite(dir = siteDir, { rewrite = {} } = {}) {
+// function makes it from the file's text; headers go with every answer.
+export async function serveSite(dir = siteDir, { rewrite = {}, headers = {} } = {}) {
   const policy = await sitePolicy(dir);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -43,6 +43,7 @@ export async function serveSite(dir = siteDir, { rewrite = {} } = {}) {
       response.writeHead(200, {
         'Content-Type': types[extname(file)] || 'application/octet-stream',
         'Content-Security-Policy': policy,
+        ...headers,
       }).end(body);
     } catch {
       response.writeHead(404).end();
@@ -129,3 +130,18 @@ export const drawn = (page) => page.evaluate(async () => {
   await window.fivora.settled();
   await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
 });
+
+// The item of a menu, clicked as a player would: the menu opened first.
+export async function menuItem(page, menu, item) {
+  await page.click(`#menu-${menu}`);
+  await page.click(`#item-${item}`);
+}
+
+// The open dialog's button, once the dialog shows; done when the page has
+// taken the dialog away and the worker has answered what followed.
+export async function answer(page, value) {
+  await page.waitForSelector('dialog[open]');
+  await page.click(`dialog[open] button[value="${value}"]`);
+  await page.waitForFunction(() => !document.querySelector('dialog'));
+  await settled(page);
+}

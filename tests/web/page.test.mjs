@@ -1,7 +1,7 @@
 // The page in a headless Chromium: it loads clean, its buttons, mouse, keys, menus, links and paste drive the session.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cellPoint, drawn, gameState, launchBrowser, openPage, pixelAt, serveSite, settled } from '../support/page.mjs';
+import { answer, cellPoint, drawn, gameState, launchBrowser, menuItem, openPage, pixelAt, serveSite, settled } from '../support/page.mjs';
 
 const Silver = [192, 192, 192, 255];
 const Black = [0, 0, 0, 255];
@@ -26,21 +26,6 @@ after(async () => {
 
 async function fresh(options) {
   return openPage(browser, site.url, options);
-}
-
-// The item of a menu, clicked as a player would: the menu opened first.
-async function menuItem(page, menu, item) {
-  await page.click(`#menu-${menu}`);
-  await page.click(`#item-${item}`);
-}
-
-// The open dialog's button, once the dialog shows; done when the page has
-// taken the dialog away and the worker has answered what followed.
-async function answer(page, value) {
-  await page.waitForSelector('dialog[open]');
-  await page.click(`dialog[open] button[value="${value}"]`);
-  await page.waitForFunction(() => !document.querySelector('dialog'));
-  await settled(page);
 }
 
 async function takeByButton(page, piece) {

@@ -1,7 +1,7 @@
 // The page keeps the game, the record and the preferences in SQLite on IndexedDB: across reloads, without storage, in two tabs.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { drawn, gameState, launchBrowser, openPage, serveSite, settled } from '../support/page.mjs';
+import { drawn, gameState, launchBrowser, menuItem, openPage, serveSite, settled } from '../support/page.mjs';
 
 let site;
 let browser;
@@ -15,11 +15,6 @@ after(async () => {
   await browser?.close();
   await site?.close();
 });
-
-async function menuItem(page, menu, item) {
-  await page.click(`#menu-${menu}`);
-  await page.click(`#item-${item}`);
-}
 
 // Reloads the page and waits until the game is ready again.
 async function reload(page) {
