@@ -4,9 +4,11 @@ const Cache = 'fivora-@VERSION@';
 const Files = @FILES@;
 
 self.addEventListener('install', (event) => {
-  // Fetched anew, not from the browser's cache, so the files are this build's.
+  // Checked with the server, never taken from the browser's cache unasked, so
+  // the files are this build's; those the page has just loaded come back as
+  // "not modified" rather than a second download.
   event.waitUntil(caches.open(Cache)
-    .then((cache) => cache.addAll(Files.map((f) => new Request(f, { cache: 'reload' }))))
+    .then((cache) => cache.addAll(Files.map((f) => new Request(f, { cache: 'no-cache' }))))
     .then(() => self.skipWaiting()));
 });
 
