@@ -1,7 +1,7 @@
 // The page in a headless Chromium: it loads clean, its buttons, mouse, keys, menus, links and paste drive the session.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cellPoint, drawn, gameState, launchBrowser, openPage, pixelAt, serveSite, settled } from '../support/page.mjs';
+import { answer, boardText, cellPoint, drawn, gameState, menuItem, openPage, pixelAt, settled, useSite } from '../support/page.mjs';
 
 const Silver = [192, 192, 192, 255];
 const Black = [0, 0, 0, 255];
@@ -11,36 +11,10 @@ const X = 0;
 const I = 1;
 const L = 8;
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const site = useSite();
 
 async function fresh(options) {
-  return openPage(browser, site.url, options);
-}
-
-// The item of a menu, clicked as a player would: the menu opened first.
-async function menuItem(page, menu, item) {
-  await page.click(`#menu-${menu}`);
-  await page.click(`#item-${item}`);
-}
-
-// The open dialog's button, once the dialog shows; done when the page has
-// taken the dialog away and the worker has answered what followed.
-async function answer(page, value) {
-  await page.waitForSelector('dialog[open]');
-  await page.click(`dialog[open] button[value="${value}"]`);
-  await page.waitForFunction(() => !document.querySelector('dialog'));
-  await settled(page);
+  return openPage(site.browser, site.url, options);
 }
 
 async function takeByButton(page, piece) {
@@ -311,7 +285,7 @@ describe('the page', () => {
 
   test('a challenge link opens the challenge, the status line shows its code and the address follows the board', async () => {
     const code = '6x10-hard-48213';
-    const page = await openPage(browser, `${site.url}#${code}`);
+    const page = await openPage(site.browser, `${site.url}#${code}`);
     const state = await gameState(page);
     assert.equal(state.challenge, code);
     assert.equal(await page.evaluate(() => location.hash), `#${code}`);
@@ -349,7 +323,7 @@ describe('the page', () => {
   });
 
   test('a link with no challenge code in it says what is wrong and leaves the board', async () => {
-    const page = await openPage(browser, `${site.url}#6x10-tough-1`);
+    const page = await openPage(site.browser, `${site.url}#6x10-tough-1`);
     assert.equal(await page.evaluate(() => window.fivora.noteText()),
       '"6x10-tough-1" is no challenge code: the level is easy, medium, hard or expert');
     assert.equal((await gameState(page)).board, '5x12');
@@ -397,7 +371,7 @@ describe('the page', () => {
 
   test('a link holding markup is a code error in the status line, and runs nothing', async () => {
     const hostile = '<img src=x onerror="window.__ran=1">';
-    const page = await openPage(browser, `${site.url}#${encodeURIComponent(hostile)}`);
+    const page = await openPage(site.browser, `${site.url}#${encodeURIComponent(hostile)}`);
     assert.equal(await page.evaluate(() => window.fivora.noteText()),
       `"${hostile}" is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213`);
     await new Promise((r) => setTimeout(r, 200));
@@ -412,11 +386,7 @@ describe('the page', () => {
     const page = await fresh();
     await menuItem(page, 'play', 'solve');
     await page.waitForFunction(() => window.fivora.state().placedCount === 12);
-    const text = await page.evaluate(() => {
-      const data = new DataTransfer();
-      document.dispatchEvent(new ClipboardEvent('copy', { clipboardData: data, bubbles: true, cancelable: true }));
-      return data.getData('text/plain');
-    });
+    const text = await boardText(page);
     assert.match(text, /^([FILNPTUVWXYZ]{12}\n){5}$/);
     await menuItem(page, 'play', 'restart');
     assert.equal((await gameState(page)).placedCount, 0);

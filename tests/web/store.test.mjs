@@ -1,25 +1,9 @@
 // The page keeps the game, the record and the preferences in SQLite on IndexedDB: across reloads, without storage, in two tabs.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { gameState, launchBrowser, openPage, serveSite, settled } from '../support/page.mjs';
+import { gameState, menuItem, openPage, serveSite, settled, useSite } from '../support/page.mjs';
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
-
-async function menuItem(page, menu, item) {
-  await page.click(`#menu-${menu}`);
-  await page.click(`#item-${item}`);
-}
+const site = useSite();
 
 // Reloads the page and waits until the game is ready again.
 async function reload(page) {
@@ -46,7 +30,8 @@ async function putX(page) {
 // picked up where it lies and put down again.
 async function find(page) {
   await menuItem(page, 'play', 'solve');
-  await page.waitForFunction(() => window.fivora.state().placedCount === 12);
+  // The page takes no key while it is busy with the solve.
+  await page.waitForFunction(() => window.fivora.state().placedCount === 12 && !document.body.classList.contains('busy'));
   await page.focus('#board');
   await page.keyboard.press('x');
   await page.keyboard.press('Enter');
@@ -63,8 +48,8 @@ const refusal = "self.indexedDB.open = () => { throw new DOMException('refused',
 
 describe('what the page keeps', () => {
   test('a game survives a reload with its history: Undo takes back the step made before it', async () => {
-    const context = await browser.createBrowserContext();
-    const page = await openPage(browser, site.url, { context });
+    const context = await site.browser.createBrowserContext();
+    const page = await openPage(site.browser, site.url, { context });
     await putX(page);
     assert.equal((await gameState(page)).placedCount, 1);
     await kept(page);
@@ -81,8 +66,8 @@ describe('what the page keeps', () => {
   });
 
   test('a find is new once, then found before, across a reload', async () => {
-    const context = await browser.createBrowserContext();
-    const page = await openPage(browser, site.url, { context });
+    const context = await site.browser.createBrowserContext();
+    const page = await openPage(site.browser, site.url, { context });
     assert.match(await find(page), /^Solved: solution \d+ of [\d,]+, new! 1 found$/);
     await kept(page);
     await reload(page);
@@ -104,8 +89,8 @@ describe('what the page keeps', () => {
   });
 
   test('preferences survive a reload: ways to finish, the timer and the letters', async () => {
-    const context = await browser.createBrowserContext();
-    const page = await openPage(browser, site.url, { context });
+    const context = await site.browser.createBrowserContext();
+    const page = await openPage(site.browser, site.url, { context });
     await menuItem(page, 'play', 'ways');
     await menuItem(page, 'play', 'timer');
     await menuItem(page, 'play', 'letters');
@@ -129,7 +114,7 @@ describe('what the page keeps', () => {
 
   test('storage refused: the game plays on, and the status line says once that progress cannot be kept', async () => {
     const refusing = await serveSite(undefined, { rewrite: { '/worker.js': (text) => refusal + text } });
-    const page = await openPage(browser, refusing.url);
+    const page = await openPage(site.browser, refusing.url);
     const cannot = "Progress cannot be saved: the browser's storage cannot be written";
     assert.equal(await noteText(page), cannot);
     await putX(page);
@@ -146,9 +131,9 @@ describe('what the page keeps', () => {
   });
 
   test('two tabs: the second says the game is open in another and takes it over with the first one\'s finds', async () => {
-    const context = await browser.createBrowserContext();
-    const first = await openPage(browser, site.url, { context });
-    const second = await openPage(browser, site.url, { context });
+    const context = await site.browser.createBrowserContext();
+    const first = await openPage(site.browser, site.url, { context });
+    const second = await openPage(site.browser, site.url, { context });
     const otherTab = 'Fivora is open in another tab: progress here is not kept';
     assert.equal(await noteText(second), otherTab);
     assert.equal(await second.$eval('#take-over', (b) => b.hidden), false);
