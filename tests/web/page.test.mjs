@@ -1,7 +1,7 @@
 // The page in a headless Chromium: it loads clean, its buttons, mouse, keys, menus, links and paste drive the session.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { answer, boardText, cellPoint, drawn, gameState, menuItem, openPage, pixelAt, settled, useSite } from '../support/page.mjs';
+import { answer, boardText, cellPoint, drawn, gameState, menuItem, openPage, pixelAt, settled, solveNative, useSite } from '../support/page.mjs';
 
 const Silver = [192, 192, 192, 255];
 const Black = [0, 0, 0, 255];
@@ -208,6 +208,47 @@ describe('the page', () => {
     await menuItem(page, 'play', 'solve');
     await page.waitForFunction(() => window.fivora.state().placedCount === 12);
     assert.match(await page.evaluate(() => window.fivora.noteText()), /^Solved: solution \d+ of 2,339$/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('every item of the Grid menu gives its board: its size, its holes, its name and its check', async () => {
+    const page = await fresh();
+    // The holes each board is defined with, as (col, row).
+    const boards = [
+      ['grid0', '3x20', 3, 20, []],
+      ['grid1', '4x15', 4, 15, []],
+      ['grid2', '5x12', 5, 12, []],
+      ['grid3', '6x10', 6, 10, []],
+      ['grid4', '8x8c', 8, 8, [[3, 3], [4, 3], [3, 4], [4, 4]]],
+      ['grid5', '8x8n', 8, 8, [[0, 0], [7, 0], [0, 7], [7, 7]]],
+      ['grid6', '8x8f', 8, 8, [[1, 1], [6, 1], [1, 6], [6, 6]]],
+      ['holes', '', 8, 8, []],
+    ];
+    for (const [item, name, rows, cols, holes] of boards) {
+      await menuItem(page, 'grid', item);
+      await answer(page, 'ok');
+      const state = await gameState(page);
+      assert.deepEqual([state.board, state.rows, state.cols, state.placedCount], [name, rows, cols, 0], item);
+      assert.equal(state.choosingHoles, item === 'holes', item);
+      assert.equal(await page.$eval('#board', (c) => c.getAttribute('aria-label')), `${rows} by ${cols} board, 0 pieces placed`);
+      const checked = await page.$$eval('[id^="item-grid"], #item-holes',
+        (is) => is.filter((i) => i.getAttribute('aria-checked') === 'true').map((i) => i.id));
+      assert.deepEqual(checked, [`item-${item}`]);
+      // The canvas is laid out for the board: its far corner is drawn.
+      await drawn(page);
+      assert.equal((await pixelAt(page, await cellPoint(page, cols - 1, rows - 1)))[3], 255, item);
+      if (item === 'holes') {
+        assert.equal(await page.evaluate(() => window.fivora.noteText()), 'Choose 4 holes: 4 left');
+        continue;
+      }
+      const text = await boardText(page);
+      const want = Array.from({ length: rows }, (_, r) => Array.from({ length: cols }, (_, c) => (holes.some(([hc, hr]) => hc === c && hr === r) ? '#' : '.')).join(''));
+      assert.equal(text, `${want.join('\n')}\n`, item);
+      // A board fivora-solve takes: 60 open squares.
+      const native = solveNative(['count', `${rows}x${cols}`, '-'], text);
+      assert.equal(native.status, 0, `${item}: ${native.err}`);
+    }
     assert.deepEqual(page.errors, []);
     await page.close();
   });
