@@ -1,7 +1,12 @@
 // The page keeps the game, the record and the preferences in SQLite on IndexedDB: across reloads, without storage, in two tabs.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { gameState, menuItem, openPage, serveSite, settled, useSite } from '../support/page.mjs';
+import { cp, mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import {
+  gameState, launchBrowser, menuItem, nextBuild, openPage, serveSite, settled, siteDir, underServiceWorker, useSite,
+} from '../support/page.mjs';
 
 const site = useSite();
 
@@ -171,5 +176,73 @@ describe('what the page keeps', () => {
     assert.deepEqual(first.errors, []);
     assert.deepEqual(second.errors, []);
     await context.close();
+  });
+
+  test('a game survives the browser killed: a new browser on the same profile finds it with its history', async () => {
+    const profile = await mkdtemp(join(tmpdir(), 'fivora-profile-'));
+    let browser = await launchBrowser({ userDataDir: profile });
+    try {
+      // The profile's own context, the one kept in its folder.
+      let page = await openPage(browser, site.url, { context: browser.defaultBrowserContext() });
+      await putX(page);
+      await menuItem(page, 'play', 'hint');
+      await menuItem(page, 'play', 'hint');
+      await page.waitForFunction(() => window.fivora.state().placedCount === 2);
+      const board = await page.evaluate(() => window.fivora.state().placed);
+      await kept(page);
+      const chromium = browser.process();
+      const gone = new Promise((done) => chromium.once('exit', done));
+      chromium.kill('SIGKILL');
+      await gone;
+
+      browser = await launchBrowser({ userDataDir: profile });
+      page = await openPage(browser, site.url, { context: browser.defaultBrowserContext() });
+      let state = await gameState(page);
+      assert.deepEqual([state.placedCount, state.placed, state.canUndo], [2, board, true]);
+      // Undo takes back the hint, then the X, in the order they were made.
+      await menuItem(page, 'play', 'undo');
+      state = await gameState(page);
+      assert.deepEqual([state.placedCount, state.placed[0]], [1, true]);
+      await menuItem(page, 'play', 'undo');
+      state = await gameState(page);
+      assert.deepEqual([state.placedCount, state.canUndo, state.canRedo], [0, false, true]);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await browser.close().catch(() => {});
+      await rm(profile, { recursive: true, force: true });
+    }
+  });
+
+  test('the record is kept across a new build of the site: the find is found before, and in Solutions found', async () => {
+    const dir = await mkdtemp(join(tmpdir(), 'fivora-site-'));
+    await cp(siteDir, dir, { recursive: true });
+    const copy = await serveSite(dir);
+    const context = await site.browser.createBrowserContext();
+    try {
+      const page = await openPage(site.browser, copy.url, { context });
+      await underServiceWorker(page);
+      const first = await find(page);
+      assert.match(first, /^Solved: solution \d+ of [\d,]+, new! 1 found$/);
+      const number = first.match(/solution (\d+)/)[1];
+      await kept(page);
+
+      await nextBuild(dir);
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(async () => (await caches.keys()).join() === 'fivora-next', { polling: 100 });
+      await reload(page);
+      assert.equal(await page.title(), 'Fivora next');
+      await menuItem(page, 'play', 'solutions');
+      await page.waitForSelector('dialog[open]');
+      assert.equal(await page.$eval('dialog[open] p', (p) => p.textContent), `1 found: solution ${number}`);
+      await page.click('dialog[open] button[value="close"]');
+      await page.waitForFunction(() => !document.querySelector('dialog'));
+      await menuItem(page, 'play', 'restart');
+      assert.equal(await find(page), first.replace(/, new! 1 found$/, ', found before'));
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+      await copy.close();
+      await rm(dir, { recursive: true, force: true });
+    }
   });
 });
