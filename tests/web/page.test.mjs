@@ -165,15 +165,15 @@ describe('the page', () => {
     await settled(page);
     assert.equal(await page.$eval('#message', (m) => m.textContent), 'It does not fit here: it goes off the board');
 
-    // Moves and a press in one task: the worker cannot have answered the first
+    // Moves and a key in one task: the worker cannot have answered the first
     // move when the second comes, so the second is held back. It still counts
-    // before the press, and the press has the last word.
+    // before the key, and the key has the last word.
     await page.evaluate(({ x, y }) => {
       const board = document.getElementById('board');
       const at = { clientX: x, clientY: y, bubbles: true };
       board.dispatchEvent(new MouseEvent('mousemove', at));
       board.dispatchEvent(new MouseEvent('mousemove', at));
-      board.dispatchEvent(new MouseEvent('mousedown', { ...at, button: 0 }));
+      board.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter', bubbles: true }));
     }, corner);
     await settled(page);
     assert.equal(await page.$eval('#message', (m) => m.textContent), 'It does not fit here: it goes off the board');
