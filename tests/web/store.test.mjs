@@ -185,7 +185,9 @@ describe('what the page keeps', () => {
       // The profile's own context, the one kept in its folder.
       let page = await openPage(browser, site.url, { context: browser.defaultBrowserContext() });
       await putX(page);
+      // The second hint puts down the piece the first one showed; the page takes none while busy.
       await menuItem(page, 'play', 'hint');
+      await page.waitForFunction(() => window.fivora.state().hintShown && !document.body.classList.contains('busy'));
       await menuItem(page, 'play', 'hint');
       await page.waitForFunction(() => window.fivora.state().placedCount === 2);
       const board = await page.evaluate(() => window.fivora.state().placed);
