@@ -1,8 +1,8 @@
-// Whole games by mouse, keys and touch, every board of the Grid menu, and the page's answers held to fivora-solve's.
+// Whole games by mouse, by keys and by touch on a phone: a solution of fivora-solve's laid piece by piece, and the find named.
 import { before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  Phone, answer, boardText, cellPoint, drag, gameState, liftOf, menuItem, openPage, settled, solveNative, tap, useSite,
+  Phone, boardText, cellPoint, drag, gameState, liftOf, openPage, settled, solveNative, tap, useSite,
 } from '../support/page.mjs';
 
 const site = useSite();
