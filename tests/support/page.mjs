@@ -1,6 +1,8 @@
 // The page's tests' shared ground: the built site served on the loopback, Debian's Chromium driven headless.
+import { after, before } from 'node:test';
+import { spawnSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, writeFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -56,12 +58,34 @@ export async function serveSite(dir = siteDir, { rewrite = {}, headers = {} } = 
   });
 }
 
-export function launchBrowser() {
+// Debian's Chromium, headless; with a userDataDir, what the browser keeps
+// (IndexedDB, the service worker) lives in that folder and outlives the browser.
+export function launchBrowser({ userDataDir } = {}) {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
+    ...(userDataDir ? { userDataDir } : {}),
   });
+}
+
+// The site served and a browser started before a file's tests, both ended
+// after them: site.url and site.browser while the tests run.
+export function useSite() {
+  let server;
+  let browser;
+  before(async () => {
+    server = await serveSite();
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+  return {
+    get url() { return server.url; },
+    get browser() { return browser; },
+  };
 }
 
 // Opens the page at the address and waits until the game is ready; every
@@ -87,6 +111,15 @@ export async function openPage(browser, url, { width = 1024, height = 768, devic
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForSelector('body.ready');
   return page;
+}
+
+// The site in dir changed as a new build changes it: another page (its
+// title "Fivora next") and another cache name ('fivora-next').
+export async function nextBuild(dir) {
+  const index = join(dir, 'index.html');
+  await writeFile(index, (await readFile(index, 'utf8')).replace('<title>Fivora</title>', '<title>Fivora next</title>'));
+  const worker = join(dir, 'sw.js');
+  await writeFile(worker, (await readFile(worker, 'utf8')).replace(/const Cache = 'fivora-[0-9a-f]+'/, "const Cache = 'fivora-next'"));
 }
 
 // Resolves once the page is served by its service worker, every file of the site cached.
@@ -145,3 +178,53 @@ export async function answer(page, value) {
   await page.waitForFunction(() => !document.querySelector('dialog'));
   await settled(page);
 }
+
+// The board as Copy board gives it, through the clipboard's copy event.
+export const boardText = (page) => page.evaluate(async () => {
+  await window.fivora.settled();
+  const data = new DataTransfer();
+  document.dispatchEvent(new ClipboardEvent('copy', { clipboardData: data, bubbles: true, cancelable: true }));
+  return data.getData('text/plain');
+});
+
+// The desktop's fivora-solve, from the release build: the answers the page's own must equal.
+export const solveProgram = process.env.FIVORA_SOLVE || join(root, 'build/release/src/cli/fivora-solve');
+
+// Runs fivora-solve with the arguments, the input on its standard input;
+// gives its exit status, standard output and standard error.
+export function solveNative(args, input = '') {
+  const run = spawnSync(solveProgram, args, { input, encoding: 'utf8' });
+  if (run.error) throw run.error;
+  return { status: run.status, out: run.stdout, err: run.stderr };
+}
+
+// A phone held upright, driven by touch alone.
+export const Phone = {
+  viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  userAgent: 'Mozilla/5.0 (Linux; Android 13; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36',
+};
+
+async function centre(page, selector, n = 0) {
+  const box = await (await page.$$(selector))[n].boundingBox();
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+// A finger's tap on the nth element the selector finds, answered.
+export async function tap(page, selector, n = 0) {
+  const { x, y } = await centre(page, selector, n);
+  await page.touchscreen.tap(x, y);
+  await settled(page);
+}
+
+// A finger put down at from, moved in steps to to, held there while during() looks, then lifted.
+export async function drag(page, from, to, during = async () => {}) {
+  const finger = await page.touchscreen.touchStart(from.x, from.y);
+  for (let i = 1; i <= 5; i++) await finger.move(from.x + ((to.x - from.x) * i) / 5, from.y + ((to.y - from.y) * i) / 5);
+  await drawn(page);
+  await during();
+  await finger.end();
+  await settled(page);
+}
+
+// How far above the finger the carried piece is drawn.
+export const liftOf = (page) => page.evaluate(() => Math.max(48, Math.round(window.fivora.layout().cell * 1.5)));

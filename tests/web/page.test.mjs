@@ -1,7 +1,7 @@
 // The page in a headless Chromium: it loads clean, its buttons, mouse, keys, menus, links and paste drive the session.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { answer, cellPoint, drawn, gameState, launchBrowser, menuItem, openPage, pixelAt, serveSite, settled } from '../support/page.mjs';
+import { answer, boardText, cellPoint, drawn, gameState, menuItem, openPage, pixelAt, settled, solveNative, useSite } from '../support/page.mjs';
 
 const Silver = [192, 192, 192, 255];
 const Black = [0, 0, 0, 255];
@@ -11,21 +11,10 @@ const X = 0;
 const I = 1;
 const L = 8;
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const site = useSite();
 
 async function fresh(options) {
-  return openPage(browser, site.url, options);
+  return openPage(site.browser, site.url, options);
 }
 
 async function takeByButton(page, piece) {
@@ -223,6 +212,47 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('every item of the Grid menu gives its board: its size, its holes, its name and its check', async () => {
+    const page = await fresh();
+    // The holes each board is defined with, as (col, row).
+    const boards = [
+      ['grid0', '3x20', 3, 20, []],
+      ['grid1', '4x15', 4, 15, []],
+      ['grid2', '5x12', 5, 12, []],
+      ['grid3', '6x10', 6, 10, []],
+      ['grid4', '8x8c', 8, 8, [[3, 3], [4, 3], [3, 4], [4, 4]]],
+      ['grid5', '8x8n', 8, 8, [[0, 0], [7, 0], [0, 7], [7, 7]]],
+      ['grid6', '8x8f', 8, 8, [[1, 1], [6, 1], [1, 6], [6, 6]]],
+      ['holes', '', 8, 8, []],
+    ];
+    for (const [item, name, rows, cols, holes] of boards) {
+      await menuItem(page, 'grid', item);
+      await answer(page, 'ok');
+      const state = await gameState(page);
+      assert.deepEqual([state.board, state.rows, state.cols, state.placedCount], [name, rows, cols, 0], item);
+      assert.equal(state.choosingHoles, item === 'holes', item);
+      assert.equal(await page.$eval('#board', (c) => c.getAttribute('aria-label')), `${rows} by ${cols} board, 0 pieces placed`);
+      const checked = await page.$$eval('[id^="item-grid"], #item-holes',
+        (is) => is.filter((i) => i.getAttribute('aria-checked') === 'true').map((i) => i.id));
+      assert.deepEqual(checked, [`item-${item}`]);
+      // The canvas is laid out for the board: its far corner is drawn.
+      await drawn(page);
+      assert.equal((await pixelAt(page, await cellPoint(page, cols - 1, rows - 1)))[3], 255, item);
+      if (item === 'holes') {
+        assert.equal(await page.evaluate(() => window.fivora.noteText()), 'Choose 4 holes: 4 left');
+        continue;
+      }
+      const text = await boardText(page);
+      const want = Array.from({ length: rows }, (_, r) => Array.from({ length: cols }, (_, c) => (holes.some(([hc, hr]) => hc === c && hr === r) ? '#' : '.')).join(''));
+      assert.equal(text, `${want.join('\n')}\n`, item);
+      // A board fivora-solve takes: 60 open squares.
+      const native = solveNative(['count', `${rows}x${cols}`, '-'], text);
+      assert.equal(native.status, 0, `${item}: ${native.err}`);
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('holes of the player\'s choice: four clicks make four holes, and the status line counts the solutions', async () => {
     const page = await fresh();
     await menuItem(page, 'grid', 'holes');
@@ -326,7 +356,7 @@ describe('the page', () => {
 
   test('a challenge link opens the challenge, the status line shows its code and the address follows the board', async () => {
     const code = '6x10-hard-48213';
-    const page = await openPage(browser, `${site.url}#${code}`);
+    const page = await openPage(site.browser, `${site.url}#${code}`);
     const state = await gameState(page);
     assert.equal(state.challenge, code);
     assert.equal(await page.evaluate(() => location.hash), `#${code}`);
@@ -364,7 +394,7 @@ describe('the page', () => {
   });
 
   test('a link with no challenge code in it says what is wrong and leaves the board', async () => {
-    const page = await openPage(browser, `${site.url}#6x10-tough-1`);
+    const page = await openPage(site.browser, `${site.url}#6x10-tough-1`);
     assert.equal(await page.evaluate(() => window.fivora.noteText()),
       '"6x10-tough-1" is no challenge code: the level is easy, medium, hard or expert');
     assert.equal((await gameState(page)).board, '5x12');
@@ -412,7 +442,7 @@ describe('the page', () => {
 
   test('a link holding markup is a code error in the status line, and runs nothing', async () => {
     const hostile = '<img src=x onerror="window.__ran=1">';
-    const page = await openPage(browser, `${site.url}#${encodeURIComponent(hostile)}`);
+    const page = await openPage(site.browser, `${site.url}#${encodeURIComponent(hostile)}`);
     assert.equal(await page.evaluate(() => window.fivora.noteText()),
       `"${hostile}" is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213`);
     await new Promise((r) => setTimeout(r, 200));
@@ -427,11 +457,7 @@ describe('the page', () => {
     const page = await fresh();
     await menuItem(page, 'play', 'solve');
     await page.waitForFunction(() => window.fivora.state().placedCount === 12);
-    const text = await page.evaluate(() => {
-      const data = new DataTransfer();
-      document.dispatchEvent(new ClipboardEvent('copy', { clipboardData: data, bubbles: true, cancelable: true }));
-      return data.getData('text/plain');
-    });
+    const text = await boardText(page);
     assert.match(text, /^([FILNPTUVWXYZ]{12}\n){5}$/);
     await menuItem(page, 'play', 'restart');
     assert.equal((await gameState(page)).placedCount, 0);

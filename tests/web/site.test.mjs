@@ -1,25 +1,14 @@
 // The site around the game: its policy keeps the page to its own files, it plays offline once visited, it speaks four languages, it plays by touch.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { cellPoint, drawn, gameState, launchBrowser, openPage, pixelAt, serveSite, settled, siteDir, underServiceWorker } from '../support/page.mjs';
+import { Phone, cellPoint, drag, gameState, liftOf, nextBuild, openPage, pixelAt, serveSite, settled, siteDir, tap, underServiceWorker, useSite } from '../support/page.mjs';
 
 const X = 0;
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const site = useSite();
 
 // Every request the page and its worker make. Watched, not intercepted: with
 // interception on, Chromium stalls the worker's fetch of the module.
@@ -32,7 +21,7 @@ function watchRequests(page) {
 describe("the page's policy", () => {
   test('the page loads and plays asking nothing of another site and breaching nothing', async () => {
     let requests;
-    const page = await openPage(browser, site.url, { prepare: (p) => { requests = watchRequests(p); } });
+    const page = await openPage(site.browser, site.url, { prepare: (p) => { requests = watchRequests(p); } });
     const cell = await cellPoint(page, 2, 2);
     await (await page.$$('#pieces button'))[X].click();
     await page.mouse.move(cell.x, cell.y);
@@ -46,7 +35,7 @@ describe("the page's policy", () => {
   });
 
   test('a script written into the page is refused, and the refusal reported', async () => {
-    const page = await openPage(browser, site.url);
+    const page = await openPage(site.browser, site.url);
     const ran = await page.evaluate(async () => {
       const script = document.createElement('script');
       script.textContent = 'window.injected = true;';
@@ -71,7 +60,7 @@ async function playX(page) {
 
 describe('offline and installable', () => {
   test('once visited, the page loads and plays with the network off', async () => {
-    const context = await browser.createBrowserContext();
+    const context = await site.browser.createBrowserContext();
     const page = await openPage(context, site.url);
     await underServiceWorker(page);
     await page.setOfflineMode(true);
@@ -83,7 +72,7 @@ describe('offline and installable', () => {
   });
 
   test('the manifest names the app, starts it standalone and its icons are served', async () => {
-    const page = await openPage(browser, site.url);
+    const page = await openPage(site.browser, site.url);
     const manifest = await page.evaluate(async () => {
       const link = document.querySelector('link[rel="manifest"]');
       return (await fetch(link.href)).json();
@@ -112,16 +101,13 @@ describe('offline and installable', () => {
     const dir = await mkdtemp(join(tmpdir(), 'fivora-site-'));
     await cp(siteDir, dir, { recursive: true });
     const copy = await serveSite(dir);
-    const context = await browser.createBrowserContext();
+    const context = await site.browser.createBrowserContext();
     try {
       const page = await openPage(context, copy.url);
       await underServiceWorker(page);
       const first = await page.evaluate(() => caches.keys());
       assert.equal(first.length, 1);
-      const index = join(dir, 'index.html');
-      await writeFile(index, (await readFile(index, 'utf8')).replace('<title>Fivora</title>', '<title>Fivora next</title>'));
-      const worker = join(dir, 'sw.js');
-      await writeFile(worker, (await readFile(worker, 'utf8')).replace(/const Cache = 'fivora-[0-9a-f]+'/, "const Cache = 'fivora-next'"));
+      await nextBuild(dir);
       // The visit after the build: still the old page, while the new worker takes over.
       await page.reload({ waitUntil: 'load' });
       assert.equal(await page.title(), 'Fivora');
@@ -141,7 +127,7 @@ describe('offline and installable', () => {
 // A page whose browser speaks the languages given, in a context of its own, so
 // the choice it keeps stays there.
 async function speaking(tags) {
-  const context = await browser.createBrowserContext();
+  const context = await site.browser.createBrowserContext();
   const page = await openPage(context, site.url, {
     prepare: (p) => p.evaluateOnNewDocument((list) => {
       Object.defineProperty(navigator, 'languages', { get: () => list });
@@ -216,41 +202,10 @@ describe('four languages', () => {
   });
 });
 
-// A phone held upright, driven by touch alone.
-const Phone = {
-  viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
-  userAgent: 'Mozilla/5.0 (Linux; Android 13; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36',
-};
 const Black = [0, 0, 0, 255];
 const L = 8;
 
-const phone = () => openPage(browser, site.url, { prepare: (p) => p.emulate(Phone) });
-
-async function centre(page, selector, n = 0) {
-  const box = await (await page.$$(selector))[n].boundingBox();
-  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-}
-
-async function tap(page, selector, n = 0) {
-  const { x, y } = await centre(page, selector, n);
-  await page.touchscreen.tap(x, y);
-  await settled(page);
-}
-
-// A finger put down at from, moved in steps to to, held there while during() looks, then lifted.
-async function drag(page, from, to, during = async () => {}) {
-  const finger = await page.touchscreen.touchStart(from.x, from.y);
-  for (let i = 1; i <= 5; i++) await finger.move(from.x + ((to.x - from.x) * i) / 5, from.y + ((to.y - from.y) * i) / 5);
-  await drawn(page);
-  await during();
-  await finger.end();
-  await settled(page);
-  // Headless Chromium takes a tap at once after a drag as part of it: no click.
-  await new Promise((r) => setTimeout(r, 800));
-}
-
-// How far above the finger the carried piece is drawn.
-const liftOf = (page) => page.evaluate(() => Math.max(48, Math.round(window.fivora.layout().cell * 1.5)));
+const phone = () => openPage(site.browser, site.url, { prepare: (p) => p.emulate(Phone) });
 
 describe('by touch on a phone', () => {
   test('the page fits 360 by 640 with pieces and buttons large enough to touch', async () => {

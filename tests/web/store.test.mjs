@@ -1,20 +1,14 @@
 // The page keeps the game, the record and the preferences in SQLite on IndexedDB: across reloads, without storage, in two tabs.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { drawn, gameState, launchBrowser, menuItem, openPage, serveSite, settled } from '../support/page.mjs';
+import { cp, mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import {
+  drawn, gameState, launchBrowser, menuItem, nextBuild, openPage, serveSite, settled, siteDir, underServiceWorker, useSite,
+} from '../support/page.mjs';
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const site = useSite();
 
 // Reloads the page and waits until the game is ready again.
 async function reload(page) {
@@ -41,7 +35,8 @@ async function putX(page) {
 // picked up where it lies and put down again.
 async function find(page) {
   await menuItem(page, 'play', 'solve');
-  await page.waitForFunction(() => window.fivora.state().placedCount === 12);
+  // The page takes no key while it is busy with the solve.
+  await page.waitForFunction(() => window.fivora.state().placedCount === 12 && !document.body.classList.contains('busy'));
   await page.focus('#board');
   await page.keyboard.press('x');
   await page.keyboard.press('Enter');
@@ -79,8 +74,8 @@ const fillQuota = (page, full) => page.evaluate((name, on) => new Promise((done)
 
 describe('what the page keeps', () => {
   test('a game survives a reload with its history: Undo takes back the step made before it', async () => {
-    const context = await browser.createBrowserContext();
-    const page = await openPage(browser, site.url, { context });
+    const context = await site.browser.createBrowserContext();
+    const page = await openPage(site.browser, site.url, { context });
     await putX(page);
     assert.equal((await gameState(page)).placedCount, 1);
     await kept(page);
@@ -97,8 +92,8 @@ describe('what the page keeps', () => {
   });
 
   test('a find is new once, then found before, across a reload', async () => {
-    const context = await browser.createBrowserContext();
-    const page = await openPage(browser, site.url, { context });
+    const context = await site.browser.createBrowserContext();
+    const page = await openPage(site.browser, site.url, { context });
     assert.match(await find(page), /^Solved: solution \d+ of [\d,]+, new! 1 found$/);
     await kept(page);
     await reload(page);
@@ -121,8 +116,8 @@ describe('what the page keeps', () => {
   });
 
   test('a solution found, chosen in Solutions found by its picture, is put on the board after a question; Undo takes it back', async () => {
-    const context = await browser.createBrowserContext();
-    const page = await openPage(browser, site.url, { context });
+    const context = await site.browser.createBrowserContext();
+    const page = await openPage(site.browser, site.url, { context });
     await find(page);
     const [solved, number] = (await noteText(page)).match(/^Solved: solution (\d+) of [\d,]*\d/);
     await menuItem(page, 'play', 'restart');
@@ -179,8 +174,8 @@ describe('what the page keeps', () => {
   });
 
   test('preferences survive a reload: ways to finish, the timer and the letters', async () => {
-    const context = await browser.createBrowserContext();
-    const page = await openPage(browser, site.url, { context });
+    const context = await site.browser.createBrowserContext();
+    const page = await openPage(site.browser, site.url, { context });
     await menuItem(page, 'play', 'ways');
     await menuItem(page, 'play', 'timer');
     await menuItem(page, 'play', 'letters');
@@ -204,7 +199,7 @@ describe('what the page keeps', () => {
 
   test('storage refused: the game plays on, and the status line says once that progress cannot be kept', async () => {
     const refusing = await serveSite(undefined, { rewrite: { '/worker.js': (text) => refusal + text } });
-    const page = await openPage(browser, refusing.url);
+    const page = await openPage(site.browser, refusing.url);
     const cannot = "Progress cannot be saved: the browser's storage cannot be written";
     assert.equal(await noteText(page), cannot);
     await putX(page);
@@ -222,8 +217,8 @@ describe('what the page keeps', () => {
 
   test('a full quota: the status line says progress is not saved, and once there is room again, with no move made, that it is saved again', async () => {
     const filling = await serveSite(undefined, { rewrite: { '/worker.js': (text) => quotaSwitch + text } });
-    const context = await browser.createBrowserContext();
-    const page = await openPage(browser, filling.url, { context });
+    const context = await site.browser.createBrowserContext();
+    const page = await openPage(site.browser, filling.url, { context });
     await fillQuota(page, true);
     await putX(page);
     await page.waitForFunction(() => window.fivora.noteText().startsWith('Progress is not being saved'));
@@ -239,9 +234,9 @@ describe('what the page keeps', () => {
   });
 
   test('two tabs: the second says the game is open in another and takes it over with the first one\'s finds', async () => {
-    const context = await browser.createBrowserContext();
-    const first = await openPage(browser, site.url, { context });
-    const second = await openPage(browser, site.url, { context });
+    const context = await site.browser.createBrowserContext();
+    const first = await openPage(site.browser, site.url, { context });
+    const second = await openPage(site.browser, site.url, { context });
     const otherTab = 'Fivora is open in another tab: progress here is not kept';
     assert.equal(await noteText(second), otherTab);
     assert.equal(await second.$eval('#take-over', (b) => b.hidden), false);
@@ -279,5 +274,75 @@ describe('what the page keeps', () => {
     assert.deepEqual(first.errors, []);
     assert.deepEqual(second.errors, []);
     await context.close();
+  });
+
+  test('a game survives the browser killed: a new browser on the same profile finds it with its history', async () => {
+    const profile = await mkdtemp(join(tmpdir(), 'fivora-profile-'));
+    let browser = await launchBrowser({ userDataDir: profile });
+    try {
+      // The profile's own context, the one kept in its folder.
+      let page = await openPage(browser, site.url, { context: browser.defaultBrowserContext() });
+      await putX(page);
+      // The second hint puts down the piece the first one showed; the page takes none while busy.
+      await menuItem(page, 'play', 'hint');
+      await page.waitForFunction(() => window.fivora.state().hintShown && !document.body.classList.contains('busy'));
+      await menuItem(page, 'play', 'hint');
+      await page.waitForFunction(() => window.fivora.state().placedCount === 2);
+      const board = await page.evaluate(() => window.fivora.state().placed);
+      await kept(page);
+      const chromium = browser.process();
+      const gone = new Promise((done) => chromium.once('exit', done));
+      chromium.kill('SIGKILL');
+      await gone;
+
+      browser = await launchBrowser({ userDataDir: profile });
+      page = await openPage(browser, site.url, { context: browser.defaultBrowserContext() });
+      let state = await gameState(page);
+      assert.deepEqual([state.placedCount, state.placed, state.canUndo], [2, board, true]);
+      // Undo takes back the hint, then the X, in the order they were made.
+      await menuItem(page, 'play', 'undo');
+      state = await gameState(page);
+      assert.deepEqual([state.placedCount, state.placed[0]], [1, true]);
+      await menuItem(page, 'play', 'undo');
+      state = await gameState(page);
+      assert.deepEqual([state.placedCount, state.canUndo, state.canRedo], [0, false, true]);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await browser.close().catch(() => {});
+      await rm(profile, { recursive: true, force: true });
+    }
+  });
+
+  test('the record is kept across a new build of the site: the find is found before, and in Solutions found', async () => {
+    const dir = await mkdtemp(join(tmpdir(), 'fivora-site-'));
+    await cp(siteDir, dir, { recursive: true });
+    const copy = await serveSite(dir);
+    const context = await site.browser.createBrowserContext();
+    try {
+      const page = await openPage(site.browser, copy.url, { context });
+      await underServiceWorker(page);
+      const first = await find(page);
+      assert.match(first, /^Solved: solution \d+ of [\d,]+, new! 1 found$/);
+      const number = first.match(/solution (\d+)/)[1];
+      await kept(page);
+
+      await nextBuild(dir);
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(async () => (await caches.keys()).join() === 'fivora-next', { polling: 100 });
+      await reload(page);
+      assert.equal(await page.title(), 'Fivora next');
+      await menuItem(page, 'play', 'solutions');
+      await page.waitForSelector('dialog[open]');
+      assert.equal(await page.$eval('dialog[open] p', (p) => p.textContent), `1 found: solution ${number}`);
+      await page.click('dialog[open] button[value="close"]');
+      await page.waitForFunction(() => !document.querySelector('dialog'));
+      await menuItem(page, 'play', 'restart');
+      assert.equal(await find(page), first.replace(/, new! 1 found$/, ', found before'));
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+      await copy.close();
+      await rm(dir, { recursive: true, force: true });
+    }
   });
 });

@@ -420,7 +420,8 @@ function start(remote) {
     number.textContent = String(n);
     number.setAttribute('aria-hidden', 'true');
     button.append(icon, big, number);
-    button.addEventListener('click', () => {
+    // By a finger too soon after a drag, Chromium drops the click: onPress, below.
+    onPress(button, () => {
       command(() => call('pieceButton', n));
       // The keys go on to the board, as on the desktop: Return puts the piece
       // down rather than pressing the button again.
