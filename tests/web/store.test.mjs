@@ -333,7 +333,8 @@ describe('what the page keeps', () => {
       assert.equal(await page.title(), 'Fivora next');
       await menuItem(page, 'play', 'solutions');
       await page.waitForSelector('dialog[open]');
-      assert.equal(await page.$eval('dialog[open] p', (p) => p.textContent), `1 found: solution ${number}`);
+      assert.match(await page.$eval('dialog[open] p', (p) => p.textContent), /^1 of [\d,]+ found$/);
+      assert.deepEqual(await page.$$eval('dialog[open] button.solution', (bs) => bs.map((b) => b.value)), [number]);
       await page.click('dialog[open] button[value="close"]');
       await page.waitForFunction(() => !document.querySelector('dialog'));
       await menuItem(page, 'play', 'restart');
