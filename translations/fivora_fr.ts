@@ -482,6 +482,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Fivora is starting…</source>
+        <extracomment>In the status line while the page loads the game, before the board shows.</extracomment>
+        <translation>Fivora démarre…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Fivora could not start: %1</source>
         <extracomment>Shown when the page cannot start the game; %1 is the browser&apos;s error, in English.</extracomment>
         <translation>Fivora n’a pas pu démarrer&#xa0;: %1</translation>

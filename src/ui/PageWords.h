@@ -13,6 +13,8 @@ inline const char* const PageWords[] = {
     QT_TRANSLATE_NOOP("TPage", "Pieces"),
     //: The accessible name of the row of buttons under the board: turn, flip, undo, redo, hint.
     QT_TRANSLATE_NOOP("TPage", "Moves"),
+    //: In the status line while the page loads the game, before the board shows.
+    QT_TRANSLATE_NOOP("TPage", "Fivora is starting…"),
     //: Shown when the page cannot start the game; %1 is the browser's error, in English.
     QT_TRANSLATE_NOOP("TPage", "Fivora could not start: %1"),
     //: Shown when the game stops on an error; %1 is the browser's error, in English.

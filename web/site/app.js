@@ -692,7 +692,7 @@ function start(remote) {
 
   drawIcons();
   refresh();
-  setMessage('');
+  $('message').textContent = '';
   applyPreferences()
     .then(() => refresh())
     .then(layOut)
@@ -708,7 +708,14 @@ window.addEventListener('unhandledrejection', (e) => {
 // Kept for offline play once the first visit has cached the site.
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 
-Promise.all([startSession(), language.use(language.chosen())])
+// The page says it is starting as soon as it can speak, so a slow start is
+// never a blank page.
+const speaking = language.use(language.chosen()).then((code) => {
+  if (!$('message').textContent) $('message').textContent = words.starting();
+  return code;
+});
+
+Promise.all([startSession(), speaking])
   .then(([remote]) => start(remote))
   .catch((error) => {
     $('message').textContent = words.cannotStart(error);

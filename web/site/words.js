@@ -49,6 +49,7 @@ export let menuBar = '';
 export let pieceBar = '';
 export let actionBar = '';
 export let takeOver = '';
+export const starting = () => tr('Fivora is starting\u2026');
 export const cannotStart = (error) => tr('Fivora could not start: %1', error);
 export const sessionError = (error) => tr('Fivora ran into an error: %1', error);
 
