@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cassert>
 #include <mutex>
 #include <numeric>
 
@@ -31,13 +30,23 @@ TPosition CanonicalTiling(const TPosition& tiling)
 
 std::unique_ptr<const TTilingTable> TTilingTable::Build(const TBoard& board, TCancel cancel)
 {
-    std::unique_ptr<TTilingTable> table(new TTilingTable(board));
     if (!board.Playable())
-        return table;
+        return std::unique_ptr<const TTilingTable>(new TTilingTable(board));
     std::vector<TPosition> found;
     if (SearchDistinct(board, [&found](const TPosition& t) { found.push_back(t); return true; }, cancel) !=
         TSearchEnd::Done)
         return nullptr;
+    return FromDistinct(board, found);
+}
+
+std::unique_ptr<const TTilingTable> TTilingTable::FromDistinct(const TBoard& board, std::span<const TPosition> found)
+{
+    std::unique_ptr<TTilingTable> table(new TTilingTable(board));
+    if (!board.Playable())
+        return found.empty() ? std::move(table) : nullptr;
+    for (const TPosition& t : found)
+        if (t.Board != board || !t.Valid() || !t.Complete())
+            return nullptr;
 
     // Each solution found and its images.
     const auto geometry = Geometry(board);
@@ -59,8 +68,10 @@ std::unique_ptr<const TTilingTable> TTilingTable::Build(const TBoard& board, TCa
                             [&letters](std::size_t a, std::size_t b) { return letters[a] == letters[b]; }),
                 order.end());
     // Twelve different pieces: no tiling is its own image, so each solution
-    // is exactly as many tilings as the board has symmetries.
-    assert(order.size() == found.size() * static_cast<std::size_t>(symmetries));
+    // is exactly as many tilings as the board has symmetries, unless two of
+    // those given are images of each other.
+    if (order.size() != found.size() * static_cast<std::size_t>(symmetries))
+        return nullptr;
 
     for (std::size_t i : order)
         table->tilings.push_back(all[i].Placement);
@@ -178,6 +189,19 @@ std::shared_ptr<const TTilingTable> BuildTable(const TBoard& board, TCancel canc
         return nullptr;
     // Owner is never reset: it goes with the slot.
     slot->Owner = std::move(built);
+    slot->Ready.store(slot->Owner.get(), std::memory_order_release);
+    return Shared(slot, slot->Owner.get());
+}
+
+std::shared_ptr<const TTilingTable> AdoptTable(std::unique_ptr<const TTilingTable> table)
+{
+    if (!table || !table->Board().Shaped())
+        return nullptr;
+    const std::shared_ptr<TSlot> slot = Slots().Get(table->Board());
+    const std::lock_guard<std::mutex> lock(slot->Building);
+    if (const TTilingTable* t = slot->Ready.load(std::memory_order_acquire))
+        return Shared(slot, t);
+    slot->Owner = std::move(table);
     slot->Ready.store(slot->Owner.get(), std::memory_order_release);
     return Shared(slot, slot->Owner.get());
 }

@@ -24,6 +24,11 @@ public:
     // them. Null when cancel was seen set; tens of milliseconds otherwise.
     // A board that is not Playable() has no tilings.
     static std::unique_ptr<const TTilingTable> Build(const TBoard& board, TCancel cancel = nullptr);
+    // The table from the board's distinct solutions, one tiling of each in
+    // any order, as SearchDistinct finds them: for a search made elsewhere.
+    // Null when one is not a complete tiling of the board, or two are images
+    // of each other; a missing solution cannot be seen.
+    static std::unique_ptr<const TTilingTable> FromDistinct(const TBoard& board, std::span<const TPosition> found);
 
     const TBoard& Board() const { return board; }
     int TilingCount() const { return static_cast<int>(tilings.size()); }
@@ -70,6 +75,9 @@ inline bool TableReady(const TBoard& board) { return ReadyTable(board) != nullpt
 // thread builds the same board waits for it. Out of memory, it throws
 // std::bad_alloc and a later call starts over.
 std::shared_ptr<const TTilingTable> BuildTable(const TBoard& board, TCancel cancel = nullptr);
+// Makes a table built by FromDistinct its board's shared table, unless the
+// board has one already; returns the shared table (null for null).
+std::shared_ptr<const TTilingTable> AdoptTable(std::unique_ptr<const TTilingTable> table);
 // BuildTable without a cancel flag: waits for the table; never null.
 std::shared_ptr<const TTilingTable> Table(const TBoard& board);
 // Slow to build again (up to a fraction of a second) and mostly small (an

@@ -1,6 +1,7 @@
 // The tiling tables: counts, symmetries, validity, order, solution numbers and the shared tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -242,6 +243,70 @@ TEST(TableTest, ARebuiltTableNumbersTheSameWay)
         for (int i = 0; i < shared->TilingCount(); ++i)
             ASSERT_EQ(again->Tiling(i), shared->Tiling(i)) << i;
     }
+}
+
+// A search made elsewhere (the page's building worker) gives its solutions
+// in its own order; the table made from them must number them as a build does.
+TEST(TableTest, ATableFromTheDistinctSolutionsIsTheBuiltOneInAnyOrder)
+{
+    for (const TBoard& board : {pento::Board5x12, OffCentre}) {
+        std::vector<TPosition> found;
+        ASSERT_EQ(SearchDistinct(board, [&found](const TPosition& t) { found.push_back(t); return true; }),
+                  TSearchEnd::Done);
+        // Another order, and each solution given as another of its images.
+        std::reverse(found.begin(), found.end());
+        for (std::size_t i = 0; i < found.size(); i += 2)
+            found[i] = Image(found[i], 1);
+        const std::unique_ptr<const TTilingTable> made = TTilingTable::FromDistinct(board, found);
+        ASSERT_TRUE(made);
+        const auto built = Table(board);
+        ASSERT_EQ(made->TilingCount(), built->TilingCount());
+        for (int i = 0; i < built->TilingCount(); ++i)
+            ASSERT_EQ(made->Tiling(i), built->Tiling(i)) << i;
+        ASSERT_EQ(made->DistinctCount(), built->DistinctCount());
+        for (int n = 1; n <= built->DistinctCount(); ++n)
+            ASSERT_EQ(made->Solution(n), built->Solution(n)) << n;
+        EXPECT_EQ(made->TilingsWith(built->Tiling(0).Placement[0]).size(), built->TilingsWith(built->Tiling(0).Placement[0]).size());
+    }
+}
+
+TEST(TableTest, ATableFromSolutionsThatAreNotDistinctTilingsOfTheBoardIsRefused)
+{
+    const auto table = Table(pento::Board3x20);
+    const TPosition one = table->Solution(1);
+    const TPosition two = table->Solution(2);
+    TPosition unfinished = one;
+    unfinished.Placement[0] = -1;
+    TPosition clashing = one;
+    clashing.Placement[1] = clashing.Placement[2];
+    const std::vector<std::pair<const char*, std::vector<TPosition>>> cases = {
+        {"an image of another", {one, two, Image(one, 1)}},
+        {"the same twice", {one, one}},
+        {"a piece missing", {unfinished, two}},
+        {"a placement of the wrong piece", {clashing, two}},
+        {"another board's tiling", {one, Table(pento::Board6x10)->Solution(1)}},
+    };
+    for (const auto& [name, found] : cases)
+        EXPECT_EQ(TTilingTable::FromDistinct(pento::Board3x20, found), nullptr) << name;
+    EXPECT_TRUE(TTilingTable::FromDistinct(pento::Board3x20, std::vector<TPosition>{two, one}));
+}
+
+// Run in a process of its own, so the 4 x 15 table is not built yet.
+TEST(TableTest, AnAdoptedTableIsTheSharedOneUnlessTheBoardHasOne)
+{
+    const TBoard board = pento::Board4x15;
+    if (TableReady(board))
+        GTEST_SKIP() << "the 4x15 table was built by an earlier test in this process";
+    std::unique_ptr<const TTilingTable> made = TTilingTable::Build(board);
+    ASSERT_TRUE(made);
+    const TTilingTable* raw = made.get();
+    const auto adopted = AdoptTable(std::move(made));
+    EXPECT_EQ(adopted.get(), raw);
+    EXPECT_EQ(ReadyTable(board), adopted);
+    EXPECT_EQ(Table(board), adopted);
+    // A second one, from another build that finished later, gives way.
+    EXPECT_EQ(AdoptTable(TTilingTable::Build(board)), adopted);
+    EXPECT_EQ(AdoptTable(nullptr), nullptr);
 }
 
 TEST(TableTest, TheTwoSolutionsOf3x20)
