@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 #include <string>
 
@@ -13,7 +14,9 @@
 #include "play/Session.h"
 #include "play/StoreNote.h"
 #include "solve/Position.h"
+#include "solve/Search.h"
 #include "solve/Table.h"
+#include "store/BoardKey.h"
 #include "store/Store.h"
 
 namespace web {
@@ -248,20 +251,51 @@ public:
     val Tick() { return Run([&] { return session.Tick(); }); }
     val SetActive(bool on) { return Run([&] { return session.SetActive(on); }); }
     val TablesReady() { return Run([&] { return session.TablesReady(); }); }
-    bool TableWanted() const { return !tables.Wanted.empty(); }
     // How many tables this page has built: the tests count them.
     int TablesBuilt() const { return built; }
-    // Builds the table last asked for, and lets the session finish what
-    // waited for it. Whatever else was asked is asked again by the session
-    // if it still needs it, so a board left meanwhile is dropped unbuilt.
-    val BuildWanted()
+    // The board whose table the building worker should search now, given
+    // the one it searches ("" for none): the table asked for last, else the
+    // one under way while it is the board's on the screen, else none. Any
+    // other answer than building means stop that search. Whatever else was
+    // asked is asked again by the session if it still needs it, so a board
+    // the player left is dropped, built or not.
+    std::string BuildTarget(const std::string& building)
     {
-        if (tables.Wanted.empty())
-            return Run([] { return play::TChange{}; });
-        const pento::TBoard board = tables.Wanted.back();
-        tables.Wanted.clear();
-        solve::Table(board);
+        if (!tables.Wanted.empty()) {
+            const pento::TBoard board = tables.Wanted.back();
+            tables.Wanted.clear();
+            return store::BoardKey(board);
+        }
+        const pento::TBoard& grid = session.Game.Grid;
+        if (!building.empty() && !session.Game.Closed() && grid.Shaped() && store::BoardKey(grid) == building)
+            return building;
+        return "";
+    }
+    // The building worker's distinct solutions of the board (PieceCount
+    // placements each) made the board's table, and what waited for it done.
+    // Solutions that are not the board's are dropped, and counted as a
+    // build that failed.
+    val TableFound(const std::string& key, const val& placements)
+    {
+        const std::optional<pento::TBoard> board = store::ParseBoardKey(key);
+        const std::vector<std::int16_t> flat = emscripten::convertJSArrayToNumberVector<std::int16_t>(placements);
+        std::unique_ptr<const solve::TTilingTable> table;
+        if (board && flat.size() % solve::PieceCount == 0) {
+            std::vector<solve::TPosition> found(flat.size() / solve::PieceCount, solve::EmptyPosition(*board));
+            for (std::size_t i = 0; i < flat.size(); ++i)
+                found[i / solve::PieceCount].Placement[i % solve::PieceCount] = flat[i];
+            table = solve::TTilingTable::FromDistinct(*board, found);
+        }
+        if (!solve::AdoptTable(std::move(table)))
+            return TableFailed();
         ++built;
+        return Run([&] { return session.TablesReady(); });
+    }
+    // The building worker could not finish: most likely out of memory. The
+    // session says so until a new board or a new request tries again.
+    val TableFailed()
+    {
+        tables.Failed = true;
         return Run([&] { return session.TablesReady(); });
     }
 
@@ -498,6 +532,24 @@ val PieceLetters()
     return list;
 }
 
+// Every distinct solution of the board of the key, PieceCount placements
+// each, for the building worker to hand to the session's; none for a key
+// that names no board.
+val DistinctTilings(const std::string& key)
+{
+    static std::vector<std::int16_t> flat;
+    flat.clear();
+    const std::optional<pento::TBoard> board = store::ParseBoardKey(key);
+    if (!board)
+        return val::null();
+    if (board->Playable())
+        solve::SearchDistinct(*board, [](const solve::TPosition& t) {
+            flat.insert(flat.end(), t.Placement.begin(), t.Placement.end());
+            return true;
+        });
+    return val(emscripten::typed_memory_view(flat.size(), flat.data()));
+}
+
 // What a code names, so the page can tell a link's code from any other text.
 bool IsChallengeCode(const std::string& code)
 {
@@ -535,9 +587,9 @@ EMSCRIPTEN_BINDINGS(fivora)
         .function("challengeCode", &TWebSession::ChallengeCode)
         .function("tick", &TWebSession::Tick)
         .function("setActive", &TWebSession::SetActive)
-        .function("tablesReady", &TWebSession::TablesReady)
-        .function("tableWanted", &TWebSession::TableWanted)
-        .function("buildWanted", &TWebSession::BuildWanted)
+        .function("buildTarget", &TWebSession::BuildTarget)
+        .function("tableFound", &TWebSession::TableFound)
+        .function("tableFailed", &TWebSession::TableFailed)
         .function("tablesBuilt", &TWebSession::TablesBuilt)
         .function("setConsent", &TWebSession::SetConsent)
         .function("setLayout", &TWebSession::SetLayout)
@@ -558,4 +610,5 @@ EMSCRIPTEN_BINDINGS(fivora)
     emscripten::function("namedBoards", &web::NamedBoards);
     emscripten::function("pieceLetters", &web::PieceLetters);
     emscripten::function("isChallengeCode", &web::IsChallengeCode);
+    emscripten::function("distinctTilings", &web::DistinctTilings);
 }

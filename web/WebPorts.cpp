@@ -17,6 +17,8 @@ std::shared_ptr<const solve::TTilingTable> TWebTables::Table(const pento::TBoard
         return nullptr;
     if (auto table = solve::ReadyTable(board))
         return table;
+    if (Failed)
+        return nullptr;
     std::erase(Wanted, board);
     Wanted.push_back(board);
     return nullptr;

@@ -10,16 +10,18 @@
 
 namespace web {
 
-// A table not built yet is only noted as wanted: the worker builds it
-// between commands (TWebSession::BuildWanted), so that the boards the player
-// left while another was built are never built at all.
+// A table not built yet is only noted as wanted: the session's worker hands
+// it to a building worker of its own (TWebSession::BuildTarget), which it
+// stops when the player leaves the board first.
 class TWebTables final : public play::TTables {
 public:
     std::shared_ptr<const solve::TTilingTable> Table(const pento::TBoard& board) override;
-    bool OutOfMemory() const override { return false; }
-    void Retry() override {}
+    bool OutOfMemory() const override { return Failed; }
+    void Retry() override { Failed = false; }
     // The boards asked for since the last build, the last asked at the back.
     std::vector<pento::TBoard> Wanted;
+    // The last build could not finish; nothing is asked for until Retry.
+    bool Failed = false;
 };
 
 class TWebClock final : public play::TClock {

@@ -1,7 +1,7 @@
 // The page in a headless Chromium: it loads clean, its buttons, mouse, keys, menus, links and paste drive the session.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { answer, boardText, cellPoint, drawn, gameState, menuItem, openPage, pixelAt, settled, solveNative, useSite } from '../support/page.mjs';
+import { answer, boardText, cellPoint, drawn, gameState, menuItem, openPage, pixelAt, serveSite, settled, solveNative, useSite } from '../support/page.mjs';
 
 const Silver = [192, 192, 192, 255];
 const Black = [0, 0, 0, 255];
@@ -335,6 +335,64 @@ describe('the page', () => {
     assert.match(await page.evaluate(() => window.fivora.noteText()), /^Solved: solution \d+ of 2,170$/);
     assert.deepEqual(page.errors, []);
     await page.close();
+  });
+
+  test('a table is built while the player plays: moves are answered before the build ends', async () => {
+    const page = await fresh();
+    await menuItem(page, 'play', 'ways');
+    await settled(page);
+    await menuItem(page, 'grid', 'grid5');
+    await page.waitForSelector('dialog[open]');
+    await page.click('dialog[open] button[value="ok"]');
+    // The new board's answer, then a piece taken by its letter and turned,
+    // each answered while its table, the largest, is still being built.
+    const during = await page.evaluate(async () => {
+      const f = window.fivora;
+      const until = async (ok) => { while (!ok()) await new Promise((r) => setTimeout(r, 1)); };
+      await until(() => f.state().board === '8x8n');
+      const seen = [f.building()];
+      const key = (k) => document.dispatchEvent(new KeyboardEvent('keydown', { key: k, bubbles: true }));
+      key('i');
+      await until(() => f.state().carrying);
+      seen.push(f.building());
+      const turned = f.state().orientations[1];
+      key('r');
+      await until(() => f.state().orientations[1] !== turned);
+      seen.push(f.building());
+      return seen;
+    });
+    assert.deepEqual(during, [true, true, true]);
+    await settled(page);
+    assert.equal(await page.evaluate(() => window.fivora.building()), false);
+    assert.match(await page.evaluate(() => window.fivora.noteText()), /^[\d,]+ ways to finish$/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('a table build that fails says the solver ran out of memory, and another board builds again', async () => {
+    // The building worker's module aborts, as it does when its memory cannot grow, on every 8 x 8 board.
+    const failing = await serveSite(undefined, {
+      rewrite: {
+        '/builder.js': (text) => text.replace('const found = ',
+          "if (key.startsWith('8x8')) throw new WebAssembly.RuntimeError('Aborted(OOM)');\n    const found = "),
+      },
+    });
+    const page = await openPage(site.browser, failing.url);
+    await menuItem(page, 'grid', 'grid5');
+    await answer(page, 'ok');
+    await menuItem(page, 'play', 'solve');
+    await page.waitForFunction(() => !document.body.classList.contains('busy'));
+    await settled(page);
+    assert.equal(await page.evaluate(() => window.fivora.noteText()), 'The solver ran out of memory');
+    assert.equal((await gameState(page)).placedCount, 0);
+    await menuItem(page, 'grid', 'grid3');
+    await answer(page, 'ok');
+    await menuItem(page, 'play', 'solve');
+    await page.waitForFunction(() => window.fivora.state().placedCount === 12);
+    assert.match(await page.evaluate(() => window.fivora.noteText()), /^Solved: solution \d+ of 2,339$/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+    await failing.close();
   });
 
   test('a piece carried while the worker builds a table shows where the mouse went meanwhile', async () => {

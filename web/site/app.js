@@ -221,7 +221,11 @@ function start(remote) {
   // fastest time without help; the one chosen is put on the board.
   const SolutionCell = 8;
   async function showSolutions() {
-    const answer = await whileBusy(() => call('finds'));
+    // A table under way is awaited, not built a second time for the pictures.
+    const answer = await whileBusy(async () => {
+      await remote.built();
+      return call('finds');
+    });
     if (!answer) return;
     const { numbers, distinct, bestMs } = answer.value;
     const draw = async (number, picture) => {
@@ -674,6 +678,7 @@ function start(remote) {
     storeNote: () => storeNote,
     keptAll: () => remote.latest.keptAll,
     tablesBuilt: () => remote.latest.tablesBuilt,
+    building: () => remote.latest.building,
     layout: () => ({ ...layout }),
     settled: remote.settled,
   };

@@ -10,7 +10,6 @@ export function startSession() {
     let next = 1;
     let idle = [];
     let builds = [];
-    let asked = false;
     const remote = { latest: null, call, settled, built, pending: () => waiting.size };
 
     function call(name, ...args) {
@@ -34,14 +33,6 @@ export function startSession() {
       } while (waiting.size > 0);
     }
 
-    // The table the session wants is asked for once no call waits for its
-    // answer, so no build comes before a command already sent.
-    function askBuild() {
-      if (asked || waiting.size > 0 || !remote.latest || !remote.latest.building) return;
-      asked = true;
-      worker.postMessage({ id: -3, name: 'buildWanted', args: [] });
-    }
-
     function wakeBuilt() {
       if (remote.latest.building) return;
       const wake = builds;
@@ -63,11 +54,9 @@ export function startSession() {
       // Said by the worker unasked: a copy to the browser's storage failed,
       // or was made again; a table built, and what waited for it.
       if (data.id === -2) {
-        if (data.built) asked = false;
         remote.latest = data;
         if (remote.onStore) remote.onStore(data);
         wakeBuilt();
-        askBuild();
         return;
       }
       if (data.state) {
@@ -76,7 +65,6 @@ export function startSession() {
       }
       if (data.id === 0) {
         resolve(remote);
-        askBuild();
         return;
       }
       const { done, fail } = waiting.get(data.id);
@@ -88,7 +76,6 @@ export function startSession() {
         idle = [];
         for (const w of wake) w();
       }
-      askBuild();
     };
     worker.onerror = (e) => reject(new Error(e.message));
   });

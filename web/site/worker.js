@@ -108,13 +108,50 @@ FivoraModule().then(async (module) => {
     });
   };
 
+  // Each table the session wants is searched by a building worker, so the
+  // player plays on meanwhile. A search for a board the player has left is
+  // stopped by ending its worker; an idle one waits for the next board.
+  let builder = null;
+  let building = '';
+  const steer = () => {
+    const target = session.buildTarget(building);
+    if (target === building) return;
+    if (building) {
+      builder.terminate();
+      builder = null;
+    }
+    building = target;
+    if (!target) return;
+    if (!builder) {
+      builder = new Worker('builder.js');
+      builder.onmessage = ({ data }) => {
+        if (data.key !== building) return;
+        building = '';
+        let change;
+        if (data.failed) {
+          builder.terminate();
+          builder = null;
+          change = session.tableFailed();
+        } else {
+          change = session.tableFound(data.key, data.placements);
+        }
+        copy();
+        steer();
+        answer(-2, { change, built: true });
+      };
+      // A worker that cannot even start (its script not at hand) builds nothing.
+      builder.onerror = () => builder.onmessage({ data: { key: building, failed: 'no building worker' } });
+    }
+    builder.postMessage({ key: target });
+  };
+
   // Every answer carries the game as it is now and its picture, so the page never asks again.
   const answer = (id, extra) => {
     const picture = Int32Array.from(session.draw());
     postMessage({
       id, state: session.state(), note: session.note(), storeNote: session.storeNote(), text: session.copy(),
       calls: picture, keptAll: !kept || (!copying && !failed && copied === session.writes()), otherTab,
-      building: session.tableWanted(), tablesBuilt: session.tablesBuilt(), ...extra,
+      building: building !== '', tablesBuilt: session.tablesBuilt(), ...extra,
     }, [picture.buffer]);
   };
   // The lock taken from the other tab, and the database read anew from
@@ -131,6 +168,7 @@ FivoraModule().then(async (module) => {
     otherTab = false;
     const change = session.open(Folder, true);
     copy();
+    steer();
     answer(id, { change });
   };
 
@@ -138,15 +176,6 @@ FivoraModule().then(async (module) => {
     const { id, name, args } = data;
     if (name === 'takeOver') {
       takeOver(id);
-      return;
-    }
-    // The page asks for the table the session wants once it has no command
-    // on the way: those sent before come first, and a board they leave is
-    // never built. What waited for the table comes as a change unasked.
-    if (name === 'buildWanted') {
-      const change = session.buildWanted();
-      copy();
-      answer(-2, { change, built: true });
       return;
     }
     if (!calls.has(name)) {
@@ -162,11 +191,13 @@ FivoraModule().then(async (module) => {
       return;
     }
     copy();
+    steer();
     if (name === 'drawPiece' || name === 'drawSolution') answer(id, { value: Int32Array.from(value) });
     else if (value && typeof value === 'object' && 'repaint' in value) answer(id, { change: value });
     else answer(id, { value });
   };
   postMessage({ id: 0, letters: module.pieceLetters(), boards: module.namedBoards(), preferences: session.preferences() });
   copy();
+  steer();
   answer(0, {});
 }).catch((error) => postMessage({ id: -1, error: String(error) }));
