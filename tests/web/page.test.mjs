@@ -274,7 +274,7 @@ describe('the page', () => {
     await page.close();
   });
 
-  test('a hole moved before the table of the board it left is built: only the last board\'s table is built', async () => {
+  test('a hole moved while the table of the board it left is built: that build is stopped, and only the last board\'s table is built', async () => {
     const page = await fresh();
     await menuItem(page, 'grid', 'holes');
     await answer(page, 'ok');

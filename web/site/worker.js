@@ -118,32 +118,35 @@ FivoraModule().then(async (module) => {
     if (target === building) return;
     if (building) {
       builder.terminate();
-      builder = null;
+      hire();
     }
     building = target;
     if (!target) return;
-    if (!builder) {
-      builder = new Worker('builder.js');
-      builder.onmessage = ({ data }) => {
-        if (data.key !== building) return;
-        building = '';
-        let change;
-        if (data.failed) {
-          builder.terminate();
-          builder = null;
-          change = session.tableFailed();
-        } else {
-          change = session.tableFound(data.key, data.placements);
-        }
-        copy();
-        steer();
-        answer(-2, { change, built: true });
-      };
-      // A worker that cannot even start (its script not at hand) builds nothing.
-      builder.onerror = () => builder.onmessage({ data: { key: building, failed: 'no building worker' } });
-    }
+    if (!builder) hire();
     builder.postMessage({ key: target });
   };
+  // A building worker of its own, its module loaded before a board needs it.
+  function hire() {
+    builder = new Worker('builder.js');
+    builder.onmessage = ({ data }) => {
+      if (!building || data.key !== building) return;
+      building = '';
+      let change;
+      if (data.failed) {
+        // Its module cannot go on: the next build has a new one.
+        builder.terminate();
+        builder = null;
+        change = session.tableFailed();
+      } else {
+        change = session.tableFound(data.key, data.placements);
+      }
+      copy();
+      steer();
+      answer(-2, { change, built: true });
+    };
+    // A worker that cannot even start (its script not at hand) builds nothing.
+    builder.onerror = () => builder.onmessage({ data: { key: building, failed: 'no building worker' } });
+  }
 
   // Every answer carries the game as it is now and its picture, so the page never asks again.
   const answer = (id, extra) => {
@@ -200,4 +203,5 @@ FivoraModule().then(async (module) => {
   copy();
   steer();
   answer(0, {});
+  if (!builder) hire();
 }).catch((error) => postMessage({ id: -1, error: String(error) }));
