@@ -372,13 +372,9 @@ public:
         const auto table = BoardTable();
         if (!table || number < 1 || number > table->DistinctCount())
             return View();
-        const solve::TPosition solution = table->Solution(number);
-        std::vector<pento::TPlacement> pieces;
-        for (int p = 0; p < pento::PieceCount; ++p)
-            pieces.push_back(solution.PlacementOf(p));
         // A game of its own each time: the same board pasted again would grow its history.
         pento::TPentoGame sketch;
-        if (!sketch.Paste(session.Game.Grid, pieces))
+        if (!sketch.Paste(session.Game.Grid, table->Solution(number).Placements()))
             return View();
         sketch.Layout.OriginX = 1;
         sketch.Layout.OriginY = 1;

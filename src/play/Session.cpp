@@ -203,10 +203,7 @@ TChange TSession::Paste(std::string_view text)
     const solve::TParsed parsed = solve::ParseBoardText(text.substr(0, solve::MaxPositionText + 1));
     if (!parsed.Position)
         return Mistake(note::TPasteError{parsed.Error});
-    std::vector<pento::TPlacement> pieces;
-    for (int p = 0; p < pento::PieceCount; ++p)
-        if (parsed.Position->Placed(p))
-            pieces.push_back(parsed.Position->PlacementOf(p));
+    const std::vector<pento::TPlacement> pieces = parsed.Position->Placements();
     if (WouldLoseWork() && !ask.Confirm(TQuestion::ReplaceByPaste))
         return {};
     if (!Game.Paste(parsed.Position->Board, pieces))
@@ -234,11 +231,7 @@ TChange TSession::PutSolution(int number)
         return {};
     if (WouldLoseWork() && !ask.Confirm(TQuestion::ReplaceBySolution))
         return {};
-    const solve::TPosition solution = table->Solution(number);
-    std::vector<pento::TPlacement> pieces;
-    for (int p = 0; p < pento::PieceCount; ++p)
-        pieces.push_back(solution.PlacementOf(p));
-    if (!Game.Paste(Game.Grid, pieces))
+    if (!Game.Paste(Game.Grid, table->Solution(number).Placements()))
         return {};
     Game.Helped = true;
     return Step(TRepaint::Invalidate);

@@ -37,6 +37,15 @@ TPlaced TPosition::PlacementOf(int piece) const
     return PlacedOf(*Geometry(Board), Placement[static_cast<std::size_t>(piece)]);
 }
 
+std::vector<pento::TPlacement> TPosition::Placements() const
+{
+    std::vector<pento::TPlacement> pieces;
+    for (int p = 0; p < PieceCount; ++p)
+        if (Placed(p))
+            pieces.push_back(PlacementOf(p));
+    return pieces;
+}
+
 TMask TPosition::Occupied() const
 {
     if (!Board.Shaped())

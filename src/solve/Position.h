@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "solve/Board.h"
 
@@ -33,6 +34,8 @@ struct TPosition {
     // Where a placed piece lies: its cells, orientation and anchor cell. A
     // free piece, or an index out of range, gives a placement of no cells.
     TPlaced PlacementOf(int piece) const;
+    // Where each placed piece lies, in piece order: the pieces a game puts down.
+    std::vector<pento::TPlacement> Placements() const;
     TMask Occupied() const;
     // The board is Playable(), each placement index is in range and names
     // its own piece, and no two pieces share a cell. Positions made here

@@ -257,6 +257,8 @@ TEST(PositionTest, FromTheGameOfEachBoard)
             EXPECT_EQ(pos->Placement[static_cast<std::size_t>(p)],
                       p % 3 == 0 ? solution.Placement[static_cast<std::size_t>(p)] : -1);
         EXPECT_EQ(FirstCompletion(*pos), solution);
+        // And back: the placed pieces as the game put them down.
+        EXPECT_EQ(pos->Placements(), pieces);
     }
 }
 
