@@ -42,7 +42,11 @@ build_web() {
     web_env
     local build="$ROOT/build/web"
     # SQLite's source comes from an npm package (its scripts never run: .npmrc).
-    (cd "$ROOT" && npm ci --no-audit --no-fund --loglevel=error)
+    # Installed again only when the lock file is newer than what npm last
+    # installed, so an unchanged SQLite is not compiled again.
+    if [ ! "$ROOT/node_modules/.package-lock.json" -nt "$ROOT/package-lock.json" ]; then
+        (cd "$ROOT" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
     emcmake cmake -S "$ROOT" -B "$build" -DFIVORA_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build" -j "$(jobs)"
 }
