@@ -469,7 +469,7 @@ describe('the page', () => {
       await page.waitForFunction((e) => window.fivora.noteText() === e, {}, expected);
       await new Promise((r) => setTimeout(r, 200));
       assert.equal(await page.evaluate(() => window.__ran), undefined);
-      assert.equal(await page.$$eval('img', (imgs) => imgs.length), 0);
+      assert.equal(await page.$$eval('img:not(#splash)', (imgs) => imgs.length), 0);
       assert.equal(await page.$eval('#note', (n) => n.children.length), 0);
       assert.equal((await gameState(page)).placedCount, 0);
       assert.deepEqual(page.errors, []);
@@ -505,7 +505,7 @@ describe('the page', () => {
       `"${hostile}" is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213`);
     await new Promise((r) => setTimeout(r, 200));
     assert.equal(await page.evaluate(() => window.__ran), undefined);
-    assert.equal(await page.$$eval('img', (imgs) => imgs.length), 0);
+    assert.equal(await page.$$eval('img:not(#splash)', (imgs) => imgs.length), 0);
     assert.equal(await page.evaluate(() => location.hash), '');
     assert.deepEqual(page.errors, []);
     await page.close();

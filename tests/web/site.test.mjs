@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { cp, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Phone, cellPoint, drag, gameState, liftOf, nextBuild, openPage, pixelAt, serveSite, settled, siteDir, tap, underServiceWorker, useSite } from '../support/page.mjs';
+import { Phone, cellPoint, drag, gameState, liftOf, menuItem, nextBuild, openPage, pixelAt, serveSite, settled, siteDir, tap, underServiceWorker, useSite } from '../support/page.mjs';
 
 const X = 0;
 
@@ -67,6 +67,10 @@ describe('offline and installable', () => {
     await page.reload({ waitUntil: 'load' });
     await page.waitForSelector('body.ready');
     assert.equal(await playX(page), true);
+    // The solver too: its table is built by a worker whose script comes from the cache.
+    await menuItem(page, 'play', 'ways');
+    await settled(page);
+    assert.match(await page.evaluate(() => window.fivora.noteText()), /^[\d,]+ ways? to finish$|^No way to finish: take a piece off$/);
     assert.deepEqual(page.errors, []);
     await context.close();
   });
