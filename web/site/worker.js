@@ -203,5 +203,8 @@ FivoraModule().then(async (module) => {
   copy();
   steer();
   answer(0, {});
-  if (!builder) hire();
+  // Hired a little later, so its module's start leaves the page's own to finish first.
+  setTimeout(() => {
+    if (!builder) hire();
+  }, 1000);
 }).catch((error) => postMessage({ id: -1, error: String(error) }));
