@@ -255,10 +255,10 @@ public:
     int TablesBuilt() const { return built; }
     // The board whose table the building worker should search now, given
     // the one it searches ("" for none): the table asked for last, else the
-    // one under way while it is the board's on the screen, else none. Any
-    // other answer than building means stop that search. Whatever else was
-    // asked is asked again by the session if it still needs it, so a board
-    // the player left is dropped, built or not.
+    // one under way while the board on the screen or a waiting request
+    // needs it, else none. Any other answer than building means stop that
+    // search. Whatever else was asked is asked again by the session if it
+    // still needs it, so a board the player left is dropped, built or not.
     std::string BuildTarget(const std::string& building)
     {
         if (!tables.Wanted.empty()) {
@@ -266,10 +266,13 @@ public:
             tables.Wanted.clear();
             return store::BoardKey(board);
         }
-        const pento::TBoard& grid = session.Game.Grid;
-        if (!building.empty() && !session.Game.Closed() && grid.Shaped() && store::BoardKey(grid) == building)
-            return building;
-        return "";
+        if (building.empty() || session.Game.Closed())
+            return "";
+        const auto needs = [&building](const pento::TBoard& board) {
+            return board.Shaped() && store::BoardKey(board) == building;
+        };
+        const std::optional<pento::TBoard> awaited = session.Awaiting();
+        return needs(session.Game.Grid) || (awaited && needs(*awaited)) ? building : "";
     }
     // The building worker's distinct solutions of the board (PieceCount
     // placements each) made the board's table, and what waited for it done.
@@ -359,7 +362,7 @@ public:
                 out.set("bestMs", static_cast<double>(best->Ms));
         }
         out.set("numbers", numbers);
-        // Of how many: the table is built for the pictures anyway.
+        // Of how many, once the table is built: asking for it starts its build.
         if (const auto table = BoardTable())
             out.set("distinct", table->DistinctCount());
         return out;
@@ -483,12 +486,12 @@ private:
         return out;
     }
 
+    // The board's table, or null while the building worker builds it.
     std::shared_ptr<const solve::TTilingTable> BoardTable()
     {
-        if (session.Game.Closed() || !session.Game.Grid.Playable())
+        if (session.Game.Closed())
             return nullptr;
-        // Built at once: the pictures are asked for while the dialog waits.
-        return solve::Table(session.Game.Grid);
+        return tables.Table(session.Game.Grid);
     }
 
     val View() const { return val(emscripten::typed_memory_view(canvas.Calls().size(), canvas.Calls().data())); }

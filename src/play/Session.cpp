@@ -404,6 +404,13 @@ void TSession::RunRequest(TChange& change)
     change |= Step(Game.PutDown(*pieces), false);
 }
 
+std::optional<pento::TBoard> TSession::Awaiting() const
+{
+    if (request.Kind == TWaiting::None || Game.Closed() || request.Version != Game.BoardVersion)
+        return std::nullopt;
+    return request.Kind == TWaiting::Challenge ? request.Key.Board : Game.Grid;
+}
+
 TChange TSession::TablesReady()
 {
     if (Game.Closed())

@@ -71,6 +71,9 @@ public:
     // A table the session waited for may be ready: answers the requests
     // still standing.
     TChange TablesReady();
+    // The board whose table a request stands waiting for: a challenge's, or
+    // the one on the screen for a hint or Solve; none when nothing waits.
+    std::optional<pento::TBoard> Awaiting() const;
     // Brings the time on the board up to now.
     TChange Tick();
     // The clock counts only while the player is there.

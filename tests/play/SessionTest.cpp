@@ -235,13 +235,28 @@ TEST(SessionReplace, AsksExactlyWhenThePlayersPiecesWouldGo)
 TEST(SessionRequests, AnsweredWhenTheTableComesAndDroppedAfterABoardChange)
 {
     TSessionRig rig(true);
+    EXPECT_EQ(rig->Awaiting(), std::nullopt);
     rig->Hint();
     EXPECT_FALSE(rig->HintShown());
     rig->TablesReady();
     EXPECT_FALSE(rig->HintShown());
+    EXPECT_EQ(rig->Awaiting(), pento::Board5x12);
+    // A tick answers nothing and leaves the request standing.
+    rig->Tick();
+    EXPECT_EQ(rig->Awaiting(), pento::Board5x12);
     rig.Late.Released.insert(pento::Board5x12);
     rig->TablesReady();
     EXPECT_TRUE(rig->HintShown());
+    EXPECT_EQ(rig->Awaiting(), std::nullopt);
+
+    // A challenge waits for its own board's table, not the one on the screen.
+    TSessionRig challenged(true);
+    challenged->NewChallenge(solve::TLevel::Easy, 3);
+    EXPECT_EQ(challenged->Awaiting(), pento::Board5x12);
+    challenged->ChallengeCode("8x8n-hard-5");
+    ASSERT_TRUE(challenged->Awaiting());
+    EXPECT_EQ(challenged->Awaiting()->Rows, 8);
+    EXPECT_NE(challenged->Awaiting(), challenged->Game.Grid);
 
     // Asked on one board, the table comes after another step: dropped.
     TSessionRig moved(true);

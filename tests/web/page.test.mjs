@@ -369,6 +369,22 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('a challenge of another board waits for that board\'s table while other commands come', async () => {
+    const page = await fresh();
+    await menuItem(page, 'play', 'code');
+    await page.waitForSelector('dialog[open] input');
+    await page.type('dialog[open] input', '8x8n-expert-31');
+    await page.click('dialog[open] button[value="ok"]');
+    await page.waitForFunction(() => !document.querySelector('dialog'));
+    // Commands the session answers without asking for any table, while it is built.
+    for (let i = 0; i < 2; ++i) await menuItem(page, 'play', 'letters');
+    await settled(page);
+    const state = await gameState(page);
+    assert.deepEqual([state.challenge, state.board, state.showLetters], ['8x8n-expert-31', '8x8n', false]);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('a table build that fails says the solver ran out of memory, and another board builds again', async () => {
     // The building worker's module aborts, as it does when its memory cannot grow, on every 8 x 8 board.
     const failing = await serveSite(undefined, {
@@ -393,6 +409,22 @@ describe('the page', () => {
     assert.deepEqual(page.errors, []);
     await page.close();
     await failing.close();
+  });
+
+  test('Solutions found on a board whose table is not built yet waits for its build and says of how many', async () => {
+    const page = await fresh();
+    assert.equal((await gameState(page)).board, '5x12');
+    const before = await page.evaluate(() => window.fivora.tablesBuilt());
+    await menuItem(page, 'play', 'solutions');
+    await page.waitForSelector('dialog[open]');
+    assert.deepEqual(await page.$$eval('dialog[open] p', (ps) => ps.map((p) => p.textContent)),
+      ['0 of 1,010 found', 'Best time: none yet']);
+    // Built by the building worker, as every table is.
+    assert.equal(await page.evaluate(() => window.fivora.tablesBuilt()), before + 1);
+    await page.click('dialog[open] button[value="close"]');
+    await page.waitForFunction(() => !document.querySelector('dialog'));
+    assert.deepEqual(page.errors, []);
+    await page.close();
   });
 
   test('a piece carried while the worker builds a table shows where the mouse went meanwhile', async () => {

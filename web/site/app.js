@@ -221,8 +221,11 @@ function start(remote) {
   // fastest time without help; the one chosen is put on the board.
   const SolutionCell = 8;
   async function showSolutions() {
-    // A table under way is awaited, not built a second time for the pictures.
+    // The pictures need the board's table: asked for, it is built by the
+    // building worker, and the record is asked for again once it is.
     const answer = await whileBusy(async () => {
+      const first = await call('finds');
+      if (first.value.distinct !== undefined || !first.building) return first;
       await remote.built();
       return call('finds');
     });
