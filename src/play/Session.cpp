@@ -295,6 +295,7 @@ TChange TSession::NewChallenge(solve::TLevel level, std::uint32_t seed)
     if (WouldLoseWork() && !ask.Confirm(TQuestion::ReplaceByChallenge))
         return {};
     request = {TWaiting::Challenge, Game.BoardVersion, {Game.Grid, level, seed % solve::SeedCount}, {}};
+    tables.Retry();
     TChange change;
     RunRequest(change);
     return Finish(change);
@@ -312,6 +313,7 @@ TChange TSession::DailyChallenge()
     if (WouldLoseWork() && !ask.Confirm(TQuestion::ReplaceByDaily))
         return {};
     request = {TWaiting::Challenge, Game.BoardVersion, *key, DateText(today)};
+    tables.Retry();
     TChange change;
     RunRequest(change);
     return Finish(change);
@@ -332,6 +334,7 @@ TChange TSession::ChallengeCode(std::string_view code)
     if (WouldLoseWork() && !ask.Confirm(TQuestion::ReplaceByCode))
         return {};
     request = {TWaiting::Challenge, Game.BoardVersion, *parsed.Key, {}};
+    tables.Retry();
     TChange change;
     RunRequest(change);
     return Finish(change);

@@ -2,6 +2,7 @@
 #include "solve/Table.h"
 
 #include <algorithm>
+#include <cassert>
 #include <atomic>
 #include <mutex>
 #include <numeric>
@@ -36,7 +37,10 @@ std::unique_ptr<const TTilingTable> TTilingTable::Build(const TBoard& board, TCa
     if (SearchDistinct(board, [&found](const TPosition& t) { found.push_back(t); return true; }, cancel) !=
         TSearchEnd::Done)
         return nullptr;
-    return FromDistinct(board, found);
+    std::unique_ptr<const TTilingTable> table = FromDistinct(board, found);
+    // The search finds each solution once, as one of its tilings.
+    assert(table);
+    return table;
 }
 
 std::unique_ptr<const TTilingTable> TTilingTable::FromDistinct(const TBoard& board, std::span<const TPosition> found)

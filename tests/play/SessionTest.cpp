@@ -1,6 +1,7 @@
 // The session's flows without a display: finds, challenges, the daily streak, resume, the replace-the-board rule,
 // requests that wait for a table, saving, the clock and the notes.
 #include <bit>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -257,6 +258,22 @@ TEST(SessionRequests, AnsweredWhenTheTableComesAndDroppedAfterABoardChange)
     ASSERT_TRUE(challenged->Awaiting());
     EXPECT_EQ(challenged->Awaiting()->Rows, 8);
     EXPECT_NE(challenged->Awaiting(), challenged->Game.Grid);
+
+    // After a build that ran out of memory, each new request tries again.
+    using TAsk = std::function<void(play::TSession&)>;
+    const std::vector<std::pair<const char*, TAsk>> requests = {
+        {"hint", [](play::TSession& s) { s.Hint(); }},
+        {"new challenge", [](play::TSession& s) { s.NewChallenge(solve::TLevel::Easy, 3); }},
+        {"daily challenge", [](play::TSession& s) { s.DailyChallenge(); }},
+        {"challenge code", [](play::TSession& s) { s.ChallengeCode("8x8n-hard-5"); }},
+    };
+    for (const auto& [name, ask] : requests) {
+        TSessionRig failed(true);
+        failed.Late.OutOfMemoryNow = true;
+        ask(*failed);
+        EXPECT_TRUE(failed->Awaiting()) << name;
+        EXPECT_NE(failed->Note(), play::TNote(play::note::TOutOfMemory{})) << name;
+    }
 
     // Asked on one board, the table comes after another step: dropped.
     TSessionRig moved(true);

@@ -45,14 +45,16 @@ public:
     bool SaveGame(const pento::TGameState& state) override;
 };
 
-// Tables that are ready only once the test releases their board.
+// Tables that are ready only once the test releases their board; a build
+// that ran out of memory while OutOfMemoryNow is set, until Retry.
 class TLateTables final : public play::TTables {
 public:
     std::set<pento::TBoard> Released;
     std::vector<pento::TBoard> Asked;
+    bool OutOfMemoryNow = false;
     std::shared_ptr<const solve::TTilingTable> Table(const pento::TBoard& board) override;
-    bool OutOfMemory() const override { return false; }
-    void Retry() override {}
+    bool OutOfMemory() const override { return OutOfMemoryNow; }
+    void Retry() override { OutOfMemoryNow = false; }
 };
 
 // A session on doubles; tables come at once unless `late` is set.

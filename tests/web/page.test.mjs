@@ -274,7 +274,7 @@ describe('the page', () => {
     await page.close();
   });
 
-  test('a hole moved while the table of the board it left is built: that build is stopped, and only the last board\'s table is built', async () => {
+  test('a hole moved while the table of the board it left is built: only the last board\'s table is built', async () => {
     const page = await fresh();
     await menuItem(page, 'grid', 'holes');
     await answer(page, 'ok');
@@ -378,6 +378,7 @@ describe('the page', () => {
     await page.waitForFunction(() => !document.querySelector('dialog'));
     // Commands the session answers without asking for any table, while it is built.
     for (let i = 0; i < 2; ++i) await menuItem(page, 'play', 'letters');
+    assert.equal(await page.evaluate(() => window.fivora.building()), true);
     await settled(page);
     const state = await gameState(page);
     assert.deepEqual([state.challenge, state.board, state.showLetters], ['8x8n-expert-31', '8x8n', false]);
@@ -409,6 +410,22 @@ describe('the page', () => {
     assert.deepEqual(page.errors, []);
     await page.close();
     await failing.close();
+  });
+
+  test('a building worker that cannot start fails the build: Solve says so, and the page is not left busy', async () => {
+    const broken = await serveSite(undefined, { rewrite: { '/builder.js': () => "throw new Error('no builder here');\n" } });
+    const page = await openPage(site.browser, broken.url);
+    // The idle worker hired after the start fails first; the build hires another.
+    await new Promise((r) => setTimeout(r, 1500));
+    for (let i = 0; i < 2; ++i) {
+      await menuItem(page, 'play', 'solve');
+      await page.waitForFunction(() => !document.body.classList.contains('busy'));
+      await settled(page);
+      assert.equal(await page.evaluate(() => window.fivora.noteText()), 'The solver ran out of memory');
+      assert.equal((await gameState(page)).placedCount, 0);
+    }
+    await page.close();
+    await broken.close();
   });
 
   test('Solutions found on a board whose table is not built yet waits for its build and says of how many', async () => {

@@ -689,6 +689,9 @@ function start(remote) {
   // What the worker says unasked: a copy to the browser's storage made or
   // failed, the database taken over by another tab, or a table built and
   // what waited for it done.
+  remote.onFailure = (error) => {
+    $('message').textContent = words.sessionError(error);
+  };
   remote.onStore = (answer) => {
     if (answer.change) {
       apply(answer);
@@ -704,6 +707,7 @@ function start(remote) {
   applyPreferences()
     .then(() => refresh())
     .then(layOut)
+    .then(() => document.body.classList.add('started'))
     .then(openAddress)
     .then(() => document.body.classList.add('ready'));
 }

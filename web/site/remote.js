@@ -51,6 +51,13 @@ export function startSession() {
         remote.preferences = data.preferences;
         return;
       }
+      // The session failed while it made a table: nothing waits for the build any more.
+      if (data.id === -4) {
+        remote.latest = { ...remote.latest, building: false };
+        wakeBuilt();
+        if (remote.onFailure) remote.onFailure(data.error);
+        return;
+      }
       // Said by the worker unasked: a copy to the browser's storage failed,
       // or was made again; a table built, and what waited for it.
       if (data.id === -2) {

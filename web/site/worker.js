@@ -118,20 +118,27 @@ FivoraModule().then(async (module) => {
     if (target === building) return;
     if (building) {
       builder.terminate();
+      builder = null;
       hire();
     }
     building = target;
     if (!target) return;
-    if (!builder) hire();
+    if (!builder && !hire()) {
+      // No worker can be started here: the session says the build failed.
+      building = '';
+      session.tableFailed();
+      return;
+    }
     builder.postMessage({ key: target });
   };
-  // A building worker of its own, its module loaded before a board needs it.
-  function hire() {
-    builder = new Worker('builder.js');
-    builder.onmessage = ({ data }) => {
-      if (!building || data.key !== building) return;
-      building = '';
-      let change;
+  // What the building worker answered, or that it failed: the table made,
+  // and what waited for it done. Only the worker hired last is heard, so an
+  // answer from one already ended never counts.
+  const built = (hired, data) => {
+    if (hired !== builder || !building || data.key !== building) return;
+    building = '';
+    let change;
+    try {
       if (data.failed) {
         // Its module cannot go on: the next build has a new one.
         builder.terminate();
@@ -142,10 +149,38 @@ FivoraModule().then(async (module) => {
       }
       copy();
       steer();
-      answer(-2, { change, built: true });
+    } catch (error) {
+      // The session cannot go on: the page says so rather than waiting for ever.
+      postMessage({ id: -4, error: String(error) });
+      return;
+    }
+    answer(-2, { change, built: true });
+  };
+  // A building worker of its own, its module loaded before a board needs it.
+  // False when the browser will not start one.
+  function hire() {
+    let hired;
+    try {
+      hired = new Worker('builder.js');
+    } catch (error) {
+      return false;
+    }
+    builder = hired;
+    hired.onmessage = ({ data }) => built(hired, data);
+    // A worker that cannot start (its script not at hand) builds nothing: a
+    // build it was given fails, and an idle one is let go, so that the next
+    // build hires another.
+    hired.onerror = (e) => {
+      e.preventDefault();
+      if (hired !== builder) return;
+      if (building) {
+        built(hired, { key: building, failed: 'no building worker' });
+      } else {
+        hired.terminate();
+        builder = null;
+      }
     };
-    // A worker that cannot even start (its script not at hand) builds nothing.
-    builder.onerror = () => builder.onmessage({ data: { key: building, failed: 'no building worker' } });
+    return true;
   }
 
   // Every answer carries the game as it is now and its picture, so the page never asks again.
