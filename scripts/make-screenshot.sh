@@ -51,7 +51,8 @@ stop_game
 start_game "$program"
 locate
 move_away
-# Grid > 8x8, centre hole, confirmed; five hints; the I taken and carried.
+# Grid > 8x8, centre hole, confirmed; five pieces by hint (each hint shows
+# where its piece goes, the next puts it there); the I taken and carried.
 xdotool key alt+g c
 sleep 1
 xdotool key Return
@@ -59,7 +60,7 @@ sleep 1
 # Without a window manager the closed question leaves the keyboard nowhere.
 xdotool windowfocus --sync "$WIN"
 # The first hint waits for the board's tilings.
-for _ in 1 2 3 4 5; do xdotool key h; sleep 1; done
+for _ in $(seq 10); do xdotool key h; sleep 1; done
 xdotool key i
 sleep 0.5
 move_to 250 340
