@@ -250,7 +250,6 @@ public:
     val ChallengeCode(const std::string& code) { return Run([&] { return session.ChallengeCode(code); }); }
     val Tick() { return Run([&] { return session.Tick(); }); }
     val SetActive(bool on) { return Run([&] { return session.SetActive(on); }); }
-    val TablesReady() { return Run([&] { return session.TablesReady(); }); }
     // How many tables this page has built: the tests count them.
     int TablesBuilt() const { return built; }
     // The board whose table the building worker should search now, given

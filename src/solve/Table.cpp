@@ -2,8 +2,8 @@
 #include "solve/Table.h"
 
 #include <algorithm>
-#include <cassert>
 #include <atomic>
+#include <cassert>
 #include <mutex>
 #include <numeric>
 

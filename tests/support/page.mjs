@@ -2,7 +2,8 @@
 import { after, before } from 'node:test';
 import { spawnSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { readFile, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -111,6 +112,22 @@ export async function openPage(browser, url, { width = 1024, height = 768, devic
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForSelector('body.ready');
   return page;
+}
+
+// A copy of the built site in a folder of its own, served: its dir (for
+// nextBuild), its url, and a close() that stops serving it and removes it.
+export async function copiedSite() {
+  const dir = await mkdtemp(join(tmpdir(), 'fivora-site-'));
+  await cp(siteDir, dir, { recursive: true });
+  const served = await serveSite(dir);
+  return {
+    dir,
+    url: served.url,
+    close: async () => {
+      await served.close();
+      await rm(dir, { recursive: true, force: true });
+    },
+  };
 }
 
 // The site in dir changed as a new build changes it: another page (its

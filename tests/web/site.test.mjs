@@ -1,10 +1,7 @@
 // The site around the game: its policy keeps the page to its own files, it plays offline once visited, it speaks four languages, it plays by touch.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { Phone, cellPoint, drag, gameState, liftOf, menuItem, nextBuild, openPage, pixelAt, serveSite, settled, siteDir, tap, underServiceWorker, useSite } from '../support/page.mjs';
+import { Phone, cellPoint, copiedSite, drag, gameState, liftOf, menuItem, nextBuild, openPage, pixelAt, settled, tap, underServiceWorker, useSite } from '../support/page.mjs';
 
 const X = 0;
 
@@ -102,16 +99,14 @@ describe('offline and installable', () => {
 
   test('a new build replaces the old on the next visit, and the old cache goes', async () => {
     // A copy of the site, changed as a new build changes it: another page and another cache name.
-    const dir = await mkdtemp(join(tmpdir(), 'fivora-site-'));
-    await cp(siteDir, dir, { recursive: true });
-    const copy = await serveSite(dir);
+    const copy = await copiedSite();
     const context = await site.browser.createBrowserContext();
     try {
       const page = await openPage(context, copy.url);
       await underServiceWorker(page);
       const first = await page.evaluate(() => caches.keys());
       assert.equal(first.length, 1);
-      await nextBuild(dir);
+      await nextBuild(copy.dir);
       // The visit after the build: still the old page, while the new worker takes over.
       await page.reload({ waitUntil: 'load' });
       assert.equal(await page.title(), 'Fivora');
@@ -123,7 +118,6 @@ describe('offline and installable', () => {
     } finally {
       await context.close();
       await copy.close();
-      await rm(dir, { recursive: true, force: true });
     }
   });
 });

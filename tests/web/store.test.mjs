@@ -1,11 +1,11 @@
 // The page keeps the game, the record and the preferences in SQLite on IndexedDB: across reloads, without storage, in two tabs.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  drawn, gameState, launchBrowser, menuItem, nextBuild, openPage, serveSite, settled, siteDir, underServiceWorker, useSite,
+  copiedSite, drawn, gameState, launchBrowser, menuItem, nextBuild, openPage, serveSite, settled, underServiceWorker, useSite,
 } from '../support/page.mjs';
 
 const site = useSite();
@@ -314,9 +314,7 @@ describe('what the page keeps', () => {
   });
 
   test('the record is kept across a new build of the site: the find is found before, and in Solutions found', async () => {
-    const dir = await mkdtemp(join(tmpdir(), 'fivora-site-'));
-    await cp(siteDir, dir, { recursive: true });
-    const copy = await serveSite(dir);
+    const copy = await copiedSite();
     const context = await site.browser.createBrowserContext();
     try {
       const page = await openPage(site.browser, copy.url, { context });
@@ -326,7 +324,7 @@ describe('what the page keeps', () => {
       const number = first.match(/solution (\d+)/)[1];
       await kept(page);
 
-      await nextBuild(dir);
+      await nextBuild(copy.dir);
       await page.reload({ waitUntil: 'load' });
       await page.waitForFunction(async () => (await caches.keys()).join() === 'fivora-next', { polling: 100 });
       await reload(page);
@@ -343,7 +341,6 @@ describe('what the page keeps', () => {
     } finally {
       await context.close();
       await copy.close();
-      await rm(dir, { recursive: true, force: true });
     }
   });
 });

@@ -686,12 +686,13 @@ function start(remote) {
     settled: remote.settled,
   };
 
-  // What the worker says unasked: a copy to the browser's storage made or
-  // failed, the database taken over by another tab, or a table built and
-  // what waited for it done.
+  // The session failed while it made a table, said where the player looks.
   remote.onFailure = (error) => {
     $('message').textContent = words.sessionError(error);
   };
+  // What the worker says unasked: a copy to the browser's storage made or
+  // failed, the database taken over by another tab, or a table built and
+  // what waited for it done.
   remote.onStore = (answer) => {
     if (answer.change) {
       apply(answer);
