@@ -47,8 +47,9 @@ TVerdict VerdictOf(int code)
 
 enum class THeader { Missing, Unreadable, Other, Sqlite };
 
-// Whether the file starts as an SQLite database does, read without SQLite.
-THeader HeaderOf(const std::string& path)
+// Whether the file starts as an SQLite database does, read without SQLite;
+// `cut`: it is shorter than the pages its header counts.
+THeader HeaderOf(const std::string& path, bool& cut)
 {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0)
@@ -61,10 +62,22 @@ THeader HeaderOf(const std::string& path)
         return Present(path) ? THeader::Unreadable : THeader::Missing;
     // The smallest page SQLite writes; ours are larger.
     constexpr std::int64_t SmallestPage = 512;
-    char start[16] = {};
-    file.read(start, sizeof start);
-    if (!file || FileSize(path) < SmallestPage || std::string(start, 16) != std::string("SQLite format 3", 16))
+    unsigned char start[100] = {};
+    file.read(reinterpret_cast<char*>(start), sizeof start);
+    const std::int64_t size = FileSize(path);
+    if (!file || size < SmallestPage ||
+        std::string(reinterpret_cast<char*>(start), 16) != std::string("SQLite format 3", 16))
         return THeader::Other;
+    const auto big = [&](int at, int n) {
+        std::int64_t v = 0;
+        for (int i = 0; i < n; ++i)
+            v = v << 8 | start[at + i];
+        return v;
+    };
+    // The count is the header's only while the change counter it was written
+    // with is the file's.
+    const std::int64_t pageSize = big(16, 2) == 1 ? 65536 : big(16, 2);
+    cut = big(92, 4) == big(24, 4) && size < big(28, 4) * pageSize;
     return THeader::Sqlite;
 }
 
@@ -75,10 +88,11 @@ THeader HeaderOf(const std::string& path)
 TExamined Examine(TDb& db, const std::string& path, bool known)
 {
     TExamined exam;
+    bool cut = false;
     // A file this process has open is read through SQLite alone: closing a
     // descriptor of our own on it would drop the locks of its connections,
     // and another program closing last would take the log away.
-    switch (known || OpenHere(path) ? THeader::Sqlite : HeaderOf(path)) {
+    switch (known || OpenHere(path) ? THeader::Sqlite : HeaderOf(path, cut)) {
     case THeader::Missing: exam.Verdict = TVerdict::Missing; return exam;
     case THeader::Unreadable: return exam;
     case THeader::Other: exam.Verdict = TVerdict::Foreign; return exam;
@@ -89,9 +103,19 @@ TExamined Examine(TDb& db, const std::string& path, bool known)
         return exam;
     }
     std::int64_t values[3] = {};
+    bool shortened = false;
     const char* const pragmas[] = {"PRAGMA application_id", "PRAGMA user_version", "PRAGMA page_count"};
     for (int i = 0; i < 3; ++i) {
         const std::optional<std::int64_t> v = db.IntegerOnce(pragmas[i]);
+        // SQLite refuses a file shorter than its header says unless the
+        // schema may be written, which a read-only connection never does:
+        // then the pages there are read, and the file is damaged at best.
+        if (!v && cut && !shortened && VerdictOf(db.LastCode) == TVerdict::Damaged &&
+            db.ExecOnce("PRAGMA writable_schema = ON")) {
+            shortened = true;
+            --i;
+            continue;
+        }
         if (!v) {
             // Not even the header and the schema read: nothing to tell it by.
             exam.Verdict = VerdictOf(db.LastCode) == TVerdict::Damaged ? TVerdict::Foreign : TVerdict::Failed;
@@ -122,7 +146,7 @@ TExamined Examine(TDb& db, const std::string& path, bool known)
     // No version, or our tables without our id: the rows are ours, the file
     // not quite; they are copied into a new one.
     exam.Verdict = TVerdict::Damaged;
-    if (version < 1 || application != ApplicationId)
+    if (version < 1 || application != ApplicationId || shortened)
         return exam;
     exam.Version = static_cast<int>(version);
     if (known && exam.Version == LatestVersion()) {
@@ -384,10 +408,17 @@ TOpened TStore::Open(bool checked)
         TSalvaged salvaged;
         TExamined exam;
         {
+            // Before the connection, so that its descriptors close after the connection's.
+            TFileBytes bytes;
             TDb look;
             exam = Examine(look, d.Path, made || checked);
-            if (exam.Verdict == TVerdict::Damaged)
-                salvaged = Salvage(look, TemporaryName(d.Path));
+            if (exam.Verdict == TVerdict::Damaged) {
+                // Pages SQLite cannot reach are read from the bytes, unless
+                // a store of this process has the file open.
+                if (!OpenHere(d.Path))
+                    bytes.Read(d.Path);
+                salvaged = Salvage(look, TemporaryName(d.Path), ScanPages(bytes.File, bytes.Wal));
+            }
         }
         // A read-only connection leaves the empty WAL and the index it
         // made; a file set aside goes with only the ones it had.
@@ -446,6 +477,8 @@ TOpened TStore::Open(bool checked)
             opened.KeptAs = kept;
             opened.LostGame = opened.LostGame || salvaged.LostGame;
             opened.LostRecord = opened.LostRecord || salvaged.LostRecord;
+            opened.Finds = salvaged.Finds;
+            opened.Challenges = salvaged.Challenges;
             if (!RenameNew(salvaged.Made, d.Path))
                 RemoveWithSideFiles(salvaged.Made);
             continue;
@@ -457,6 +490,7 @@ TOpened TStore::Open(bool checked)
             if (!kept.empty()) {
                 opened.KeptAs = kept;
                 opened.LostGame = opened.LostRecord = true;
+                opened.Finds = opened.Challenges = TKept{0, 0, true};
             }
             continue;
         }

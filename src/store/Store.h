@@ -22,6 +22,19 @@ enum class TOpenResult {
     Newer,        // a newer build's database: read as it is, never written
 };
 
+// How much of one table of the record a file set aside gave the new database.
+struct TKept {
+    int Kept = 0;
+    // The best estimate of the rows the file held: the distinct ids its
+    // pages and indexes show, or the highest of them if more (rows of the
+    // record are never deleted, and ids grow by one).
+    int Total = 0;
+    // Rows were lost: fewer kept than the estimate, or the table could not
+    // be read and nothing of it was seen (then Total is 0).
+    bool Lost = false;
+    bool operator==(const TKept&) const = default;
+};
+
 struct TOpened {
     TOpenResult Result = TOpenResult::CannotWrite;
     // Where a file that could not be used as it was was moved (with its
@@ -30,9 +43,12 @@ struct TOpened {
     std::string KeptAs;
     // What of the file set aside did not make it into the new database: the
     // saved game, and any of the record (completions and challenges). A file
-    // that was no database of ours at all counts as both lost.
+    // that was no database of ours at all counts as both lost, its finds and
+    // challenges as lost and not counted.
     bool LostGame = false;
     bool LostRecord = false;
+    TKept Finds;
+    TKept Challenges;
 };
 
 struct TLoaded {

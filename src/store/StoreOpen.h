@@ -1,6 +1,8 @@
 // What opening the store shares between its parts: the schema and its versions, the game's rows, and copying rows out of a damaged file; private to src/store.
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,16 +42,24 @@ bool IsCoreTable(const std::string& name);
 // the rows of a table that fit; inside the caller's transaction.
 bool Rebuild(TDb& db, int version, const std::vector<std::string>& names);
 
+// A name as SQL quotes it.
+std::string Quoted(const std::string& name);
+// The columns of a table, none when it has none or cannot be read.
+std::vector<std::string> TableColumns(TDb& db, const std::string& table);
+
 // Copies the columns of every row of one table into another, row by row:
 // a row that cannot be read or written is passed over, and reading goes on
-// after damage as far as it can. Readable is false when the table could not
-// be read at all; Lost when any row was passed over.
+// after damage as far as it can: from the next of `restarts` (rowids known
+// to be there, in order) that reads, else from the first rowid that jumps
+// find. Readable is false when the table could not be read at all; Lost
+// when any row was passed over; Rowids are those of the rows read.
 struct TCopied {
     bool Readable = false;
     bool Lost = false;
+    std::set<std::int64_t> Rowids;
 };
 TCopied CopyRows(TDb& from, const std::string& fromTable, TDb& to, const std::string& toTable,
-                 const std::vector<std::string>& columns);
+                 const std::vector<std::string>& columns, const std::vector<std::int64_t>& restarts = {});
 
 // The saved game's rows read as a state; a state that is no game is Garbage.
 enum class TFound { None, Game, Garbage };

@@ -1,10 +1,13 @@
 // The database's format by version: the first version's tables, one migration a version after it, and objects made again when they are missing or strange.
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "store/StoreOpen.h"
@@ -54,6 +57,8 @@ const TMigration Migrations[] = {
     SettingsBecomePreferences,
 };
 
+}  // namespace
+
 std::string Quoted(const std::string& name)
 {
     std::string text = "\"";
@@ -62,8 +67,7 @@ std::string Quoted(const std::string& name)
     return text + '"';
 }
 
-// The columns of a table, none when it has none or cannot be read.
-std::vector<std::string> Columns(TDb& db, const std::string& table)
+std::vector<std::string> TableColumns(TDb& db, const std::string& table)
 {
     std::vector<std::string> columns;
     TRows rows = db.QueryOnce("SELECT name FROM pragma_table_info(?)", {table});
@@ -72,8 +76,6 @@ std::vector<std::string> Columns(TDb& db, const std::string& table)
             columns.push_back(*name);
     return columns;
 }
-
-}  // namespace
 
 int LatestVersion()
 {
@@ -176,9 +178,9 @@ bool Rebuild(TDb& db, int version, const std::vector<std::string>& names)
                 return false;
             if (old && old->Type == "table" && tables) {
                 // The columns both have; rows that do not fit the table's types are left out.
-                const std::vector<std::string> oldColumns = Columns(db, kept);
+                const std::vector<std::string> oldColumns = TableColumns(db, kept);
                 std::vector<std::string> common;
-                for (const std::string& column : Columns(db, object.Name))
+                for (const std::string& column : TableColumns(db, object.Name))
                     for (const std::string& o : oldColumns)
                         if (o == column)
                             common.push_back(column);
@@ -196,7 +198,7 @@ bool Rebuild(TDb& db, int version, const std::vector<std::string>& names)
 }
 
 TCopied CopyRows(TDb& from, const std::string& fromTable, TDb& to, const std::string& toTable,
-                 const std::vector<std::string>& columns)
+                 const std::vector<std::string>& columns, const std::vector<std::int64_t>& restarts)
 {
     std::string list, marks;
     for (const std::string& column : columns) {
@@ -224,15 +226,43 @@ TCopied CopyRows(TDb& from, const std::string& fromTable, TDb& to, const std::st
         sqlite3_reset(read);
         return code == SQLITE_ROW ? TProbe::Row : code == SQLITE_DONE ? TProbe::Done : TProbe::Error;
     };
+    using TUnsigned = std::uint64_t;
     constexpr sqlite3_int64 Highest = std::numeric_limits<sqlite3_int64>::max();
-    sqlite3_int64 next = std::numeric_limits<sqlite3_int64>::min();
-    for (int damage = 0;;) {
+    // The first rowid in (bad, limit] from which reading does not fail: jumps
+    // that double find one, then halving comes back to the first. Distances
+    // are unsigned, as they may pass the range of a signed one.
+    const auto search = [&](sqlite3_int64 bad, sqlite3_int64 limit) -> std::optional<sqlite3_int64> {
+        std::optional<sqlite3_int64> good;
+        for (TUnsigned jump = 1; !good && bad < limit; jump *= 2) {
+            const TUnsigned room = static_cast<TUnsigned>(limit) - static_cast<TUnsigned>(bad);
+            const auto at = jump >= room ? limit : static_cast<sqlite3_int64>(static_cast<TUnsigned>(bad) + jump);
+            if (probe(at) != TProbe::Error)
+                good = at;
+            else
+                bad = at;
+        }
+        while (good && static_cast<TUnsigned>(*good) - static_cast<TUnsigned>(bad) > 1) {
+            const TUnsigned half = (static_cast<TUnsigned>(*good) - static_cast<TUnsigned>(bad)) / 2;
+            const auto middle = static_cast<sqlite3_int64>(static_cast<TUnsigned>(bad) + half);
+            if (probe(middle) == TProbe::Error)
+                bad = middle;
+            else
+                good = middle;
+        }
+        return good;
+    };
+    std::size_t restart = 0;
+    sqlite3_int64 start = std::numeric_limits<sqlite3_int64>::min();
+    // Each round starts past the last, and reads a row or ends: the bound is only a guard.
+    for (int round = 0; round < 1'000'000; ++round) {
         sqlite3_reset(read);
-        sqlite3_bind_int64(read, 1, next);
+        sqlite3_bind_int64(read, 1, start);
+        sqlite3_int64 next = start;
         int code = SQLITE_DONE;
         bool last = false;
         while (!last && (code = sqlite3_step(read)) == SQLITE_ROW) {
             const sqlite3_int64 rowid = sqlite3_column_int64(read, 0);
+            copied.Rowids.insert(rowid);
             for (int i = 0; i < count; ++i)
                 sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i + 1));
             if (sqlite3_step(write) != SQLITE_DONE || sqlite3_changes(to.Handle()) == 0)
@@ -245,32 +275,23 @@ TCopied CopyRows(TDb& from, const std::string& fromTable, TDb& to, const std::st
         if (last || code == SQLITE_DONE)
             break;
         copied.Lost = true;
-        if (++damage > 100)
-            break;
-        // Past the damage: jumps that double find a rowid from which rows
-        // read again, then halving comes back to the first such rowid.
-        sqlite3_int64 bad = next, good = next;
-        bool found = false;
-        for (sqlite3_int64 jump = 1; jump > 0 && bad <= Highest - jump; jump *= 2) {
-            const TProbe p = probe(bad + jump);
-            if (p != TProbe::Error) {
-                good = bad + jump;
-                found = true;
-                break;
-            }
-            bad += jump;
-            if (jump > Highest / 2)
-                break;
+        // Past the damage: from the next row known to be there that reads,
+        // else by jumps, the first of them from below zero up to -1 apart:
+        // a jump from the lowest rowid would pass every row of ours.
+        const sqlite3_int64 bad = next > start ? next - 1 : start;
+        std::optional<sqlite3_int64> from;
+        while (!from && restart < restarts.size()) {
+            const sqlite3_int64 r = restarts[restart++];
+            if (r > bad && probe(r) == TProbe::Row)
+                from = r;
         }
-        if (!found)
+        if (!from && bad < -1)
+            from = search(bad, -1);
+        if (!from)
+            from = search(std::max<sqlite3_int64>(bad, -1), Highest);
+        if (!from || probe(*from) != TProbe::Row)
             break;
-        while (good - bad > 1) {
-            const sqlite3_int64 middle = bad + (good - bad) / 2;
-            (probe(middle) == TProbe::Error ? bad : good) = middle;
-        }
-        if (probe(good) != TProbe::Row)
-            break;
-        next = good;
+        start = *from;
     }
     return copied;
 }

@@ -233,16 +233,21 @@ TEST(StoreCorruptTest, ADamagedFileKeepsWhatStillReadsAndSaysWhatIsLost)
              ASSERT_TRUE(support::DamagePage(f.Db, leaves[leaves.size() / 2]));
          },
          false,
-         true,
+         false,
          true,
          [](TStore& db) {
-             // The rows after the damaged page are read too.
+             // The rows after the damaged page are read too, and those on
+             // it come from the index, without their date.
              const std::vector<store::TFind> finds = db.Finds(pento::Board6x10);
-             ASSERT_FALSE(finds.empty());
-             EXPECT_EQ(finds.front().Number, 1);
-             EXPECT_EQ(finds.back().Number, ManySolves);
-             EXPECT_LT(finds.size(), static_cast<std::size_t>(ManySolves));
-             EXPECT_EQ(db.ChallengesSolved(), 2);
+             ASSERT_EQ(finds.size(), static_cast<std::size_t>(ManySolves));
+             int undated = 0;
+             for (const store::TFind& find : finds) {
+                 const int n = find.Number;
+                 EXPECT_EQ(find, (store::TFind{n, find.AtMs == 0 ? 0 : T0 + n, 1000 * n, false})) << n;
+                 undated += find.AtMs == 0;
+             }
+             EXPECT_GT(undated, 0);
+             EXPECT_LT(undated, ManySolves / 2);
          }},
         {"a page of the completions' index damaged",
          ManySolves,

@@ -16,9 +16,11 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "store/GameText.h"
+#include "support/ScriptedGame.h"
 
 extern char** environ;
 
@@ -166,6 +168,114 @@ bool DamagePage(const std::string& path, std::int64_t page, int pageSize)
     file.write(garbage.data(), pageSize);
     file.flush();
     return static_cast<bool>(file);
+}
+
+std::vector<std::string> RawRows(const std::string& path, const std::string& sql)
+{
+    return WithConnection(path, false, [&](sqlite3* db) {
+        std::vector<std::string> rows;
+        sqlite3_stmt* statement = nullptr;
+        if (!db || sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            return rows;
+        int code = SQLITE_ROW;
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+            std::string row;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                row += (i ? "|" : "") + (text ? std::string(text) : std::string("NULL"));
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        if (code != SQLITE_DONE)
+            rows.clear();
+        return rows;
+    });
+}
+
+TRecordFile MakeRecordFile(const std::string& folder, int finds, int challenges, int steps)
+{
+    // 2024-03-01 12:00 UTC.
+    constexpr std::int64_t T0 = 1'709'294'400'000;
+    TRecordFile made;
+    TScriptedGame game(pento::Board6x10, 11);
+    for (int i = 0; i < 10'000 && made.Game.Steps.size() != static_cast<std::size_t>(steps); ++i)
+        made.Game = game.Next();
+    for (int id = 1; id <= finds; ++id)
+        made.Finds.push_back({pento::Board6x10, id, T0 + id * 60'000, 1000 + 37 * id, id % 5 == 0});
+    for (int id = 1; id <= challenges; ++id) {
+        char day[16];
+        std::snprintf(day, sizeof day, "2024-03-%02d", id % 28 + 1);
+        made.Challenges.push_back({"6x10-easy-" + std::to_string(id), T0 + id * 90'000, 2000 + id, id % 3 == 0,
+                                   id % 2 ? day : ""});
+    }
+    store::TStore db(folder);
+    bool ok = db.Open().Result == store::TOpenResult::Created && db.SaveGame(made.Game);
+    for (const store::TSolve& find : made.Finds)
+        ok = ok && db.RecordSolved(find);
+    for (const store::TChallengeSolve& challenge : made.Challenges)
+        ok = ok && db.RecordChallenge(challenge);
+    if (!ok || made.Game.Steps.size() != static_cast<std::size_t>(steps))
+        return {};
+    return made;
+}
+
+std::int64_t TTreeIds::PageOf(std::int64_t id) const
+{
+    for (const auto& [page, ids] : Entries)
+        if (std::find(ids.begin(), ids.end(), id) != ids.end())
+            return page;
+    return 0;
+}
+
+TTreeIds IdsByPage(const std::string& path, const std::string& name, bool index)
+{
+    struct TNode {
+        std::int64_t Page = 0;
+        int Cells = 0;
+        bool Leaf = false;
+    };
+    std::map<std::string, TNode> nodes;
+    for (const std::string& row : RawRows(path, "SELECT path, pageno, ncell, pagetype FROM dbstat WHERE name = '" +
+                                                    name + "' AND pagetype IN ('internal', 'leaf')")) {
+        std::istringstream fields(row);
+        std::string nodePath, page, cells, type;
+        std::getline(fields, nodePath, '|');
+        std::getline(fields, page, '|');
+        std::getline(fields, cells, '|');
+        std::getline(fields, type, '|');
+        nodes[nodePath] = {std::stoll(page), std::stoi(cells), type == "leaf"};
+    }
+    TTreeIds ids;
+    std::int64_t next = 1;
+    // In key order: each child's ids, then the cell after it, which an
+    // index's interior page holds as an entry and a table's as the last key
+    // of that child.
+    std::function<void(const std::string&)> visit = [&](const std::string& at) {
+        const TNode& node = nodes.at(at);
+        if (node.Leaf) {
+            std::vector<std::int64_t>& here = ids.Entries[node.Page];
+            for (int i = 0; i < node.Cells; ++i)
+                here.push_back(next++);
+            return;
+        }
+        int i = 0;
+        for (auto child = nodes.lower_bound(at); child != nodes.end() && child->first.rfind(at, 0) == 0; ++child) {
+            const std::string rest = child->first.substr(at.size());
+            if (rest.empty() || rest.find('/') != rest.size() - 1)
+                continue;
+            visit(child->first);
+            if (i++ < node.Cells) {
+                if (index)
+                    ids.Entries[node.Page].push_back(next++);
+                else
+                    ids.Keys[node.Page].push_back(next - 1);
+            }
+        }
+    };
+    if (nodes.count("/"))
+        visit("/");
+    return ids;
 }
 
 bool IsBrokenName(const std::string& folder, const std::string& name, int n)

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -52,6 +53,34 @@ std::optional<std::string> RawText(const std::string& path, const std::string& s
 // Overwrites one page of the file (numbered from 1, as SQLite does) with
 // bytes no page has.
 bool DamagePage(const std::string& path, std::int64_t page, int pageSize = 4096);
+
+// The rows sql gives, each as its columns' text joined by '|' (NULL for
+// none); empty on an error.
+std::vector<std::string> RawRows(const std::string& path, const std::string& sql);
+
+// A record the store made, for tests of what survives damage: find i has
+// id i + 1 and solution number i + 1 of 6x10, so that its table and its
+// index both hold the finds in id order; challenge i has id i + 1.
+struct TRecordFile {
+    std::vector<store::TSolve> Finds;
+    std::vector<store::TChallengeSolve> Challenges;
+    pento::TGameState Game;
+};
+// Makes folder/fivora.db through the store: the game of `steps` steps, then
+// the finds, each dated and timed apart, then the challenges, every other
+// one a daily; closed, its WAL folded into the file.
+TRecordFile MakeRecordFile(const std::string& folder, int finds, int challenges, int steps);
+// Where the ids of a b-tree of such a file lie, as SQLite's dbstat lays
+// the tree out: the rows of a table's leaves or the entries of an index's
+// pages, and the keys of a table's interior pages (the last id of each
+// child but the right-most), by page.
+struct TTreeIds {
+    std::map<std::int64_t, std::vector<std::int64_t>> Entries;
+    std::map<std::int64_t, std::vector<std::int64_t>> Keys;
+    // The page whose entries hold the id; 0 for none.
+    std::int64_t PageOf(std::int64_t id) const;
+};
+TTreeIds IdsByPage(const std::string& path, const std::string& name, bool index);
 
 // Whether name is folder/fivora.db.broken-<day>[-n], the day being today
 // or the day before (a test running over midnight).
