@@ -34,6 +34,7 @@ enum class TPageKind : std::uint8_t {
 struct TCell {
     std::int64_t Rowid = 0;
     std::vector<TField> Fields;
+    bool operator==(const TCell&) const = default;
 };
 
 struct TPage {
@@ -44,6 +45,7 @@ struct TPage {
     std::vector<TCell> Cells;
     // Of an interior page: the left children in cell order, the right-most last.
     std::vector<std::uint32_t> Children;
+    bool operator==(const TPage&) const = default;
 };
 
 // Every b-tree page that parses, by number; free pages are left out.
