@@ -821,7 +821,64 @@
         </translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+89"/>
+        <source>the finds could not be read</source>
+        <translation>die Funde konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the challenges could not be read</source>
+        <translation>die Herausforderungen konnten nicht gelesen werden</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 of %Ln finds kept</source>
+        <extracomment>Part of &quot;The record was damaged: %1&quot;: %1 finds were kept of the %n that the damaged file held.</extracomment>
+        <translation>
+            <numerusform>%1 von %Ln Fund behalten</numerusform>
+            <numerusform>%1 von %Ln Funden behalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 of %Ln challenges kept</source>
+        <extracomment>Part of &quot;The record was damaged: %1&quot;: %1 challenges were kept of the %n that the damaged file held.</extracomment>
+        <translation>
+            <numerusform>%1 von %Ln Herausforderung behalten</numerusform>
+            <numerusform>%1 von %Ln Herausforderungen behalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The record could not be read; the file is kept as %1</source>
+        <translation>Die Bilanz konnte nicht gelesen werden; die Datei wird als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The saved game could not be read and the record was damaged: %1 and %2; the file is kept as %3</source>
+        <extracomment>%1 and %2 say what of the finds and of the challenges was kept; %3 is the name of the file set aside.</extracomment>
+        <translation>Das gespeicherte Spiel konnte nicht gelesen werden, und die Bilanz war beschädigt: %1 und %2; die Datei wird als %3 aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The record was damaged: %1 and %2; the file is kept as %3</source>
+        <extracomment>%1 and %2 say what of the finds and of the challenges was kept; %3 is the name of the file set aside.</extracomment>
+        <translation>Die Bilanz war beschädigt: %1 und %2; die Datei wird als %3 aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The saved game could not be read and the record was damaged: %1; the file is kept as %2</source>
+        <extracomment>%1 says what of the finds or of the challenges was kept; %2 is the name of the file set aside.</extracomment>
+        <translation>Das gespeicherte Spiel konnte nicht gelesen werden, und die Bilanz war beschädigt: %1; die Datei wird als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The record was damaged: %1; the file is kept as %2</source>
+        <extracomment>%1 says what of the finds or of the challenges was kept; %2 is the name of the file set aside.</extracomment>
+        <translation>Die Bilanz war beschädigt: %1; die Datei wird als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Progress is not being saved: %1 cannot be written just now; Fivora keeps trying</source>
         <translation>Der Fortschritt wird nicht gespeichert: %1 kann gerade nicht beschrieben werden; Fivora versucht es weiter</translation>
     </message>
@@ -836,22 +893,17 @@
         <translation>Dieses Spiel wurde von einer neueren Fivora-Version gespeichert: Sie können spielen, aber nichts wird gespeichert</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-34"/>
         <source>The saved game and the record could not be read; the file is kept as %1</source>
         <translation>Das gespeicherte Spiel und die Bilanz konnten nicht gelesen werden; die Datei wird als %1 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Part of the record could not be read; the file is kept as %1</source>
-        <translation>Ein Teil der Bilanz konnte nicht gelesen werden; die Datei wird als %1 aufbewahrt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>The saved file was repaired; the old one is kept as %1</source>
         <translation>Die gespeicherte Datei wurde repariert; die alte wird als %1 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+92"/>
         <source>&quot;%1&quot; is no challenge code: the level is easy, medium, hard or expert</source>
         <extracomment>%1 is what the player typed. easy, medium, hard and expert are written in codes as they are here, in every language: keep them in English.</extracomment>
         <translation>„%1“ ist kein Herausforderungscode: Die Stufe ist easy, medium, hard oder expert</translation>
@@ -863,7 +915,7 @@
         <translation>„%1“ ist kein Herausforderungscode: Der Startwert ist eine Zahl von 0 bis 99999</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-194"/>
         <source>the text holds no board</source>
         <translation>der Text enthält kein Brett</translation>
     </message>
@@ -941,7 +993,7 @@
         <translation>Der Fortschritt kann nicht gespeichert werden: %1 ist nicht beschreibbar</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+70"/>
         <source>New challenge</source>
         <translation>Neue Herausforderung</translation>
     </message>
@@ -1077,7 +1129,7 @@
         <translation>Kein Lösungsweg: %1 versperren jede Lösung</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-334"/>
         <source>It does not fit here: a square is a hole</source>
         <translation>Passt hier nicht: Ein Feld ist ein Loch</translation>
     </message>
@@ -1136,7 +1188,7 @@
         <translation>Zeile %1, Spalte %2: Buchstabe %3: Seine Felder bilden kein %3</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+151"/>
         <source>&quot;%1&quot; is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
         <extracomment>%1 is what the player typed. BOARD-LEVEL-SEED names the three parts of a code.</extracomment>
         <translation>„%1“ ist kein Herausforderungscode: Erwartet wird BRETT-STUFE-STARTWERT, z. B. 6x10-hard-48213</translation>

@@ -821,7 +821,64 @@
         </translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+89"/>
+        <source>the finds could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the challenges could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 of %Ln finds kept</source>
+        <extracomment>Part of &quot;The record was damaged: %1&quot;: %1 finds were kept of the %n that the damaged file held.</extracomment>
+        <translation>
+            <numerusform>%1 of %Ln find kept</numerusform>
+            <numerusform>%1 of %Ln finds kept</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 of %Ln challenges kept</source>
+        <extracomment>Part of &quot;The record was damaged: %1&quot;: %1 challenges were kept of the %n that the damaged file held.</extracomment>
+        <translation>
+            <numerusform>%1 of %Ln challenge kept</numerusform>
+            <numerusform>%1 of %Ln challenges kept</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The record could not be read; the file is kept as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The saved game could not be read and the record was damaged: %1 and %2; the file is kept as %3</source>
+        <extracomment>%1 and %2 say what of the finds and of the challenges was kept; %3 is the name of the file set aside.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The record was damaged: %1 and %2; the file is kept as %3</source>
+        <extracomment>%1 and %2 say what of the finds and of the challenges was kept; %3 is the name of the file set aside.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The saved game could not be read and the record was damaged: %1; the file is kept as %2</source>
+        <extracomment>%1 says what of the finds or of the challenges was kept; %2 is the name of the file set aside.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The record was damaged: %1; the file is kept as %2</source>
+        <extracomment>%1 says what of the finds or of the challenges was kept; %2 is the name of the file set aside.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Progress is not being saved: %1 cannot be written just now; Fivora keeps trying</source>
         <translation type="unfinished"></translation>
     </message>
@@ -836,22 +893,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-34"/>
         <source>The saved game and the record could not be read; the file is kept as %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Part of the record could not be read; the file is kept as %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>The saved file was repaired; the old one is kept as %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+92"/>
         <source>&quot;%1&quot; is no challenge code: the level is easy, medium, hard or expert</source>
         <extracomment>%1 is what the player typed. easy, medium, hard and expert are written in codes as they are here, in every language: keep them in English.</extracomment>
         <translation type="unfinished"></translation>
@@ -863,7 +915,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-194"/>
         <source>the text holds no board</source>
         <translation type="unfinished"></translation>
     </message>
@@ -941,7 +993,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+70"/>
         <source>New challenge</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1077,7 +1129,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-334"/>
         <source>It does not fit here: a square is a hole</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1136,7 +1188,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+151"/>
         <source>&quot;%1&quot; is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
         <extracomment>%1 is what the player typed. BOARD-LEVEL-SEED names the three parts of a code.</extracomment>
         <translation type="unfinished"></translation>

@@ -821,7 +821,64 @@
         </translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+89"/>
+        <source>the finds could not be read</source>
+        <translation>no se pudieron leer los hallazgos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the challenges could not be read</source>
+        <translation>no se pudieron leer los desafíos</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 of %Ln finds kept</source>
+        <extracomment>Part of &quot;The record was damaged: %1&quot;: %1 finds were kept of the %n that the damaged file held.</extracomment>
+        <translation>
+            <numerusform>%1 de %Ln hallazgo conservado</numerusform>
+            <numerusform>%1 de %Ln hallazgos conservados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 of %Ln challenges kept</source>
+        <extracomment>Part of &quot;The record was damaged: %1&quot;: %1 challenges were kept of the %n that the damaged file held.</extracomment>
+        <translation>
+            <numerusform>%1 de %Ln desafío conservado</numerusform>
+            <numerusform>%1 de %Ln desafíos conservados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The record could not be read; the file is kept as %1</source>
+        <translation>No se pudo leer el historial; el archivo se conserva como %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The saved game could not be read and the record was damaged: %1 and %2; the file is kept as %3</source>
+        <extracomment>%1 and %2 say what of the finds and of the challenges was kept; %3 is the name of the file set aside.</extracomment>
+        <translation>No se pudo leer la partida guardada y el historial estaba dañado: %1 y %2; el archivo se conserva como %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The record was damaged: %1 and %2; the file is kept as %3</source>
+        <extracomment>%1 and %2 say what of the finds and of the challenges was kept; %3 is the name of the file set aside.</extracomment>
+        <translation>El historial estaba dañado: %1 y %2; el archivo se conserva como %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The saved game could not be read and the record was damaged: %1; the file is kept as %2</source>
+        <extracomment>%1 says what of the finds or of the challenges was kept; %2 is the name of the file set aside.</extracomment>
+        <translation>No se pudo leer la partida guardada y el historial estaba dañado: %1; el archivo se conserva como %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The record was damaged: %1; the file is kept as %2</source>
+        <extracomment>%1 says what of the finds or of the challenges was kept; %2 is the name of the file set aside.</extracomment>
+        <translation>El historial estaba dañado: %1; el archivo se conserva como %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Progress is not being saved: %1 cannot be written just now; Fivora keeps trying</source>
         <translation>El progreso no se está guardando: %1 no se puede escribir ahora; Fivora sigue intentándolo</translation>
     </message>
@@ -836,22 +893,17 @@
         <translation>Esta partida la guardó una versión más nueva de Fivora: puede jugar, pero no se guardará nada</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-34"/>
         <source>The saved game and the record could not be read; the file is kept as %1</source>
         <translation>No se pudieron leer la partida guardada ni el historial; el archivo se conserva como %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Part of the record could not be read; the file is kept as %1</source>
-        <translation>No se pudo leer una parte del historial; el archivo se conserva como %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>The saved file was repaired; the old one is kept as %1</source>
         <translation>El archivo guardado se reparó; el antiguo se conserva como %1</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+92"/>
         <source>&quot;%1&quot; is no challenge code: the level is easy, medium, hard or expert</source>
         <extracomment>%1 is what the player typed. easy, medium, hard and expert are written in codes as they are here, in every language: keep them in English.</extracomment>
         <translation>&quot;%1&quot; no es un código de desafío: el nivel es easy, medium, hard o expert</translation>
@@ -863,7 +915,7 @@
         <translation>&quot;%1&quot; no es un código de desafío: la semilla es un número de 0 a 99999</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-194"/>
         <source>the text holds no board</source>
         <translation>el texto no contiene ningún tablero</translation>
     </message>
@@ -941,7 +993,7 @@
         <translation>No se puede guardar el progreso: no se puede escribir en %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+70"/>
         <source>New challenge</source>
         <translation>Nuevo desafío</translation>
     </message>
@@ -1077,7 +1129,7 @@
         <translation>No hay forma de terminar: %1 bloquean todas las soluciones</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-334"/>
         <source>It does not fit here: a square is a hole</source>
         <translation>No cabe aquí: una casilla es un hueco</translation>
     </message>
@@ -1136,7 +1188,7 @@
         <translation>línea %1, columna %2: letra %3: sus casillas no forman la %3</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+151"/>
         <source>&quot;%1&quot; is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
         <extracomment>%1 is what the player typed. BOARD-LEVEL-SEED names the three parts of a code.</extracomment>
         <translation>&quot;%1&quot; no es un código de desafío: se esperaba TABLERO-NIVEL-SEMILLA, por ejemplo 6x10-hard-48213</translation>

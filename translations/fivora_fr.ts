@@ -821,7 +821,64 @@
         </translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+89"/>
+        <source>the finds could not be read</source>
+        <translation>les trouvailles n’ont pas pu être lues</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the challenges could not be read</source>
+        <translation>les défis n’ont pas pu être lus</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 of %Ln finds kept</source>
+        <extracomment>Part of &quot;The record was damaged: %1&quot;: %1 finds were kept of the %n that the damaged file held.</extracomment>
+        <translation>
+            <numerusform>%1 sur %Ln trouvaille conservée</numerusform>
+            <numerusform>%1 sur %Ln trouvailles conservées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 of %Ln challenges kept</source>
+        <extracomment>Part of &quot;The record was damaged: %1&quot;: %1 challenges were kept of the %n that the damaged file held.</extracomment>
+        <translation>
+            <numerusform>%1 sur %Ln défi conservé</numerusform>
+            <numerusform>%1 sur %Ln défis conservés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The record could not be read; the file is kept as %1</source>
+        <translation>Le palmarès n’a pas pu être lu&#xa0;; le fichier est conservé sous le nom %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The saved game could not be read and the record was damaged: %1 and %2; the file is kept as %3</source>
+        <extracomment>%1 and %2 say what of the finds and of the challenges was kept; %3 is the name of the file set aside.</extracomment>
+        <translation>La partie enregistrée n’a pas pu être lue et le palmarès était endommagé&#xa0;: %1 et %2&#xa0;; le fichier est conservé sous le nom %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The record was damaged: %1 and %2; the file is kept as %3</source>
+        <extracomment>%1 and %2 say what of the finds and of the challenges was kept; %3 is the name of the file set aside.</extracomment>
+        <translation>Le palmarès était endommagé&#xa0;: %1 et %2&#xa0;; le fichier est conservé sous le nom %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The saved game could not be read and the record was damaged: %1; the file is kept as %2</source>
+        <extracomment>%1 says what of the finds or of the challenges was kept; %2 is the name of the file set aside.</extracomment>
+        <translation>La partie enregistrée n’a pas pu être lue et le palmarès était endommagé&#xa0;: %1&#xa0;; le fichier est conservé sous le nom %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The record was damaged: %1; the file is kept as %2</source>
+        <extracomment>%1 says what of the finds or of the challenges was kept; %2 is the name of the file set aside.</extracomment>
+        <translation>Le palmarès était endommagé&#xa0;: %1&#xa0;; le fichier est conservé sous le nom %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Progress is not being saved: %1 cannot be written just now; Fivora keeps trying</source>
         <translation>La progression n’est pas enregistrée : %1 ne peut pas être écrit pour l’instant ; Fivora continue d’essayer</translation>
     </message>
@@ -836,22 +893,17 @@
         <translation>Cette partie a été enregistrée par une version plus récente de Fivora : vous pouvez jouer, mais rien ne sera enregistré</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-34"/>
         <source>The saved game and the record could not be read; the file is kept as %1</source>
         <translation>La partie enregistrée et le palmarès n’ont pas pu être lus ; le fichier est conservé sous le nom %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Part of the record could not be read; the file is kept as %1</source>
-        <translation>Une partie du palmarès n’a pas pu être lue ; le fichier est conservé sous le nom %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>The saved file was repaired; the old one is kept as %1</source>
         <translation>Le fichier enregistré a été réparé ; l’ancien est conservé sous le nom %1</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+92"/>
         <source>&quot;%1&quot; is no challenge code: the level is easy, medium, hard or expert</source>
         <extracomment>%1 is what the player typed. easy, medium, hard and expert are written in codes as they are here, in every language: keep them in English.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de défi&#xa0;: le niveau est easy, medium, hard ou expert</translation>
@@ -863,7 +915,7 @@
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de défi&#xa0;: la graine est un nombre de 0 à 99999</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-194"/>
         <source>the text holds no board</source>
         <translation>le texte ne contient aucun plateau</translation>
     </message>
@@ -941,7 +993,7 @@
         <translation>La progression ne peut pas être enregistrée&#xa0;: impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+70"/>
         <source>New challenge</source>
         <translation>Nouveau défi</translation>
     </message>
@@ -1077,7 +1129,7 @@
         <translation>Aucune façon de terminer&#xa0;: %1 bloquent toutes les solutions</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-334"/>
         <source>It does not fit here: a square is a hole</source>
         <translation>Elle ne tient pas ici&#xa0;: une case est un trou</translation>
     </message>
@@ -1136,7 +1188,7 @@
         <translation>ligne %1, colonne %2&#xa0;: lettre %3&#xa0;: ses cases ne forment pas le %3</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+151"/>
         <source>&quot;%1&quot; is no challenge code: expected BOARD-LEVEL-SEED, such as 6x10-hard-48213</source>
         <extracomment>%1 is what the player typed. BOARD-LEVEL-SEED names the three parts of a code.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de défi&#xa0;: le format attendu est PLATEAU-NIVEAU-GRAINE, par exemple 6x10-hard-48213</translation>

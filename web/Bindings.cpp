@@ -181,7 +181,15 @@ struct TStoreNoteObject {
         val fact = Fact("SetAside");
         fact.set("keptAs", n.KeptAs);
         fact.set("lostGame", n.LostGame);
-        fact.set("lostRecord", n.LostRecord);
+        const auto tally = [](const play::keep::TTally& t) {
+            val kept = val::object();
+            kept.set("kept", t.Kept);
+            kept.set("total", t.Total);
+            kept.set("lost", t.Lost);
+            return kept;
+        };
+        fact.set("finds", tally(n.Finds));
+        fact.set("challenges", tally(n.Challenges));
         return fact;
     }
 };

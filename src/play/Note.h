@@ -105,12 +105,23 @@ struct TNewerFile {
 struct TCannotWrite {
     bool operator==(const TCannotWrite&) const = default;
 };
+// How much of one table of the record came through: Kept of the best
+// estimate of how many there were; Lost with a Total of 0 when none could
+// be read or counted.
+struct TTally {
+    int Kept = 0;
+    int Total = 0;
+    bool Lost = false;
+    bool operator==(const TTally&) const = default;
+};
 // The file could not be used as it was: what could be read was kept, the
-// file itself set aside as KeptAs; what of it was lost.
+// file itself set aside as KeptAs; what of it was lost. A file that was no
+// database of ours lost everything, uncounted.
 struct TSetAside {
     std::string KeptAs;
     bool LostGame = false;
-    bool LostRecord = false;
+    TTally Finds;
+    TTally Challenges;
     bool operator==(const TSetAside&) const = default;
 };
 

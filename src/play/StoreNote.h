@@ -13,10 +13,11 @@ inline TStoreNote StoreNoteOf(const store::TOpened& opened, const store::TLoaded
 {
     using namespace keep;
     const auto name = [](const std::string& path) { return std::filesystem::path(path).filename().string(); };
+    const auto tally = [](const store::TKept& k) { return TTally{k.Kept, k.Total, k.Lost}; };
     if (!opened.KeptAs.empty())
-        return TSetAside{name(opened.KeptAs), opened.LostGame, opened.LostRecord};
+        return TSetAside{name(opened.KeptAs), opened.LostGame, tally(opened.Finds), tally(opened.Challenges)};
     if (loaded.Dropped)
-        return TSetAside{name(loaded.KeptAs), true, false};
+        return TSetAside{name(loaded.KeptAs), true, {}, {}};
     switch (opened.Result) {
     case store::TOpenResult::Newer: return TNewerFile{};
     case store::TOpenResult::CannotWrite: return TCannotWrite{};

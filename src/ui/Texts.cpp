@@ -313,6 +313,55 @@ QString CannotSaveText(const QString& folder)
     return TTexts::tr("Progress cannot be saved: %1 cannot be written").arg(folder);
 }
 
+namespace {
+
+// What of the finds or the challenges a file set aside lost, as part of a
+// sentence; empty when none was.
+QString LostText(const play::keep::TTally& t, bool finds)
+{
+    if (!t.Lost)
+        return {};
+    if (t.Total == 0)
+        return finds ? TTexts::tr("the finds could not be read") : TTexts::tr("the challenges could not be read");
+    if (finds)
+        //: Part of "The record was damaged: %1": %1 finds were kept of the %n that the damaged file held.
+        return TTexts::tr("%1 of %Ln finds kept", nullptr, t.Total).arg(CountText(t.Kept));
+    //: Part of "The record was damaged: %1": %1 challenges were kept of the %n that the damaged file held.
+    return TTexts::tr("%1 of %Ln challenges kept", nullptr, t.Total).arg(CountText(t.Kept));
+}
+
+QString SetAsideText(const play::keep::TSetAside& aside)
+{
+    const QString kept = QString::fromStdString(aside.KeptAs);
+    const auto unread = [](const play::keep::TTally& t) { return t.Lost && t.Total == 0; };
+    if (unread(aside.Finds) && unread(aside.Challenges))
+        return aside.LostGame
+                   ? TTexts::tr("The saved game and the record could not be read; the file is kept as %1").arg(kept)
+                   : TTexts::tr("The record could not be read; the file is kept as %1").arg(kept);
+    QStringList lost;
+    for (const QString& part : {LostText(aside.Finds, true), LostText(aside.Challenges, false)})
+        if (!part.isEmpty())
+            lost << part;
+    if (lost.isEmpty())
+        return aside.LostGame ? UnreadableText(kept)
+                              : TTexts::tr("The saved file was repaired; the old one is kept as %1").arg(kept);
+    //: %1 and %2 say what of the finds and of the challenges was kept; %3 is the name of the file set aside.
+    if (lost.size() == 2 && aside.LostGame)
+        return TTexts::tr("The saved game could not be read and the record was damaged: %1 and %2; the file is kept as %3")
+            .arg(lost[0], lost[1], kept);
+    //: %1 and %2 say what of the finds and of the challenges was kept; %3 is the name of the file set aside.
+    if (lost.size() == 2)
+        return TTexts::tr("The record was damaged: %1 and %2; the file is kept as %3").arg(lost[0], lost[1], kept);
+    //: %1 says what of the finds or of the challenges was kept; %2 is the name of the file set aside.
+    if (aside.LostGame)
+        return TTexts::tr("The saved game could not be read and the record was damaged: %1; the file is kept as %2")
+            .arg(lost[0], kept);
+    //: %1 says what of the finds or of the challenges was kept; %2 is the name of the file set aside.
+    return TTexts::tr("The record was damaged: %1; the file is kept as %2").arg(lost[0], kept);
+}
+
+}  // namespace
+
 QString StoreNoteText(const play::TStoreNote& note, const QString& folder)
 {
     using namespace play::keep;
@@ -324,16 +373,8 @@ QString StoreNoteText(const play::TStoreNote& note, const QString& folder)
         return TTexts::tr("This game was saved by a newer Fivora: play on, but nothing will be saved");
     if (std::holds_alternative<TCannotWrite>(note))
         return CannotSaveText(folder);
-    if (const auto* aside = std::get_if<TSetAside>(&note)) {
-        const QString kept = QString::fromStdString(aside->KeptAs);
-        if (aside->LostGame && aside->LostRecord)
-            return TTexts::tr("The saved game and the record could not be read; the file is kept as %1").arg(kept);
-        if (aside->LostGame)
-            return UnreadableText(kept);
-        if (aside->LostRecord)
-            return TTexts::tr("Part of the record could not be read; the file is kept as %1").arg(kept);
-        return TTexts::tr("The saved file was repaired; the old one is kept as %1").arg(kept);
-    }
+    if (const auto* aside = std::get_if<TSetAside>(&note))
+        return SetAsideText(*aside);
     return {};
 }
 

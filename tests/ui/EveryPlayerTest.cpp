@@ -144,6 +144,12 @@ solve::TFinish Solved(int number, int distinct)
     return f;
 }
 
+// The store's note of a file set aside as fivora.db.broken-2024-03-01.
+QString SetAsideNote(bool lostGame, play::keep::TTally finds, play::keep::TTally challenges)
+{
+    return StoreNoteText(play::keep::TSetAside{"fivora.db.broken-2024-03-01", lostGame, finds, challenges}, {});
+}
+
 // The texts whose plurals and numbers matter, with their English words and
 // the numbers they show.
 struct TText {
@@ -230,6 +236,30 @@ const QList<TText>& Texts()
         {"a piece out of shape",
          [] { return PasteNote(PieceShape, 1, 14, [](auto& e) { e.Letter = 'L'; }); },
          "line 1, column 14: letter L: its cells do not form the L", {1, 14}},
+        {"finds kept", [] { return SetAsideNote(false, {244, 405, true}, {6, 6, false}); },
+         "The record was damaged: 244 of 405 finds kept; the file is kept as fivora.db.broken-2024-03-01", {244, 405}},
+        {"no challenge of one kept", [] { return SetAsideNote(false, {405, 405, false}, {0, 1, true}); },
+         "The record was damaged: 0 of 1 challenge kept; the file is kept as fivora.db.broken-2024-03-01", {0, 1}},
+        {"game, finds and challenges lost", [] { return SetAsideNote(true, {1200, 2405, true}, {3, 7, true}); },
+         "The saved game could not be read and the record was damaged: 1,200 of 2,405 finds kept and 3 of 7 "
+         "challenges kept; the file is kept as fivora.db.broken-2024-03-01",
+         {1200, 2405, 3, 7}},
+        {"game lost, finds unread", [] { return SetAsideNote(true, {0, 0, true}, {6, 6, false}); },
+         "The saved game could not be read and the record was damaged: the finds could not be read; the file is kept "
+         "as fivora.db.broken-2024-03-01",
+         {}},
+        {"challenges unread, finds kept", [] { return SetAsideNote(false, {30, 31, true}, {0, 0, true}); },
+         "The record was damaged: 30 of 31 finds kept and the challenges could not be read; the file is kept as "
+         "fivora.db.broken-2024-03-01",
+         {30, 31}},
+        {"record unread", [] { return SetAsideNote(false, {0, 0, true}, {0, 0, true}); },
+         "The record could not be read; the file is kept as fivora.db.broken-2024-03-01", {}},
+        {"nothing lost", [] { return SetAsideNote(false, {405, 405, false}, {6, 6, false}); },
+         "The saved file was repaired; the old one is kept as fivora.db.broken-2024-03-01", {}},
+        {"game lost, record whole", [] { return SetAsideNote(true, {405, 405, false}, {}); },
+         "The saved game could not be read; the file is kept as fivora.db.broken-2024-03-01", {}},
+        {"nothing read", [] { return SetAsideNote(true, {0, 0, true}, {0, 0, true}); },
+         "The saved game and the record could not be read; the file is kept as fivora.db.broken-2024-03-01", {}},
         {"quit", [] { return QuitText(); }, "Do you want to quit ?", {}},
         {"grid", [] { return GridText(); }, "Change grid ?", {}},
     };
@@ -403,6 +433,7 @@ void TEveryPlayerTest::translatedTexts()
     auto shape = [](const QString& text) { return QString(text).replace(QRegularExpression(R"(\d)"), "N"); };
     QVERIFY(shape(FinishText(Ways(1))) != shape(FinishText(Ways(2))));
     QVERIFY(shape(BoardAccessibleName(5, 12, 1)) != shape(BoardAccessibleName(5, 12, 2)));
+    QVERIFY(shape(SetAsideNote(false, {0, 1, true}, {})) != shape(SetAsideNote(false, {0, 2, true}, {})));
     QCOMPARE(shape(BoardAccessibleName(5, 12, 0)),
              shape(language == "fr" ? BoardAccessibleName(5, 12, 1) : BoardAccessibleName(5, 12, 2)));
 }

@@ -51,6 +51,7 @@ private slots:
     void solutionsFoundWindow();
     void writesThatWaitAreSaidUntilTheyAreMade();
     void anUnreadableFileIsKeptAside();
+    void aDamagedRecordSaysHowManyFindsWereKept();
     void aFolderThatCannotBeWrittenStillPlays();
 };
 
@@ -181,6 +182,35 @@ void TRecordTest::anUnreadableFileIsKeptAside()
     store::TStore other(QFile::encodeName(folder).toStdString());
     other.Open();
     QVERIFY(other.LoadGame().Game);
+}
+
+// A file of ours whose finds' first page and index are damaged: the game
+// comes back, and the window says how many finds were kept of how many.
+void TRecordTest::aDamagedRecordSaysHowManyFindsWereKept()
+{
+    const QString folder = DataFolder();
+    delete form;
+    form = nullptr;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(folder + "/fivora.db" + suffix);
+    const std::string path = QFile::encodeName(folder).toStdString();
+    const TRecordFile made = MakeRecordFile(path, 405, 3, 11);
+    QCOMPARE(made.Finds.size(), std::size_t{405});
+    const std::string db = path + "/fivora.db";
+    const TTreeIds rows = IdsByPage(db, "solved", false), entries = IdsByPage(db, "solved_by_board", true);
+    const std::int64_t first = rows.PageOf(1);
+    QVERIFY(DamagePage(db, first));
+    for (const auto& [page, ids] : entries.Entries)
+        QVERIFY(DamagePage(db, page));
+    std::unique_ptr<TFormPento> again = Reopen();
+    QVERIFY(again);
+    QTRY_VERIFY(again->Store);
+    const QString kept = QString::number(405 - rows.Entries.at(first).size());
+    QVERIFY2(again->StatusBar->LabelStore->text().startsWith("The record was damaged: " + kept +
+                                                              " of 405 finds kept; the file is kept as fivora.db.broken-"),
+             qPrintable(again->StatusBar->LabelStore->text()));
+    const pento::TGameState& game = made.Game;
+    QCOMPARE(again->Game.PlacedList.Count(), static_cast<int>(game.Steps[static_cast<std::size_t>(game.Step)].size()));
 }
 
 // Another program holds the store's lock: the window plays on, says once

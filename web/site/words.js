@@ -302,13 +302,38 @@ export function storeNoteText(fact, otherTab) {
     case 'NewerFile': return tr('This game was saved by a newer Fivora: play on, but nothing will be saved');
     case 'CannotWrite':
       return otherTab ? tr('Fivora is open in another tab: progress here is not kept') : tr('Progress cannot be saved: %1 cannot be written', storage);
-    case 'SetAside':
-      if (fact.lostGame && fact.lostRecord) return tr('The saved game and the record could not be read; the file is kept as %1', fact.keptAs);
-      if (fact.lostGame) return tr('The saved game could not be read; the file is kept as %1', fact.keptAs);
-      if (fact.lostRecord) return tr('Part of the record could not be read; the file is kept as %1', fact.keptAs);
-      return tr('The saved file was repaired; the old one is kept as %1', fact.keptAs);
+    case 'SetAside': return setAsideText(fact);
     default: return '';
   }
+}
+
+// What of the finds or the challenges a file set aside lost, as part of a sentence; empty when none was.
+function lostText(tally, finds) {
+  if (!tally.lost) return '';
+  if (tally.total === 0) return finds ? tr('the finds could not be read') : tr('the challenges could not be read');
+  return trn(finds ? '%1 of %Ln finds kept' : '%1 of %Ln challenges kept', tally.total, count(tally.kept));
+}
+
+// The desktop's StoreNoteText for a file set aside, sentence for sentence.
+function setAsideText(fact) {
+  const kept = fact.keptAs;
+  const unread = (t) => t.lost && t.total === 0;
+  if (unread(fact.finds) && unread(fact.challenges)) {
+    return fact.lostGame ? tr('The saved game and the record could not be read; the file is kept as %1', kept)
+      : tr('The record could not be read; the file is kept as %1', kept);
+  }
+  const lost = [lostText(fact.finds, true), lostText(fact.challenges, false)].filter((part) => part);
+  if (lost.length === 0) {
+    return fact.lostGame ? tr('The saved game could not be read; the file is kept as %1', kept)
+      : tr('The saved file was repaired; the old one is kept as %1', kept);
+  }
+  if (lost.length === 2) {
+    return fact.lostGame
+      ? tr('The saved game could not be read and the record was damaged: %1 and %2; the file is kept as %3', lost[0], lost[1], kept)
+      : tr('The record was damaged: %1 and %2; the file is kept as %3', lost[0], lost[1], kept);
+  }
+  return fact.lostGame ? tr('The saved game could not be read and the record was damaged: %1; the file is kept as %2', lost[0], kept)
+    : tr('The record was damaged: %1; the file is kept as %2', lost[0], kept);
 }
 
 // The record of the board on the page, as the desktop's Solutions found says it;
