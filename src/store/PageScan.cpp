@@ -277,7 +277,13 @@ TPageScan ScanPages(std::string_view file, std::string_view wal)
         return scan;
     scan.PageSize = pageSize;
     const std::size_t filePages = (file.size() + pageSize - 1) / pageSize;
-    const std::uint64_t pageCount = walPages ? walPages->DatabasePages : filePages;
+    // Pages past the count a valid header gives are not the database's; a
+    // file cut short has fewer.
+    std::uint64_t pageCount = filePages;
+    if (fileHeader && Big32(file, 92) == Big32(file, 24) && Big32(file, 28) != 0)
+        pageCount = std::min<std::uint64_t>(pageCount, Big32(file, 28));
+    if (walPages)
+        pageCount = walPages->DatabasePages;
     const auto bytesOf = [&](std::uint64_t number) -> std::string_view {
         if (number == 0 || number > pageCount)
             return {};

@@ -197,8 +197,9 @@ TEST(PageScanTest, EveryCellReadsBackAsSQLiteReadsIt)
 }
 
 // Pages on the freelist still hold what a dropped table had when secure
-// deletion is off; none of it is read.
-TEST(PageScanTest, FreePagesAreLeftOut)
+// deletion is off, and bytes past the pages the header counts may hold
+// anything; none of it is read.
+TEST(PageScanTest, FreePagesAndPagesPastTheEndAreLeftOut)
 {
     support::TTempDir dir;
     const std::string db = dir.File("t.db");
@@ -210,10 +211,15 @@ TEST(PageScanTest, FreePagesAreLeftOut)
     }
     sql.insert(sql.end(), {"COMMIT", "DROP TABLE dropped"});
     ASSERT_EQ(support::RawSql(db, sql), "");
-    const std::string bytes = support::FileBytes(db);
+    std::string bytes = support::FileBytes(db);
     ASSERT_NE(bytes.find("dropped-199"), std::string::npos);
     ASSERT_GT(support::RawInteger(db, "PRAGMA freelist_count").value_or(0), 2);
+    // A copy of the last page, a b-tree page, past the end.
+    const std::string last = bytes.substr(bytes.size() - 1024);
+    ASSERT_TRUE(store::ParsePage(last, 2, 1024));
+    bytes += last;
     const store::TPageScan scan = store::ScanPages(bytes, {});
+    EXPECT_LT(scan.Pages.rbegin()->first, bytes.size() / 1024);
     int kept = 0;
     for (const auto& [n, page] : scan.Pages)
         for (const store::TCell& cell : page.Cells)
