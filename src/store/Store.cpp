@@ -107,9 +107,9 @@ TExamined Examine(TDb& db, const std::string& path, bool known)
     const char* const pragmas[] = {"PRAGMA application_id", "PRAGMA user_version", "PRAGMA page_count"};
     for (int i = 0; i < 3; ++i) {
         const std::optional<std::int64_t> v = db.IntegerOnce(pragmas[i]);
-        // SQLite refuses a file shorter than its header says unless the
-        // schema may be written, which a read-only connection never does:
-        // then the pages there are read, and the file is damaged at best.
+        // SQLite refuses a file shorter than its header says unless
+        // writable_schema is on, which writes nothing through a read-only
+        // connection: then the pages there are read, and the file is damaged.
         if (!v && cut && !shortened && VerdictOf(db.LastCode) == TVerdict::Damaged &&
             db.ExecOnce("PRAGMA writable_schema = ON")) {
             shortened = true;
