@@ -85,9 +85,7 @@ bool TDb::Open(const std::string& path, int flags)
         return false;
     }
     sqlite3_extended_result_codes(db, 1);
-    // Long enough for another window's short transaction, short enough
-    // that a caller holding its lock too long costs a retry, not a stall.
-    sqlite3_busy_timeout(db, 100);
+    sqlite3_busy_timeout(db, BusyMs);
     LastCode = 0;
     return true;
 }
@@ -234,6 +232,34 @@ void Remove(const std::string& path)
     unlink(path.c_str());
 }
 
+void SyncFolder(const std::string& folder)
+{
+#ifndef __EMSCRIPTEN__
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+#else
+    (void)folder;
+#endif
+}
+
+bool SyncFile(const std::string& path)
+{
+#ifndef __EMSCRIPTEN__
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = fsync(fd) == 0;
+    close(fd);
+    return ok;
+#else
+    (void)path;
+    return true;
+#endif
+}
+
 std::int64_t FileSize(const std::string& path)
 {
     struct stat info {};
@@ -309,16 +335,50 @@ TWriteError TStoreData::ErrorOf(int code, int systemErrno) const
     return error;
 }
 
+namespace {
+
+// The log's size past which it is cut back as soon as no reader holds it:
+// SQLite's own checkpoints keep it under this while nobody else reads.
+constexpr std::int64_t LogLimit = 512 * 1024;
+
+// A program that reads the file (a backup, a sync tool) keeps SQLite's
+// checkpoints from starting the log over, so it grows while the reader
+// stays. Once it is gone the log is folded in and truncated; while it
+// stays this fails at once, and is tried again after the next commit.
+void CutLog(TStoreData& d)
+{
+    if (FileSize(d.Path + "-wal") <= LogLimit)
+        return;
+    sqlite3_busy_timeout(d.Db.Handle(), 0);
+    sqlite3_wal_checkpoint_v2(d.Db.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(d.Db.Handle(), TDb::BusyMs);
+}
+
+}  // namespace
+
 bool TStoreData::End(bool ok)
 {
     if (ok && Db.Exec("COMMIT")) {
         LastWriteError = TWriteError::None;
+        CutLog(*this);
         return true;
     }
     const int code = Db.LastCode, systemErrno = Db.LastErrno;
     Db.Exec("ROLLBACK");
     LastWriteError = code == 0 ? TWriteError::Other : ErrorOf(code, systemErrno);
     return false;
+}
+
+TDurable::TDurable(TStoreData& d, bool on) : d(d), on(on && d.Writable)
+{
+    if (this->on)
+        d.Db.Exec("PRAGMA synchronous = FULL");
+}
+
+TDurable::~TDurable()
+{
+    if (on)
+        d.Db.Exec("PRAGMA synchronous = NORMAL");
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // What opening the store shares between its parts: the schema and its versions, the game's rows, and copying rows out of a damaged file; private to src/store.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,5 +63,15 @@ std::optional<TGameRead> ReadGameRows(TDb& db);
 // Writes the state inside the caller's transaction: against old, only what
 // differs from it; without, the whole game.
 bool WriteGameRows(TDb& db, const pento::TGameState& state, const pento::TGameState* old);
+
+// The game written inside the store's write transaction, against what this
+// store wrote last unless another connection wrote since; then, once the
+// transaction ended, remembered as written (or forgotten, when it failed).
+struct TGameWritten {
+    std::int64_t DataVersion = 0;
+    bool Whole = false;
+};
+std::optional<TGameWritten> WriteGame(TStoreData& d, const pento::TGameState& state);
+void GameCommitted(TStoreData& d, const pento::TGameState& state, const std::optional<TGameWritten>& written);
 
 }  // namespace store

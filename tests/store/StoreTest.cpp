@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "pento/Game.h"
 #include "solve/Position.h"
 #include "store/Keeper.h"
@@ -247,23 +249,64 @@ TEST(StoreOpenTest, ADatabaseIsCreatedOnceAndReadyAfter)
 
 // A database made by an Open that was killed is left under a name of its
 // own; a later Open removes it once it is an hour old, and only then.
-TEST(StoreOpenTest, LeftoversOfAKilledOpenAreRemovedOnceOld)
+// What a run killed while it made a database left: at the next start a
+// whole one is taken when there is no file, anything else of a process
+// that is gone is removed at once, and the work of one that still runs is
+// left to it.
+TEST(StoreOpenTest, TemporariesOfAKilledRunAreSettledAtTheNextStart)
 {
-    support::TTempDir dir;
-    const std::string folder = DataFolder(dir);
-    ASSERT_TRUE(std::filesystem::create_directories(folder));
-    const std::string old = folder + "/fivora.db.new-123-abc";
-    const std::string recent = folder + "/fivora.db.new-456-def";
-    const std::string other = folder + "/notes.new-1";
-    for (const std::string& f : {old, recent, other})
-        ASSERT_TRUE(support::WriteBytes(f, "partial"));
-    for (const std::string& f : {old, other})
-        ASSERT_TRUE(support::MakeOld(f, std::chrono::hours(2)));
-    TStore db(folder);
-    ASSERT_EQ(db.Open().Result, TOpenResult::Created);
-    EXPECT_FALSE(support::Exists(old));
-    EXPECT_TRUE(support::Exists(recent));
-    EXPECT_TRUE(support::Exists(other));
+    // A database made whole, with a game in it, to stand for one a killed run made.
+    support::TTempDir made;
+    support::TScriptedGame game(pento::Board5x12, 3);
+    TGameState saved;
+    {
+        TStore db(made.Path());
+        ASSERT_EQ(db.Open().Result, TOpenResult::Created);
+        for (int i = 0; i < 10; ++i)
+            ASSERT_TRUE(db.SaveGame(saved = game.Next()));
+    }
+    const std::string whole = support::FileBytes(made.File("fivora.db"));
+    // The process id of a program that has ended.
+    support::TChild ended("/bin/true", {});
+    ASSERT_EQ(ended.Wait(), 0);
+    const std::string gone = std::to_string(ended.Pid()), alive = std::to_string(getpid());
+
+    const struct {
+        const char* what;
+        bool withFile;  // a fivora.db is there already
+        std::string name, bytes;
+        bool kept;      // still there after the start
+        bool taken;     // it became fivora.db
+    } cases[] = {
+        {"a whole database of a process that is gone, and no file", false, "fivora.db.new-" + gone + "-a1", whole, false, true},
+        {"a partial one of a process that is gone", false, "fivora.db.new-" + gone + "-b2", "partial", false, false},
+        {"a whole one beside a file", true, "fivora.db.new-" + gone + "-c3", whole, false, false},
+        {"a repaired copy for a file that is not there any more", true, "fivora.db.new-" + gone + "-d4.repair-1-k", whole, false, false},
+        {"one a running process is making", false, "fivora.db.new-" + alive + "-e5", "partial", true, false},
+        {"another program's file", false, "notes.new-1", "partial", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::TTempDir dir;
+        const std::string folder = DataFolder(dir);
+        if (c.withFile) {
+            TStore first(folder);
+            ASSERT_EQ(first.Open().Result, TOpenResult::Created);
+        } else {
+            ASSERT_TRUE(std::filesystem::create_directories(folder));
+        }
+        const std::string path = folder + "/" + c.name;
+        ASSERT_TRUE(support::WriteBytes(path, c.bytes));
+        TStore db(folder);
+        const TOpenResult opened = db.Open().Result;
+        EXPECT_EQ(support::Exists(path), c.kept);
+        EXPECT_EQ(opened, c.taken || c.withFile ? TOpenResult::Ready : TOpenResult::Created);
+        EXPECT_EQ(db.LoadGame().Game, c.taken ? std::optional<TGameState>(saved) : std::nullopt);
+        for (const std::string& name : support::FileNames(folder))
+            EXPECT_TRUE(name.rfind("fivora.db", 0) != 0 || name == "fivora.db" || name == "fivora.db-wal" ||
+                        name == "fivora.db-shm" || name == c.name)
+                << name;
+    }
 }
 
 TEST(StoreRecordTest, CompletionsGiveNewAndFoundAndTheFirstFindOfEachNumber)

@@ -6,17 +6,21 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "store/GameText.h"
 
@@ -25,6 +29,60 @@ extern char** environ;
 namespace support {
 
 namespace fs = std::filesystem;
+
+TFileSizeLimit::TFileSizeLimit(std::uint64_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    savedCurrent = limit.rlim_cur;
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+TFileSizeLimit::~TFileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(savedCurrent);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+bool KillOnWrite(int pid, const std::string& file, std::chrono::microseconds delay, std::chrono::milliseconds timeout,
+                 const std::function<void()>& start)
+{
+    const fs::path path(file);
+    const std::string name = path.filename().string();
+    const int watcher = inotify_init1(IN_CLOEXEC);
+    bool written = false;
+    if (watcher >= 0 && inotify_add_watch(watcher, path.parent_path().c_str(), IN_MODIFY) >= 0) {
+        if (start)
+            start();
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        alignas(inotify_event) char buffer[4096];
+        while (!written) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                break;
+            pollfd p{watcher, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left.count())) <= 0)
+                continue;
+            const ssize_t got = read(watcher, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < got && !written;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                written = event->len > 0 && name == event->name;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        if (written && delay.count() > 0)
+            std::this_thread::sleep_for(delay);
+    }
+    if (watcher >= 0)
+        close(watcher);
+    kill(pid, SIGKILL);
+    return written;
+}
 
 TTempDir::TTempDir()
 {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -66,6 +67,7 @@ public:
     TChild(const TChild&) = delete;
     TChild& operator=(const TChild&) = delete;
     bool Started() const { return pid > 0; }
+    int Pid() const { return pid; }
     // The next whole line of its output, without the line end, waiting for
     // it; none once the child has closed its output with no line left.
     std::optional<std::string> ReadLine(std::chrono::milliseconds timeout = std::chrono::seconds(120));
@@ -86,6 +88,29 @@ private:
     std::optional<int> exitCode;
     std::string errorFile;
 };
+
+// Files may not grow past `bytes` while it lives, in every thread of the
+// process (SIGXFSZ ignored, so a write past it fails as on a full disk);
+// root is held to it too.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(std::uint64_t bytes);
+    ~TFileSizeLimit();
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+    bool ok = false;
+
+private:
+    std::uint64_t savedCurrent = 0;
+};
+
+// Kills the process with SIGKILL `delay` after the first write into the
+// file (whose folder is watched from now, the file made anew or not) that
+// comes after `start()` is called, or after `timeout` when none comes;
+// true when a write came first. For kills inside a save of a fraction of a
+// millisecond, which no delay counted from elsewhere hits often enough.
+bool KillOnWrite(int pid, const std::string& file, std::chrono::microseconds delay,
+                 std::chrono::milliseconds timeout, const std::function<void()>& start = {});
 
 // Holds the database's write lock, as a backup or a stuck second program
 // would, until released or gone.
