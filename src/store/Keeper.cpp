@@ -305,8 +305,19 @@ void TKeeper::Run()
     std::unique_lock<std::mutex> l(lock);
     const auto due = [&] { return (holds == 0 && !queue.Empty()) || !inFlight.Empty(); };
     const auto naming = [&] { return open && (!lookedForUnnamed || !unnamed.empty()); };
+    const auto ready = [&] { return stopping || abandoned || due() || naming(); };
+    // The log grew while another program read the file: cut back as soon
+    // as that program lets go, whether or not the player makes a step.
+    bool logLong = false;
     for (;;) {
-        wake.wait(l, [&] { return stopping || abandoned || due() || naming(); });
+        if (!logLong) {
+            wake.wait(l, ready);
+        } else if (!wake.wait_for(l, CutWait, ready)) {
+            l.unlock();
+            logLong = !store.CutLog();
+            l.lock();
+            continue;
+        }
         if (abandoned)
             return;
         if (stopping && !giveUp)
@@ -335,6 +346,7 @@ void TKeeper::Run()
             open = OpenToWrite(store, late);
         const bool made = open && store.Write(taken);
         const TWriteError error = !open ? TWriteError::ReadOnly : made ? TWriteError::None : store.LastWriteError();
+        logLong = made && !store.CutLog();
         l.lock();
         if (made) {
             inFlight = {};

@@ -94,6 +94,8 @@ public:
     // the keeper's end waits for what is left.
     std::chrono::milliseconds RetryWait{200};
     std::chrono::milliseconds CloseWait{2000};
+    // How often a log that another program kept from starting over is tried again.
+    std::chrono::milliseconds CutWait{500};
 
 private:
     struct TQueue {

@@ -693,6 +693,11 @@ TOpened TStore::Open(bool checked)
     return opened;
 }
 
+bool TStore::CutLog()
+{
+    return data->CutLog();
+}
+
 std::string TStore::Integrity() const
 {
     TStoreData& d = *data;

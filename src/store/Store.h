@@ -178,6 +178,12 @@ public:
     bool SetPreference(const std::string& key, const std::string& value);
     std::map<std::string, std::string> Preferences() const;
 
+    // Cuts the write-ahead log back when it grew past its limit while
+    // another program read the file (which keeps SQLite from starting it
+    // over), unless one still reads; each commit tries it too. Whether the
+    // log is within its limit now.
+    bool CutLog();
+
     // The first line of PRAGMA integrity_check: "ok" for a sound database;
     // empty when there is no database to ask.
     std::string Integrity() const;

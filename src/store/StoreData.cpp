@@ -335,32 +335,22 @@ TWriteError TStoreData::ErrorOf(int code, int systemErrno) const
     return error;
 }
 
-namespace {
-
-// The log's size past which it is cut back as soon as no reader holds it:
-// SQLite's own checkpoints keep it under this while nobody else reads.
-constexpr std::int64_t LogLimit = 512 * 1024;
-
-// A program that reads the file (a backup, a sync tool) keeps SQLite's
-// checkpoints from starting the log over, so it grows while the reader
-// stays. Once it is gone the log is folded in and truncated; while it
-// stays this fails at once, and is tried again after the next commit.
-void CutLog(TStoreData& d)
+bool TStoreData::CutLog()
 {
-    if (FileSize(d.Path + "-wal") <= LogLimit)
-        return;
-    sqlite3_busy_timeout(d.Db.Handle(), 0);
-    sqlite3_wal_checkpoint_v2(d.Db.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    sqlite3_busy_timeout(d.Db.Handle(), TDb::BusyMs);
+    if (!Writable || FileSize(Path + "-wal") <= LogLimit)
+        return true;
+    // Fails at once while a reader holds the log, rather than waiting for it.
+    sqlite3_busy_timeout(Db.Handle(), 0);
+    const int code = sqlite3_wal_checkpoint_v2(Db.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(Db.Handle(), TDb::BusyMs);
+    return code == SQLITE_OK && FileSize(Path + "-wal") <= LogLimit;
 }
-
-}  // namespace
 
 bool TStoreData::End(bool ok)
 {
     if (ok && Db.Exec("COMMIT")) {
         LastWriteError = TWriteError::None;
-        CutLog(*this);
+        CutLog();
         return true;
     }
     const int code = Db.LastCode, systemErrno = Db.LastErrno;

@@ -156,6 +156,8 @@ struct TStoreData {
     // cut back as soon as nobody reads it.
     bool Begin();
     bool End(bool ok);
+    // See TStore::CutLog.
+    bool CutLog();
     // What an error of a write means here.
     TWriteError ErrorOf(int code, int systemErrno) const;
 
@@ -182,6 +184,10 @@ private:
     TStoreData& d;
     bool on;
 };
+
+// The log's size past which it is cut back as soon as no reader holds it:
+// SQLite's own checkpoints keep it under this while nobody else reads.
+constexpr std::int64_t LogLimit = 512 * 1024;
 
 // Whether a store of this process has the file open: then it is read through
 // SQLite alone, since closing a descriptor of our own on it would drop the

@@ -648,3 +648,50 @@ TEST(StoreProbeTest, AnotherProgramClosingLeavesTheKeepersLog)
         EXPECT_EQ(LoadedFresh(dir.Path()), next) << "round " << round;
     }
 }
+
+// A find is its solution's text, whatever number a solver gives it; one kept
+// without a text (by an earlier version) is the solution its number is. The
+// keeper, answering from what waits, says what the store says.
+TEST(StoreRecordTest, AFindIsItsSolutionsTextAndWithoutOneItsNumber)
+{
+    const std::string a(60, 'A'), b(60, 'B'), c(60, 'C');
+    const struct {
+        int number;
+        std::string text;
+        bool isNew;
+        int found;
+    } steps[] = {
+        {7, a, true, 1},
+        {8, a, false, 1},  // the same solution under another number
+        {7, b, true, 2},   // another solution under the same number
+        {9, "", true, 3},
+        {9, c, false, 3},  // a text for the number kept without one
+        {3, "", true, 4},
+        {3, "", false, 4},
+    };
+    support::TTempDir dir, other;
+    TStore db(DataFolder(dir));
+    ASSERT_EQ(db.Open().Result, TOpenResult::Created);
+    store::TKeeper keeper(DataFolder(other));
+    ASSERT_EQ(keeper.Open().Result, TOpenResult::Created);
+    // Nothing the keeper takes is written: it answers from what waits.
+    support::TLockHolder holder(keeper.Path());
+    ASSERT_TRUE(holder.Held());
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::to_string(s.number) + " " + s.text.substr(0, 1));
+        const store::TSolve solve{pento::Board6x10, s.number, T0, 1000, false, s.text};
+        const auto stored = db.RecordSolved(solve);
+        const auto kept = keeper.RecordSolved(solve);
+        ASSERT_TRUE(stored && kept);
+        EXPECT_EQ(stored->New, s.isNew);
+        EXPECT_EQ(stored->Found, s.found);
+        EXPECT_EQ(kept->New, s.isNew);
+        EXPECT_EQ(kept->Found, s.found);
+    }
+    EXPECT_EQ(db.Finds(pento::Board6x10).size(), 4u);
+    EXPECT_EQ(keeper.Finds(pento::Board6x10).size(), 4u);
+    // A text that is not a solution of the board is refused.
+    EXPECT_FALSE(db.RecordSolved({pento::Board6x10, 1, T0, 1, false, std::string(59, 'A')}));
+    EXPECT_FALSE(db.RecordSolved({pento::Board6x10, 1, T0, 1, false, std::string(59, 'A') + "#"}));
+    EXPECT_FALSE(db.RecordSolved({pento::Board6x10, 1, T0, 1, false, std::string(59, 'A') + "a"}));
+}

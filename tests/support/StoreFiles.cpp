@@ -49,13 +49,14 @@ TFileSizeLimit::~TFileSizeLimit()
 }
 
 bool KillOnWrite(int pid, const std::string& file, std::chrono::microseconds delay, std::chrono::milliseconds timeout,
-                 const std::function<void()>& start)
+                 const std::function<void()>& start, TFileEvent event)
 {
     const fs::path path(file);
     const std::string name = path.filename().string();
     const int watcher = inotify_init1(IN_CLOEXEC);
+    const std::uint32_t mask = event == TFileEvent::Written ? IN_MODIFY : IN_CREATE | IN_MOVED_TO;
     bool written = false;
-    if (watcher >= 0 && inotify_add_watch(watcher, path.parent_path().c_str(), IN_MODIFY) >= 0) {
+    if (watcher >= 0 && inotify_add_watch(watcher, path.parent_path().c_str(), mask) >= 0) {
         if (start)
             start();
         const auto end = std::chrono::steady_clock::now() + timeout;
@@ -71,7 +72,9 @@ bool KillOnWrite(int pid, const std::string& file, std::chrono::microseconds del
             const ssize_t got = read(watcher, buffer, sizeof buffer);
             for (ssize_t at = 0; at < got && !written;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                written = event->len > 0 && name == event->name;
+                const std::string named = event->len > 0 ? event->name : "";
+                written = event->len > 0 && (name.back() == '*' ? named.rfind(name.substr(0, name.size() - 1), 0) == 0
+                                                                : named == name);
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
@@ -365,6 +368,22 @@ TLockHolder::TLockHolder(const std::string& path)
 }
 
 void TLockHolder::Release()
+{
+    if (!db)
+        return;
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    db = nullptr;
+}
+
+TReadHolder::TReadHolder(const std::string& path)
+{
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK)
+        Release();
+}
+
+void TReadHolder::Release()
 {
     if (!db)
         return;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pento/GameState.h"
@@ -31,6 +32,17 @@ public:
 private:
     std::string path;
 };
+
+// Waits for what another thread or process does, for at most a generous
+// while; whether it was done.
+template <typename F>
+bool Eventually(F done, std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+}
 
 // Whether anything, a dangling link too, has the name.
 bool Exists(const std::string& path);
@@ -105,12 +117,22 @@ private:
 };
 
 // Kills the process with SIGKILL `delay` after the first write into the
-// file (whose folder is watched from now, the file made anew or not) that
-// comes after `start()` is called, or after `timeout` when none comes;
-// true when a write came first. For kills inside a save of a fraction of a
+// file (whose folder is watched from now, the file made anew or not; a name
+// ending in '*' stands for every name it starts) that comes after `start()`
+// is called, or after `timeout` when none comes; true when a write came first. For kills inside a save of a fraction of a
 // millisecond, which no delay counted from elsewhere hits often enough.
+// Named instead of Written: from the moment something gets the name (made,
+// linked or renamed to it).
+enum class TFileEvent { Written, Named };
 bool KillOnWrite(int pid, const std::string& file, std::chrono::microseconds delay,
-                 std::chrono::milliseconds timeout, const std::function<void()>& start = {});
+                 std::chrono::milliseconds timeout, const std::function<void()>& start = {},
+                 TFileEvent event = TFileEvent::Written);
+
+// The solution number the store_child's "finish" records for a seed.
+inline int FinishedNumber(unsigned seed)
+{
+    return 100 + static_cast<int>(seed % 50);
+}
 
 // Holds the database's write lock, as a backup or a stuck second program
 // would, until released or gone.
@@ -121,6 +143,21 @@ public:
     TLockHolder(const TLockHolder&) = delete;
     TLockHolder& operator=(const TLockHolder&) = delete;
     // Whether the lock was taken.
+    bool Held() const { return db != nullptr; }
+    void Release();
+
+private:
+    sqlite3* db = nullptr;
+};
+
+// Holds a read transaction on the database, as a backup or a sync tool
+// reading it would, until released or gone.
+class TReadHolder {
+public:
+    explicit TReadHolder(const std::string& path);
+    ~TReadHolder() { Release(); }
+    TReadHolder(const TReadHolder&) = delete;
+    TReadHolder& operator=(const TReadHolder&) = delete;
     bool Held() const { return db != nullptr; }
     void Release();
 
