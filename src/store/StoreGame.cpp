@@ -87,6 +87,10 @@ std::string CopyAside(TStoreData& d)
         kept = name;
     }
     d.Db.Exec("COMMIT");
+    if (!kept.empty()) {
+        SyncFile(kept);
+        SyncFolder(d.Folder);
+    }
     return kept;
 }
 
