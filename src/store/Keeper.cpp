@@ -309,15 +309,18 @@ void TKeeper::Run()
     // The log grew while another program read the file: cut back as soon
     // as that program lets go, whether or not the player makes a step.
     bool logLong = false;
+    std::chrono::steady_clock::time_point cutAt;
     for (;;) {
-        if (!logLong) {
-            wake.wait(l, ready);
-        } else if (!wake.wait_for(l, CutWait, ready)) {
+        if (logLong && std::chrono::steady_clock::now() >= cutAt) {
             l.unlock();
             logLong = !store.CutLog();
             l.lock();
-            continue;
+            cutAt = std::chrono::steady_clock::now() + CutWait;
         }
+        if (!logLong)
+            wake.wait(l, ready);
+        else if (!wake.wait_until(l, cutAt, ready))
+            continue;
         if (abandoned)
             return;
         if (stopping && !giveUp)
@@ -346,7 +349,11 @@ void TKeeper::Run()
             open = OpenToWrite(store, late);
         const bool made = open && store.Write(taken);
         const TWriteError error = !open ? TWriteError::ReadOnly : made ? TWriteError::None : store.LastWriteError();
-        logLong = made && !store.CutLog();
+        // Tried at once the first time; while a reader stays, on the timer only.
+        if (made && !logLong && !store.CutLog()) {
+            logLong = true;
+            cutAt = std::chrono::steady_clock::now() + CutWait;
+        }
         l.lock();
         if (made) {
             inFlight = {};

@@ -180,8 +180,7 @@ public:
 
     // Cuts the write-ahead log back when it grew past its limit while
     // another program read the file (which keeps SQLite from starting it
-    // over), unless one still reads; each commit tries it too. Whether the
-    // log is within its limit now.
+    // over), unless one still reads. Whether the log is within its limit now.
     bool CutLog();
 
     // The first line of PRAGMA integrity_check: "ok" for a sound database;

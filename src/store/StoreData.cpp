@@ -350,7 +350,6 @@ bool TStoreData::End(bool ok)
 {
     if (ok && Db.Exec("COMMIT")) {
         LastWriteError = TWriteError::None;
-        CutLog();
         return true;
     }
     const int code = Db.LastCode, systemErrno = Db.LastErrno;

@@ -151,9 +151,7 @@ struct TStoreData {
     std::int64_t DataVersion = -1;
 
     // A write transaction: Begin takes the write lock, End commits (or rolls
-    // back when ok is false). A failure is kept in LastWriteError. After a
-    // commit a log that grew past its limit while another program read is
-    // cut back as soon as nobody reads it.
+    // back when ok is false). A failure is kept in LastWriteError.
     bool Begin();
     bool End(bool ok);
     // See TStore::CutLog.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <optional>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "store/Keeper.h"
@@ -269,5 +270,6 @@ TEST(KeeperTest, TheLogIsCutBackOnceAReaderThatHeldItLetsGo)
     }
     // It did grow while the reader held it.
     EXPECT_GT(largest, 1 << 19);
+    std::printf("the log, a reader holding it through 100 steps: %lld KB at most\n", static_cast<long long>(largest / 1024));
     EXPECT_EQ(store::TStore(folder.Path()).Open().Result, store::TOpenResult::Ready);
 }
