@@ -1,4 +1,4 @@
-// Benchmarks of the store: a save per step of a long game, a load and a completion recorded; --table prints the store table of scripts/bench.
+// Benchmarks of the store: a save per step of a long game, a find flushed with its step, a load and a completion recorded; --table prints the store table of scripts/bench.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "store/Keeper.h"
 #include "store/Store.h"
 #include "support/ScriptedGame.h"
 
@@ -124,7 +125,25 @@ void BM_RecordSolved(benchmark::State& state)
             state.SkipWithError("a record failed");
 }
 
+// A find and the step that made it, written together and flushed to the
+// disk, as the keeper writes them.
+void BM_SaveStepWithFind(benchmark::State& state)
+{
+    TPlayedStore played;
+    int number = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store::TWrites writes;
+        writes.Game = played.Game.Next();
+        writes.Solves.push_back({pento::Board6x10, ++number % 2339 + 1, NowMs(), 1000, false});
+        state.ResumeTiming();
+        if (!played.Db.Write(writes))
+            state.SkipWithError("a write failed");
+    }
+}
+
 BENCHMARK(BM_SaveStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveStepWithFind)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordSolved)->Arg(0)->Arg(5000)->Iterations(500)->Unit(benchmark::kMicrosecond);
 
@@ -180,6 +199,39 @@ int PrintTable(int steps, std::size_t history)
     Row("  save, 99th percentile (us)", p99, At(cpu, 0.99));
     Row("  save, longest (us)", saves.back(), cpu.back());
     Row("  saves over 1 ms (wall)", static_cast<double>(over));
+    // A find and its step, flushed to the disk; on the keeper's thread.
+    std::vector<double> flushed;
+    for (int i = 0; i < std::max(1, steps / 10); ++i) {
+        store::TWrites writes;
+        writes.Game = played.Last = played.Game.Next();
+        writes.Solves.push_back({pento::Board6x10, i % 2339 + 1, NowMs(), 1000, false});
+        const auto start = TClock::now();
+        if (!played.Db.Write(writes)) {
+            std::fprintf(stderr, "store_bench: write %d failed\n", i);
+            return 1;
+        }
+        flushed.push_back(Microseconds(TClock::now() - start));
+    }
+    std::sort(flushed.begin(), flushed.end());
+    Row("  a find and its step, flushed, median (us)", At(flushed, 0.5));
+    Row("  a find and its step, flushed, p99 (us)", At(flushed, 0.99));
+    // What the window's thread spends on a step: the keeper takes it and
+    // its writer thread writes it.
+    std::vector<double> queued;
+    {
+        store::TKeeper keeper(played.Dir.File("data"));
+        keeper.Open();
+        for (int i = 0; i < steps; ++i) {
+            const TGameState next = played.Last = played.Game.Next();
+            const auto start = TClock::now();
+            keeper.SaveGame(next);
+            queued.push_back(Microseconds(TClock::now() - start));
+        }
+        keeper.Flush(std::chrono::seconds(30));
+    }
+    std::sort(queued.begin(), queued.end());
+    Row("  a step given to the keeper, median (us)", At(queued, 0.5));
+    Row("  a step given to the keeper, p99 (us)", At(queued, 0.99));
     store::TStore reader(played.Dir.File("data"));
     auto start = TClock::now();
     const bool opened = reader.Open().Result == store::TOpenResult::Ready;

@@ -299,6 +299,7 @@ public:
         if (!solve::AdoptTable(std::move(table)))
             return TableFailed();
         ++built;
+        NameFinds();
         return Run([&] { return session.TablesReady(); });
     }
     // The building worker could not finish: most likely out of memory. The
@@ -322,6 +323,7 @@ public:
             const store::TLoaded loaded = store->LoadGame();
             record = std::make_unique<TWebRecord>(*store);
             session.Record = record.get();
+            NameFinds();
             play::TChange change;
             if (loaded.Game)
                 change |= session.Resume(*loaded.Game);
@@ -329,6 +331,24 @@ public:
             change |= session.StoreOpened(kept ? play::StoreNoteOf(opened, loaded) : play::keep::TCannotWrite{});
             return change;
         });
+    }
+    // Finds an older version kept without their solution's text get it from
+    // their board's table once it is built: the page builds no table for them alone.
+    void NameFinds()
+    {
+        if (!store || !record || !store->Writable())
+            return;
+        for (const pento::TBoard& board : store->Unnamed()) {
+            const auto table = solve::ReadyTable(board);
+            if (!table)
+                continue;
+            store->NameFinds(board, [&](int number) -> std::optional<std::string> {
+                if (number > table->DistinctCount())
+                    return std::nullopt;
+                return solve::Letters(table->Solution(number));
+            });
+            ++record->Writes;
+        }
     }
     // Lets go of the database, so that its file may be read anew from the browser's storage.
     void CloseStore()

@@ -66,7 +66,7 @@ std::int64_t WallMs()
 std::optional<play::TRecorded> TWebRecord::RecordFind(const play::TFind& find)
 {
     ++Writes;
-    const auto recorded = store.RecordSolved({find.Board, find.Number, WallMs(), find.Ms, find.Helped});
+    const auto recorded = store.RecordSolved({find.Board, find.Number, WallMs(), find.Ms, find.Helped, find.Solution});
     if (!recorded)
         return std::nullopt;
     return play::TRecorded{recorded->New, recorded->Found};

@@ -41,8 +41,16 @@ struct TFind {
     int Number = 0;  // its solution number, 1 and up
     std::int64_t Ms = 0;
     bool Helped = false;
+    // The solution's canonical text (SolutionText), its identity in the record.
+    std::string Solution = {};
     bool operator==(const TFind&) const = default;
 };
+
+// The letters of a board's solution, row by row, in its canonical form:
+// what the record keeps of a find. None for a number the board has no
+// solution of. Builds the board's table when it is not built: for a thread
+// that may wait.
+std::optional<std::string> SolutionText(const pento::TBoard& board, int number);
 
 struct TRecorded {
     bool New = false;  // no completion of this number on this board before
@@ -71,6 +79,10 @@ public:
     virtual int DailyStreak(const solve::TDate& today) = 0;
     // False when the game could not be kept and will not be soon.
     virtual bool SaveGame(const pento::TGameState& state) = 0;
+    // Writes given between Hold and Release (which nest) are kept together,
+    // all or none: a find and the game that made it.
+    virtual void Hold() {}
+    virtual void Release() {}
 };
 
 // Time, given from outside so that tests set it.

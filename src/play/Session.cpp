@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <new>
 
 #include "solve/Blocking.h"
 #include "solve/Position.h"
+#include "solve/Table.h"
 
 namespace play {
 
@@ -72,6 +74,26 @@ bool HolesCannotWork(const pento::TBoard& board, int left)
     return needed > left;
 }
 
+// Holds the record's writes together while it lives.
+class THeld {
+public:
+    explicit THeld(TRecord* record) : record(record)
+    {
+        if (record)
+            record->Hold();
+    }
+    ~THeld()
+    {
+        if (record)
+            record->Release();
+    }
+    THeld(const THeld&) = delete;
+    THeld& operator=(const THeld&) = delete;
+
+private:
+    TRecord* record;
+};
+
 std::string DateText(const solve::TDate& d)
 {
     char text[16];
@@ -80,6 +102,20 @@ std::string DateText(const solve::TDate& d)
 }
 
 }  // namespace
+
+std::optional<std::string> SolutionText(const pento::TBoard& board, int number)
+{
+    if (!board.Playable() || number < 1)
+        return std::nullopt;
+    try {
+        const auto table = solve::Table(board);
+        if (number > table->DistinctCount())
+            return std::nullopt;
+        return solve::Letters(table->Solution(number));
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
 
 TSession::TSession(TTables& t, TClock& c, TAsk& a, TRecord* record) : Record(record), tables(t), clock(c), ask(a)
 {
@@ -539,6 +575,7 @@ TChange TSession::Close()
 {
     if (Game.Closed())
         return {};
+    const THeld held(Record);
     TChange change = Tick();
     Save(change, true);
     request = {};
@@ -555,6 +592,8 @@ TChange TSession::Close()
 
 TChange TSession::Step(TRepaint repaint, bool playerPut)
 {
+    // A challenge or a find and the game that made it are kept together.
+    const THeld held(Record);
     TChange change;
     change.Repaint = repaint;
     change.Stale = true;
@@ -606,7 +645,9 @@ void TSession::RecordFinds(TChange& change)
         }
         const int number = table->Number(it->Position);
         if (number > 0 && Record) {
-            if (const std::optional<TRecorded> recorded = Record->RecordFind({it->Position.Board, number, it->Ms, it->Helped})) {
+            const std::string text = solve::Letters(solve::CanonicalTiling(it->Position));
+            if (const std::optional<TRecorded> recorded =
+                    Record->RecordFind({it->Position.Board, number, it->Ms, it->Helped, text})) {
                 change.Record = true;
                 if (it->Version == Game.BoardVersion) {
                     findNote = recorded;
@@ -622,6 +663,7 @@ TChange TSession::Finish(TChange change)
 {
     if (Game.Closed())
         return change;
+    const THeld held(Record);
     const unsigned version = Game.BoardVersion;
     if (version != versionBefore) {
         // A new board is worth another try at a table that ran out of memory.

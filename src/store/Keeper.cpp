@@ -6,7 +6,32 @@
 
 namespace store {
 
-TKeeper::TKeeper(const std::string& folder, TNotify notify) : folder(folder), notify(std::move(notify)), reader(folder) {}
+namespace {
+
+// Whether two completions of one board are the same solution: by their
+// texts when both have one, by their numbers otherwise.
+bool SameSolution(const std::string& aText, int aNumber, const std::string& bText, int bNumber)
+{
+    return !aText.empty() && !bText.empty() ? aText == bText : aNumber == bNumber;
+}
+
+}  // namespace
+
+void TKeeper::TQueue::Join(TQueue&& later)
+{
+    if (later.Game)
+        Game = std::move(later.Game);
+    Solves.insert(Solves.end(), later.Solves.begin(), later.Solves.end());
+    Challenges.insert(Challenges.end(), later.Challenges.begin(), later.Challenges.end());
+    for (auto& [key, value] : later.Preferences)
+        Preferences[key] = std::move(value);
+    later = {};
+}
+
+TKeeper::TKeeper(const std::string& folder, TNotify notify, TSolutionText solutionText)
+    : folder(folder), notify(std::move(notify)), solutionText(std::move(solutionText)), reader(folder)
+{
+}
 
 TKeeper::~TKeeper()
 {
@@ -23,8 +48,25 @@ TKeeper::~TKeeper()
 TOpened TKeeper::Open()
 {
     const TOpened opened = reader.Open();
-    writing = reader.Writable();
+    writing = opened.Result != TOpenResult::Newer;
+    openLate = writing && !reader.Writable();
+    // Finds an older version kept without their solution's text get it on
+    // the writer's thread: the window opens at once and the record fills in.
+    if (solutionText && reader.Writable() && !reader.Unnamed().empty())
+        Start();
     return opened;
+}
+
+TLoaded TKeeper::LoadGame()
+{
+    Refresh();
+    return reader.LoadGame();
+}
+
+void TKeeper::Start()
+{
+    if (!writer.joinable())
+        writer = std::thread([this] { Run(); });
 }
 
 void TKeeper::Push(const std::function<void(TQueue&)>& add)
@@ -36,8 +78,7 @@ void TKeeper::Push(const std::function<void(TQueue&)>& add)
         add(queue);
     }
     // Started by the first write: a start that only reads makes no thread.
-    if (!writer.joinable())
-        writer = std::thread([this] { Run(); });
+    Start();
     wake.notify_all();
 }
 
@@ -53,47 +94,73 @@ void TKeeper::SetPreference(const std::string& key, const std::string& value)
 
 void TKeeper::RecordChallenge(const TChallengeSolve& solve)
 {
-    if (!solve.Code.empty())
+    if (!TStore::Refused(solve))
         Push([&](TQueue& q) { q.Challenges.push_back(solve); });
 }
 
 std::optional<TRecorded> TKeeper::RecordSolved(const TSolve& solve)
 {
-    if (!solve.Board.Shaped() || solve.Number < 1 || !writing)
+    if (TStore::Refused(solve) || !writing)
         return std::nullopt;
-    std::set<int> numbers;
-    for (const TFind& find : Finds(solve.Board))
-        numbers.insert(find.Number);
-    const bool isNew = numbers.insert(solve.Number).second;
+    const std::vector<TFind> finds = Finds(solve.Board);
+    const bool isNew = std::none_of(finds.begin(), finds.end(), [&](const TFind& f) {
+        return SameSolution(f.Solution, f.Number, solve.Solution, solve.Number);
+    });
     Push([&](TQueue& q) { q.Solves.push_back(solve); });
-    return TRecorded{isNew, static_cast<int>(numbers.size())};
+    return TRecorded{isNew, static_cast<int>(finds.size()) + (isNew ? 1 : 0)};
+}
+
+void TKeeper::Hold()
+{
+    std::lock_guard<std::mutex> l(lock);
+    ++holds;
+}
+
+void TKeeper::Release()
+{
+    {
+        std::lock_guard<std::mutex> l(lock);
+        if (holds > 0)
+            --holds;
+    }
+    wake.notify_all();
 }
 
 TKeeper::TQueue TKeeper::Waiting() const
 {
     std::lock_guard<std::mutex> l(lock);
     TQueue all = inFlight;
-    if (queue.Game)
-        all.Game = queue.Game;
-    all.Solves.insert(all.Solves.end(), queue.Solves.begin(), queue.Solves.end());
-    all.Challenges.insert(all.Challenges.end(), queue.Challenges.begin(), queue.Challenges.end());
-    for (const auto& [key, value] : queue.Preferences)
-        all.Preferences[key] = value;
+    TQueue later = queue;
+    all.Join(std::move(later));
     return all;
+}
+
+void TKeeper::Refresh() const
+{
+    {
+        std::lock_guard<std::mutex> l(lock);
+        if (!reopen)
+            return;
+        reopen = false;
+    }
+    reader.Open(true);
 }
 
 // Each read takes what waits first and the file after: a write is dropped
 // from the queue only once it is in the file, so nothing falls between.
 std::vector<TFind> TKeeper::Finds(const pento::TBoard& board) const
 {
+    Refresh();
     const TQueue waiting = Waiting();
     std::vector<TFind> finds = reader.Finds(board);
     for (const TSolve& s : waiting.Solves) {
         if (s.Board != board)
             continue;
-        const bool known = std::any_of(finds.begin(), finds.end(), [&](const TFind& f) { return f.Number == s.Number; });
+        const bool known = std::any_of(finds.begin(), finds.end(), [&](const TFind& f) {
+            return SameSolution(f.Solution, f.Number, s.Solution, s.Number);
+        });
         if (!known)
-            finds.push_back({s.Number, s.AtMs, s.Ms, s.Helped});
+            finds.push_back({s.Number, s.AtMs, s.Ms, s.Helped, s.Solution});
     }
     std::stable_sort(finds.begin(), finds.end(), [](const TFind& a, const TFind& b) { return a.Number < b.Number; });
     return finds;
@@ -101,16 +168,18 @@ std::vector<TFind> TKeeper::Finds(const pento::TBoard& board) const
 
 std::optional<TFind> TKeeper::BestTime(const pento::TBoard& board) const
 {
+    Refresh();
     const TQueue waiting = Waiting();
     std::optional<TFind> best = reader.BestTime(board);
     for (const TSolve& s : waiting.Solves)
         if (s.Board == board && !s.Helped && (!best || s.Ms < best->Ms))
-            best = TFind{s.Number, s.AtMs, s.Ms, s.Helped};
+            best = TFind{s.Number, s.AtMs, s.Ms, s.Helped, s.Solution};
     return best;
 }
 
 int TKeeper::ChallengesSolved() const
 {
+    Refresh();
     const TQueue waiting = Waiting();
     std::set<std::string> codes = reader.ChallengeCodes();
     for (const TChallengeSolve& c : waiting.Challenges)
@@ -120,6 +189,7 @@ int TKeeper::ChallengesSolved() const
 
 int TKeeper::DailyStreak(const std::string& today) const
 {
+    Refresh();
     const TQueue waiting = Waiting();
     std::set<std::string> days = reader.DailyDays();
     for (const TChallengeSolve& c : waiting.Challenges)
@@ -130,6 +200,7 @@ int TKeeper::DailyStreak(const std::string& today) const
 
 std::optional<std::string> TKeeper::Preference(const std::string& key) const
 {
+    Refresh();
     const TQueue waiting = Waiting();
     if (const auto it = waiting.Preferences.find(key); it != waiting.Preferences.end())
         return it->second;
@@ -138,6 +209,7 @@ std::optional<std::string> TKeeper::Preference(const std::string& key) const
 
 std::map<std::string, std::string> TKeeper::Preferences() const
 {
+    Refresh();
     const TQueue waiting = Waiting();
     std::map<std::string, std::string> all = reader.Preferences();
     for (const auto& [key, value] : waiting.Preferences)
@@ -163,78 +235,137 @@ bool TKeeper::Flush(std::chrono::milliseconds timeout)
     return idle.wait_for(l, timeout, [&] { return queue.Empty() && inFlight.Empty(); });
 }
 
-// Makes the writes taken, in order, each dropped from inFlight once made;
-// false at the first that fails, the rest left for the next try.
-bool TKeeper::WriteOne(TStore& store, TQueue& taken)
+TPending TKeeper::Pending() const
 {
-    const auto done = [&](const std::function<void(TQueue&)>& drop) {
+    const TQueue waiting = Waiting();
+    return {static_cast<int>(waiting.Solves.size()), static_cast<int>(waiting.Challenges.size()),
+            static_cast<int>(waiting.Preferences.size()), waiting.Game.has_value()};
+}
+
+TPending TKeeper::Abandon()
+{
+    const TPending dropped = Pending();
+    {
         std::lock_guard<std::mutex> l(lock);
-        drop(inFlight);
-        drop(taken);
-    };
-    if (taken.Game) {
-        if (!store.SaveGame(*taken.Game))
-            return false;
-        done([](TQueue& q) { q.Game.reset(); });
+        abandoned = true;
+        queue = {};
+        inFlight = {};
     }
-    while (!taken.Solves.empty()) {
-        if (!store.RecordSolved(taken.Solves.front()))
-            return false;
-        done([](TQueue& q) { q.Solves.erase(q.Solves.begin()); });
-    }
-    while (!taken.Challenges.empty()) {
-        if (!store.RecordChallenge(taken.Challenges.front()))
-            return false;
-        done([](TQueue& q) { q.Challenges.erase(q.Challenges.begin()); });
-    }
-    while (!taken.Preferences.empty()) {
-        const auto& [key, value] = *taken.Preferences.begin();
-        if (!store.SetPreference(key, value))
-            return false;
-        const std::string made = key;
-        done([&](TQueue& q) { q.Preferences.erase(made); });
+    writing = false;
+    wake.notify_all();
+    idle.notify_all();
+    if (writer.joinable())
+        writer.join();
+    return dropped;
+}
+
+std::optional<TOpened> TKeeper::LateOpened()
+{
+    std::lock_guard<std::mutex> l(lock);
+    std::optional<TOpened> opened = std::move(lateOpened);
+    lateOpened.reset();
+    return opened;
+}
+
+// The writer's own connection. After a start that could write, the file is
+// as the reader found it; otherwise it is looked at anew, made, brought up
+// or salvaged as at a start, and the reader follows.
+bool TKeeper::OpenToWrite(TStore& store, bool& late)
+{
+    const TOpened opened = store.Open(!openLate);
+    if (!store.Writable())
+        return false;
+    std::lock_guard<std::mutex> l(lock);
+    if (openLate || opened.Result != TOpenResult::Ready)
+        reopen = true;
+    if (openLate) {
+        lateOpened = opened;
+        late = true;
     }
     return true;
+}
+
+// One board's finds of an older version given their solution's text.
+void TKeeper::Name(TStore& store, std::vector<pento::TBoard>& unnamed)
+{
+    const pento::TBoard board = unnamed.front();
+    unnamed.erase(unnamed.begin());
+    store.NameFinds(board, [&](int number) { return solutionText(board, number); });
 }
 
 void TKeeper::Run()
 {
     TStore store(folder);
-    bool open = false;
+    bool late = false;
+    bool open = OpenToWrite(store, late);
+    // Looked for once the file is open: what an older version kept without a text.
+    bool lookedForUnnamed = !solutionText;
+    std::vector<pento::TBoard> unnamed;
     std::optional<std::chrono::steady_clock::time_point> giveUp;
     std::unique_lock<std::mutex> l(lock);
+    const auto due = [&] { return (holds == 0 && !queue.Empty()) || !inFlight.Empty(); };
+    const auto naming = [&] { return open && (!lookedForUnnamed || !unnamed.empty()); };
+    const auto ready = [&] { return stopping || abandoned || due() || naming(); };
+    // The log grew while another program read the file: cut back as soon
+    // as that program lets go, whether or not the player makes a step.
+    bool logLong = false;
+    std::chrono::steady_clock::time_point cutAt;
     for (;;) {
-        wake.wait(l, [&] { return stopping || !queue.Empty() || !inFlight.Empty(); });
+        if (logLong && std::chrono::steady_clock::now() >= cutAt) {
+            l.unlock();
+            logLong = !store.CutLog();
+            l.lock();
+            cutAt = std::chrono::steady_clock::now() + CutWait;
+        }
+        if (!logLong)
+            wake.wait(l, ready);
+        else if (!wake.wait_until(l, cutAt, ready))
+            continue;
+        if (abandoned)
+            return;
         if (stopping && !giveUp)
             giveUp = std::chrono::steady_clock::now() + CloseWait;
-        if (queue.Empty() && inFlight.Empty()) {
+        if (!due()) {
             if (stopping)
                 return;
+            // Nothing to write: older finds given their text, a board at a time.
+            l.unlock();
+            if (!lookedForUnnamed)
+                unnamed = store.Unnamed();
+            lookedForUnnamed = true;
+            if (!unnamed.empty())
+                Name(store, unnamed);
+            l.lock();
             continue;
         }
         // What waits joins what the last try left; a newer game or
-        // preference replaces the one taken before.
-        if (queue.Game)
-            inFlight.Game = std::move(queue.Game);
-        inFlight.Solves.insert(inFlight.Solves.end(), queue.Solves.begin(), queue.Solves.end());
-        inFlight.Challenges.insert(inFlight.Challenges.end(), queue.Challenges.begin(), queue.Challenges.end());
-        for (auto& [key, value] : queue.Preferences)
-            inFlight.Preferences[key] = value;
-        queue = {};
-        TQueue taken = inFlight;
+        // preference replaces the one taken before. Writes held together
+        // wait until they are all given.
+        if (holds == 0)
+            inFlight.Join(std::move(queue));
+        TWrites taken{inFlight.Solves, inFlight.Challenges, inFlight.Preferences, inFlight.Game};
         l.unlock();
         if (!open)
-            open = store.Open(true).Result == TOpenResult::Ready && store.Writable();
-        const bool made = open && WriteOne(store, taken);
+            open = OpenToWrite(store, late);
+        const bool made = open && store.Write(taken);
         const TWriteError error = !open ? TWriteError::ReadOnly : made ? TWriteError::None : store.LastWriteError();
+        // Tried at once the first time; while a reader stays, on the timer only.
+        if (made && !logLong && !store.CutLog()) {
+            logLong = true;
+            cutAt = std::chrono::steady_clock::now() + CutWait;
+        }
         l.lock();
+        if (made) {
+            inFlight = {};
+            idle.notify_all();
+        }
         const bool wasStalled = stalled;
         stalled = !made;
         why = error;
-        if (made)
-            idle.notify_all();
         // Nobody is told once the keeper is ending.
-        if (stalled != wasStalled && notify && !stopping) {
+        const bool tell = (stalled != wasStalled || late) && notify && !stopping && !abandoned;
+        late = false;
+        if (tell) {
             l.unlock();
             notify();
             l.lock();
@@ -244,7 +375,7 @@ void TKeeper::Run()
         if (giveUp && std::chrono::steady_clock::now() >= *giveUp)
             return;
         // Tried again after a while, or at once when the keeper is ending.
-        wake.wait_for(l, RetryWait, [&] { return stopping && !giveUp; });
+        wake.wait_for(l, RetryWait, [&] { return abandoned || (stopping && !giveUp); });
     }
 }
 

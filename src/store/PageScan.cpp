@@ -311,6 +311,8 @@ TPageScan ScanPages(std::string_view file, std::string_view wal)
             trunk = Big32(bytes, 0);
         }
     }
+    if (file.size() % pageSize != 0 && filePages <= pageCount && !(walPages && walPages->Pages.count(filePages)))
+        scan.PartPage = static_cast<std::uint32_t>(filePages);
     std::set<std::uint64_t> numbers;
     for (std::uint64_t n = 1; n <= std::min<std::uint64_t>(pageCount, filePages); ++n)
         numbers.insert(n);

@@ -52,6 +52,8 @@ struct TPage {
 struct TPageScan {
     std::uint32_t PageSize = 0;  // none from either header: nothing was read
     std::map<std::uint32_t, TPage> Pages;
+    // The page the file ends inside of, read as far as it goes; 0 for none.
+    std::uint32_t PartPage = 0;
 };
 
 // The pages of the database whose file holds `file` and whose WAL holds

@@ -5,9 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -31,7 +39,9 @@ enum class TVerdict {
 
 struct TExamined {
     TVerdict Verdict = TVerdict::Failed;
+    // The version its objects are; Marked is the one its header says.
     int Version = 0;
+    int Marked = 0;
     // Objects other than the game's and the record's tables that are
     // missing or strange: made again in place.
     std::vector<std::string> Rebuild;
@@ -149,6 +159,7 @@ TExamined Examine(TDb& db, const std::string& path, bool known)
     if (version < 1 || application != ApplicationId || shortened)
         return exam;
     exam.Version = static_cast<int>(version);
+    exam.Marked = exam.Version;
     if (known && exam.Version == LatestVersion()) {
         exam.Verdict = TVerdict::Good;
         return exam;
@@ -166,17 +177,36 @@ TExamined Examine(TDb& db, const std::string& path, bool known)
         if (!ok || rows != 1)
             return exam;
     }
-    // Checked against the schema this version has, as made in memory.
+    // The version is what the file's objects are: a file marked with one
+    // version but holding exactly another's objects is of that one (its
+    // mark is mended as it opens). Otherwise the marked version's tables of
+    // the game and the record must be as it made them, and its other
+    // objects are made again where they are missing or strange.
+    const auto same = [](const TSchemaObject& a, const TSchemaObject& b) {
+        return a.Name == b.Name && a.Type == b.Type && a.Sql == b.Sql;
+    };
+    const auto holds = [&](const TSchemaObject& object) {
+        return std::any_of(objects.begin(), objects.end(), [&](const TSchemaObject& o) { return same(o, object); });
+    };
     std::vector<TSchemaObject> wanted;
+    const auto exactly = [&](int v) {
+        if (!WantedObjects(v, wanted))
+            return false;
+        return wanted.size() == objects.size() && std::all_of(wanted.begin(), wanted.end(), holds);
+    };
+    if (!exactly(exam.Version))
+        for (int v = LatestVersion(); v >= 1; --v)
+            if (v != exam.Version && exactly(v)) {
+                exam.Version = v;
+                break;
+            }
+    exam.Marked = static_cast<int>(version);
     if (!WantedObjects(exam.Version, wanted)) {
         exam.Verdict = TVerdict::Failed;
         return exam;
     }
     for (const TSchemaObject& object : wanted) {
-        bool same = false;
-        for (const TSchemaObject& o : objects)
-            same = same || (o.Name == object.Name && o.Type == object.Type && o.Sql == object.Sql);
-        if (same)
+        if (holds(object))
             continue;
         if (object.Type == "table" && IsCoreTable(object.Name))
             return exam;
@@ -186,6 +216,10 @@ TExamined Examine(TDb& db, const std::string& path, bool known)
     return exam;
 }
 
+// fivora.db.new-PID-RANDOM: a database being made by process PID, renamed
+// fivora.db once whole. A repaired copy has ".repair-INODE-REPORT" after it:
+// the file of that inode is replaced by it, and REPORT says what its salvage
+// lost, so that the next start finishes a replacement a kill cut short.
 std::string TemporaryName(const std::string& path)
 {
     std::random_device random;
@@ -194,26 +228,108 @@ std::string TemporaryName(const std::string& path)
     return path + ".new-" + std::to_string(getpid()) + '-' + suffix;
 }
 
+// "k", then g and r for a game and a record lost, then the finds' and the
+// challenges' counts: "kr-f244.405l-c6.6", l for rows lost.
+std::string ReportText(const TSalvaged& salvaged)
+{
+    const auto counts = [](char table, const TKept& k) {
+        return std::string("-") + table + std::to_string(k.Kept) + '.' + std::to_string(k.Total) + (k.Lost ? "l" : "");
+    };
+    return std::string("k") + (salvaged.LostGame ? "g" : "") + (salvaged.LostRecord ? "r" : "") +
+           counts('f', salvaged.Finds) + counts('c', salvaged.Challenges);
+}
+
+// The report in a name, as ReportText wrote it after a '-'; what does not
+// read as a count counts none.
+TSalvaged ReportOf(const std::string& text)
+{
+    TSalvaged report;
+    std::size_t at = 0;
+    const auto number = [&] {
+        int n = 0;
+        for (int digits = 0; at < text.size() && digits < 9 && std::isdigit(static_cast<unsigned char>(text[at]));
+             ++digits, ++at)
+            n = n * 10 + (text[at] - '0');
+        return n;
+    };
+    while (at < text.size()) {
+        const std::size_t next = text.find('-', at + 1);
+        const std::string part = text.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        if (part.rfind("-k", 0) == 0) {
+            report.LostGame = part.find('g') != std::string::npos;
+            report.LostRecord = part.find('r') != std::string::npos;
+        } else if (part.rfind("-f", 0) == 0 || part.rfind("-c", 0) == 0) {
+            TKept& k = part[1] == 'f' ? report.Finds : report.Challenges;
+            at += 2;
+            k.Kept = number();
+            if (at < text.size() && text[at] == '.')
+                ++at;
+            k.Total = number();
+            k.Lost = at < text.size() && text[at] == 'l';
+        }
+        if (next == std::string::npos)
+            break;
+        at = next;
+    }
+    return report;
+}
+
+struct TTemporary {
+    std::string Path;
+    long Pid = 0;
+    bool Repair = false;
+    ino_t Of = 0;
+    TSalvaged Report;
+};
+
+// A temporary's parts from its name; none for any other name, a temporary's
+// -wal, -shm and -journal files included.
+std::optional<TTemporary> TemporaryOf(const std::string& folder, const std::string& name)
+{
+    const std::string prefix = "fivora.db.new-";
+    if (name.rfind(prefix, 0) != 0)
+        return std::nullopt;
+    for (const std::string side : {"-wal", "-shm", "-journal"})
+        if (name.size() > side.size() && name.compare(name.size() - side.size(), side.size(), side) == 0)
+            return std::nullopt;
+    TTemporary t;
+    t.Path = folder + '/' + name;
+    constexpr long MostDigits = 18;
+    for (std::size_t at = prefix.size(); at < name.size() && at < prefix.size() + MostDigits && std::isdigit(static_cast<unsigned char>(name[at])); ++at)
+        t.Pid = t.Pid * 10 + (name[at] - '0');
+    const std::size_t repair = name.find(".repair-");
+    if (repair != std::string::npos) {
+        t.Repair = true;
+        std::size_t at = repair + std::strlen(".repair-");
+        for (const std::size_t first = at; at < name.size() && at < first + MostDigits && std::isdigit(static_cast<unsigned char>(name[at])); ++at)
+            t.Of = t.Of * 10 + static_cast<ino_t>(name[at] - '0');
+        t.Report = ReportOf(name.substr(at));
+    }
+    return t;
+}
+
+// Whether the process that made a temporary may still be at work on it. The
+// page has one worker on its file: whatever is there is from a visit before.
+bool MakerAlive(long pid)
+{
+#ifdef __EMSCRIPTEN__
+    (void)pid;
+    return false;
+#else
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return pid == getpid() || kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#endif
+}
+
 void RemoveWithSideFiles(const std::string& path)
 {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         Remove(path + suffix);
 }
 
-// Files a killed Open left behind while making a database.
-void RemoveStaleTemporaries(const std::string& folder)
-{
-    std::error_code error;
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        std::error_code e;
-        if (name.rfind("fivora.db.new-", 0) == 0 && entry.is_regular_file(e) && entry.last_write_time(e) < old)
-            fs::remove(entry.path(), e);
-    }
-}
-
-// A new database of this build's version at a name of its own; empty when none could be made.
+// A new database of this build's version at a name of its own, flushed to
+// the disk; empty when none could be made.
 std::string MakeNew(const std::string& path)
 {
     const std::string temporary = TemporaryName(path);
@@ -224,10 +340,172 @@ std::string MakeNew(const std::string& path)
                     db.ExecOnce("PRAGMA user_version = " + std::to_string(LatestVersion())) && db.Exec("COMMIT") &&
                     db.TextOnce("PRAGMA journal_mode = WAL") == "wal";
     db.Close();
-    if (ok)
+    if (ok && SyncFile(temporary))
         return temporary;
     RemoveWithSideFiles(temporary);
     return {};
+}
+
+// Which file has the name: a store that moves or replaces it meanwhile is seen.
+std::pair<dev_t, ino_t> Identity(const std::string& path)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return {0, 0};
+    return {info.st_dev, info.st_ino};
+}
+
+// Whether a temporary is a whole database of this build's version. The
+// side files a look at it makes go with the look.
+bool Whole(const std::string& path)
+{
+    TExamined exam;
+    {
+        TDb look;
+        exam = Examine(look, path, false);
+    }
+    if (FileSize(path + "-wal") == 0)
+        Remove(path + "-wal");
+    Remove(path + "-shm");
+    return exam.Verdict == TVerdict::Good && exam.Version == LatestVersion() && exam.Marked == exam.Version &&
+           exam.Rebuild.empty();
+}
+
+// The set-aside name that is the same file as the inode, when there is one.
+std::string KeptWithInode(const std::string& folder, std::pair<dev_t, ino_t> identity)
+{
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string path = entry.path().string();
+        if (name.rfind("fivora.db.broken-", 0) == 0 && Identity(path) == identity)
+            return path;
+    }
+    return {};
+}
+
+// A second name for the file: a hard link, or a copy flushed to the disk
+// where the file system has no links. False when to is taken or neither works.
+bool LinkOrCopy(const std::string& from, const std::string& to)
+{
+    if (link(from.c_str(), to.c_str()) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    std::error_code error;
+    if (!fs::copy_file(from, to, fs::copy_options::none, error))
+        return false;
+    if (SyncFile(to))
+        return true;
+    Remove(to);
+    return false;
+}
+
+// Keeps the file and its log under a free broken name, leaving fivora.db as
+// it is; the name, or empty when it could not be kept.
+std::string KeepAside(const std::string& path, const std::string& folder)
+{
+    for (int round = 0; round < 100; ++round) {
+        const std::string name = BrokenName(path, Today());
+        if (!LinkOrCopy(path, name)) {
+            // Taken by another store that kept a file at the same moment: the next name.
+            if (Present(name))
+                continue;
+            return {};
+        }
+        if (Present(path + "-wal") && !LinkOrCopy(path + "-wal", name + "-wal")) {
+            Remove(name);
+            return {};
+        }
+        // Its index goes along, so that the file is kept just as it was.
+        if (Present(path + "-shm"))
+            LinkOrCopy(path + "-shm", name + "-shm");
+        SyncFolder(folder);
+        return name;
+    }
+    return {};
+}
+
+// Puts the repaired copy in the file's place once the file is kept aside:
+// fivora.db is there all along, the damaged file until the rename and the
+// repaired one after it. The damaged file's log goes first (it is kept
+// with it): beside the new file it would be read as the new file's.
+bool SwapIn(const std::string& path, const std::string& folder, const std::string& repaired, const std::string& kept)
+{
+    if (Present(path + "-wal") && !Present(kept + "-wal") && !LinkOrCopy(path + "-wal", kept + "-wal"))
+        return false;
+    if (Present(path + "-shm") && !Present(kept + "-shm"))
+        LinkOrCopy(path + "-shm", kept + "-shm");
+    Remove(path + "-wal");
+    Remove(path + "-shm");
+    if (std::rename(repaired.c_str(), path.c_str()) != 0)
+        return false;
+    SyncFolder(folder);
+    return true;
+}
+
+// Keeps the file aside and puts the repaired copy in its place; what its
+// salvage lost goes into opened. False, and the copy removed, when the file
+// could not be kept or replaced.
+bool Replace(TStoreData& d, const std::string& repaired, const TSalvaged& report, TOpened& opened)
+{
+    const std::string kept = KeepAside(d.Path, d.Folder);
+    if (kept.empty() || !SwapIn(d.Path, d.Folder, repaired, kept)) {
+        RemoveWithSideFiles(repaired);
+        return false;
+    }
+    opened.KeptAs = kept;
+    opened.LostGame = opened.LostGame || report.LostGame;
+    opened.LostRecord = opened.LostRecord || report.LostRecord;
+    opened.Finds = report.Finds;
+    opened.Challenges = report.Challenges;
+    return true;
+}
+
+// What a killed run left: a database made whole but not yet renamed is
+// taken when there is no file, a repair kept aside but not yet swapped in is
+// finished, and anything else is removed. Another process's work in
+// progress is left to it.
+void FinishTemporaries(TStoreData& d, TOpened& opened)
+{
+    std::vector<TTemporary> found;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(d.Folder, error)) {
+        std::error_code e;
+        if (!entry.is_regular_file(e))
+            continue;
+        if (std::optional<TTemporary> t = TemporaryOf(d.Folder, entry.path().filename().string());
+            t && !MakerAlive(t->Pid))
+            found.push_back(std::move(*t));
+    }
+    for (const TTemporary& t : found) {
+        const bool present = Present(d.Path);
+        if (!t.Repair) {
+            if (!present && Whole(t.Path) && RenameNew(t.Path, d.Path)) {
+                SyncFolder(d.Folder);
+                continue;
+            }
+            RemoveWithSideFiles(t.Path);
+            continue;
+        }
+        const auto identity = Identity(d.Path);
+        // The damaged file was kept aside before the kill: the repair goes on.
+        // Not kept yet, it is whole with its log, and is repaired anew.
+        const std::string kept = present && identity.second == t.Of ? KeptWithInode(d.Folder, identity) : "";
+        if (!kept.empty() && Whole(t.Path) && SwapIn(d.Path, d.Folder, t.Path, kept)) {
+            opened.KeptAs = kept;
+            opened.LostGame = opened.LostGame || t.Report.LostGame;
+            opened.LostRecord = opened.LostRecord || t.Report.LostRecord;
+            opened.Finds = t.Report.Finds;
+            opened.Challenges = t.Report.Challenges;
+            continue;
+        }
+        if (!present && Whole(t.Path) && RenameNew(t.Path, d.Path)) {
+            SyncFolder(d.Folder);
+            continue;
+        }
+        RemoveWithSideFiles(t.Path);
+    }
 }
 
 enum class TMade { Made, Exists, Failed };
@@ -237,33 +515,15 @@ enum class TMade { Made, Exists, Failed };
 // database of ours or no database of ours.
 TMade MakeDatabase(TStoreData& d)
 {
-    RemoveStaleTemporaries(d.Folder);
     const std::string temporary = MakeNew(d.Path);
     if (temporary.empty())
         return TMade::Failed;
-    if (RenameNew(temporary, d.Path))
+    if (RenameNew(temporary, d.Path)) {
+        SyncFolder(d.Folder);
         return TMade::Made;
+    }
     RemoveWithSideFiles(temporary);
     return Present(d.Path) ? TMade::Exists : TMade::Failed;
-}
-
-// Renames the file, with its WAL and index, to a free broken name; empty
-// when it was not moved.
-std::string MoveAside(const std::string& path)
-{
-    for (;;) {
-        const std::string name = BrokenName(path, Today());
-        // The WAL and its index first: a new database, made as soon as the
-        // file is gone, must keep its own.
-        for (const char* suffix : {"-wal", "-shm"})
-            if (Present(path + suffix))
-                RenameNew(path + suffix, name + suffix);
-        if (RenameNew(path, name))
-            return name;
-        // Taken by another store that moved a file at the same moment: the next name.
-        if (!Present(path) || !Present(name))
-            return {};
-    }
 }
 
 // For a file the store cannot write: read as it is, if it can be.
@@ -282,10 +542,12 @@ void OpenToRead(TStoreData& d)
     }
 }
 
-enum class TUse { Ready, Again, Failed };
+enum class TUse { Ready, Again, Failed, Damaged };
 
 // Inside a write transaction whose version is still the one examined:
-// false when another store changed the file since, or the work failed.
+// Again when another store changed the file since or holds its lock,
+// Damaged when the work itself failed (the file is not what its version
+// says), Failed when the file cannot be written now.
 template <typename F>
 TUse InTransaction(TDb& db, int version, F work)
 {
@@ -295,16 +557,20 @@ TUse InTransaction(TDb& db, int version, F work)
         db.Exec("ROLLBACK");
         return TUse::Again;
     }
-    if (work() && db.Exec("COMMIT"))
+    const bool worked = work();
+    if (worked && db.Exec("COMMIT"))
         return TUse::Ready;
-    const bool busy = PrimaryCode(db.LastCode) == SQLITE_BUSY;
+    const TWriteError error = WriteErrorOf(db.LastCode, db.LastErrno);
     db.Exec("ROLLBACK");
-    return busy ? TUse::Again : TUse::Failed;
+    if (error == TWriteError::Busy)
+        return TUse::Again;
+    return !worked && error == TWriteError::Other ? TUse::Damaged : TUse::Failed;
 }
 
-// Opens our sound database to write: strange objects made again, each
-// migration in a transaction of its own, then WAL, which a killed process
-// cannot leave torn, synced at checkpoints only.
+// Opens our sound database to write: its version's mark mended, strange
+// objects made again, each migration in a transaction of its own, then
+// WAL, which a killed process cannot leave torn, synced at checkpoints and
+// at commits of what the player was told of.
 TUse UseDatabase(TStoreData& d, const TExamined& exam)
 {
     TDb& db = d.Db;
@@ -312,6 +578,13 @@ TUse UseDatabase(TStoreData& d, const TExamined& exam)
         return TUse::Failed;
     if (sqlite3_db_readonly(db.Handle(), "main") != 0)
         return TUse::Failed;
+    if (exam.Marked != exam.Version) {
+        const TUse use = InTransaction(db, exam.Marked, [&] {
+            return db.ExecOnce("PRAGMA user_version = " + std::to_string(exam.Version));
+        });
+        if (use != TUse::Ready)
+            return use;
+    }
     if (!exam.Rebuild.empty()) {
         const TUse use = InTransaction(db, exam.Version, [&] { return Rebuild(db, exam.Version, exam.Rebuild); });
         if (use != TUse::Ready)
@@ -339,15 +612,6 @@ TUse UseDatabase(TStoreData& d, const TExamined& exam)
         return WriteErrorOf(db.LastCode, db.LastErrno) == TWriteError::Busy ? TUse::Ready : TUse::Failed;
     db.Exec("ROLLBACK");
     return TUse::Ready;
-}
-
-// Which file has the name: a store that moves or replaces it meanwhile is seen.
-std::pair<dev_t, ino_t> Identity(const std::string& path)
-{
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0)
-        return {0, 0};
-    return {info.st_dev, info.st_ino};
 }
 
 }  // namespace
@@ -389,10 +653,15 @@ TOpened TStore::Open(bool checked)
     fs::create_directories(d.Folder, error);
     if (!fs::is_directory(d.Folder, error))
         return opened;
+    if (!checked)
+        FinishTemporaries(d, opened);
     bool made = false;
+    // A file whose own version's changes could not be made on it is no
+    // file of that version: it is salvaged like a damaged one.
+    std::optional<std::pair<dev_t, ino_t>> unmendable;
     const std::string wal = d.Path + "-wal", shm = d.Path + "-shm";
-    // Another process may make, move or set aside the file meanwhile: a few
-    // rounds see it settle.
+    // Another process may make, replace or set aside the file meanwhile: a
+    // few rounds see it settle.
     for (int round = 0; round < 8; ++round) {
         if (!Present(d.Path)) {
             const TMade m = MakeDatabase(d);
@@ -401,7 +670,7 @@ TOpened TStore::Open(bool checked)
             made = m == TMade::Made;
         }
         // Looked at read-only first: a file that is not ours, or its WAL, is
-        // set aside as it was, not changed by SQLite's recovery or its
+        // kept as it was, not changed by SQLite's recovery or its
         // checkpoint on closing.
         const bool hadWal = Present(wal), hadShm = Present(shm);
         const auto identity = Identity(d.Path);
@@ -412,6 +681,8 @@ TOpened TStore::Open(bool checked)
             TFileBytes bytes;
             TDb look;
             exam = Examine(look, d.Path, made || checked);
+            if (exam.Verdict == TVerdict::Good && unmendable == identity)
+                exam.Verdict = TVerdict::Damaged;
             if (exam.Verdict == TVerdict::Damaged) {
                 // Pages SQLite cannot reach are read from the bytes, unless
                 // a store of this process has the file open.
@@ -421,7 +692,7 @@ TOpened TStore::Open(bool checked)
             }
         }
         // A read-only connection leaves the empty WAL and the index it
-        // made; a file set aside goes with only the ones it had.
+        // made; a file kept aside goes with only the ones it had.
         if (exam.Verdict == TVerdict::Foreign || exam.Verdict == TVerdict::Damaged) {
             if (!hadWal && FileSize(wal) == 0)
                 Remove(wal);
@@ -452,45 +723,36 @@ TOpened TStore::Open(bool checked)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 continue;
             }
+            if (use == TUse::Damaged && !unmendable) {
+                unmendable = identity;
+                continue;
+            }
             OpenToRead(d);
             return opened;
         }
-        case TVerdict::Damaged: {
-            // No room for the copy: the file is read as it is, this run.
-            if (salvaged.Made.empty()) {
+        case TVerdict::Damaged:
+        case TVerdict::Foreign: {
+            // What could be read of ours, or a new database beside a file
+            // that is not ours; no room for it: the file is read as it is.
+            std::string fresh = salvaged.Made;
+            if (exam.Verdict == TVerdict::Foreign) {
+                fresh = MakeNew(d.Path);
+                salvaged.LostGame = salvaged.LostRecord = true;
+                salvaged.Finds = salvaged.Challenges = TKept{0, 0, true};
+            }
+            if (fresh.empty()) {
                 OpenToRead(d);
                 return opened;
             }
             // Another store got here first: its file is looked at anew.
-            if (Identity(d.Path) != identity) {
-                RemoveWithSideFiles(salvaged.Made);
+            const std::string repaired = fresh + ".repair-" + std::to_string(identity.second) + '-' + ReportText(salvaged);
+            if (Identity(d.Path) != identity || std::rename(fresh.c_str(), repaired.c_str()) != 0) {
+                RemoveWithSideFiles(fresh);
                 continue;
             }
-            const std::string kept = MoveAside(d.Path);
-            if (kept.empty()) {
-                RemoveWithSideFiles(salvaged.Made);
-                if (!Present(d.Path))
-                    continue;
+            if (!Replace(d, repaired, salvaged, opened)) {
                 OpenToRead(d);
                 return opened;
-            }
-            opened.KeptAs = kept;
-            opened.LostGame = opened.LostGame || salvaged.LostGame;
-            opened.LostRecord = opened.LostRecord || salvaged.LostRecord;
-            opened.Finds = salvaged.Finds;
-            opened.Challenges = salvaged.Challenges;
-            if (!RenameNew(salvaged.Made, d.Path))
-                RemoveWithSideFiles(salvaged.Made);
-            continue;
-        }
-        case TVerdict::Foreign: {
-            const std::string kept = MoveAside(d.Path);
-            if (kept.empty() && Present(d.Path))
-                return opened;
-            if (!kept.empty()) {
-                opened.KeptAs = kept;
-                opened.LostGame = opened.LostRecord = true;
-                opened.Finds = opened.Challenges = TKept{0, 0, true};
             }
             continue;
         }
@@ -498,6 +760,11 @@ TOpened TStore::Open(bool checked)
     }
     OpenToRead(d);
     return opened;
+}
+
+bool TStore::CutLog()
+{
+    return data->CutLog();
 }
 
 std::string TStore::Integrity() const

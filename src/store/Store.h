@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -68,10 +69,14 @@ struct TSolve {
     std::int64_t AtMs = 0;   // when
     std::int64_t Ms = 0;     // the time spent on it
     bool Helped = false;     // a hint or a solve put a piece down
+    // The solution's canonical text: its letters row by row in the board's
+    // canonical image ('#' for a hole), the solution's identity in the
+    // record. Empty when not known: the number stands for it then.
+    std::string Solution = {};
 };
 
 struct TRecorded {
-    bool New = false;  // the record had no completion of this number on this board before
+    bool New = false;  // the record had no completion of this solution on this board before
     int Found = 0;     // the distinct solutions of the board in the record now
 };
 
@@ -81,6 +86,8 @@ struct TFind {
     std::int64_t AtMs = 0;
     std::int64_t Ms = 0;
     bool Helped = false;
+    // Its solution's text, or its number's when the record has one; empty when not known.
+    std::string Solution = {};
     bool operator==(const TFind&) const = default;
 };
 
@@ -100,6 +107,15 @@ enum class TWriteError {
     Full,      // no room on the disk (or over the file size limit)
     ReadOnly,  // the file, the folder or this store cannot be written
     Other,     // anything else, damage found while writing included
+};
+
+// Writes made together, in one transaction: the record first, the game last.
+struct TWrites {
+    std::vector<TSolve> Solves;
+    std::vector<TChallengeSolve> Challenges;
+    std::map<std::string, std::string> Preferences;
+    std::optional<pento::TGameState> Game;
+    bool Empty() const { return Solves.empty() && Challenges.empty() && Preferences.empty() && !Game; }
 };
 
 struct TStoreData;
@@ -137,10 +153,21 @@ public:
     // the state is no game (TPentoGame::Check).
     bool SaveGame(const pento::TGameState& state);
 
+    // All of the writes, or none: false when they could not be made. A
+    // solve, challenge or game that Refused() is left out, and the rest
+    // written. A write that holds any of the record or a preference is
+    // flushed to the disk before this returns; a game alone may wait for
+    // the next flush (a power cut may undo it, never tear it).
+    bool Write(const TWrites& writes);
+    // Input that no write would ever take.
+    static bool Refused(const TSolve& solve);
+    static bool Refused(const TChallengeSolve& solve);
+
     // Adds the completion to the record; none when it could not be written
-    // (or is no completion: a board that is not Shaped(), a number below 1).
+    // (or Refused()).
     std::optional<TRecorded> RecordSolved(const TSolve& solve);
-    // The first completion of each solution number of the board, in number order.
+    // The first completion of each solution of the board, in number order.
+    // A completion without a solution text is the solution its number is.
     std::vector<TFind> Finds(const pento::TBoard& board) const;
     // The fastest completion of the board without help.
     std::optional<TFind> BestTime(const pento::TBoard& board) const;
@@ -157,9 +184,20 @@ public:
     // on which a daily challenge was completed; today as YYYY-MM-DD.
     int DailyStreak(const std::string& today) const;
 
+    // The boards of completions that have no solution text yet (kept by an
+    // older version), and their texts filled in from their numbers; a
+    // number text() does not know stays without one.
+    std::vector<pento::TBoard> Unnamed() const;
+    bool NameFinds(const pento::TBoard& board, const std::function<std::optional<std::string>(int number)>& text);
+
     std::optional<std::string> Preference(const std::string& key) const;
     bool SetPreference(const std::string& key, const std::string& value);
     std::map<std::string, std::string> Preferences() const;
+
+    // Cuts the write-ahead log back when it grew past its limit while
+    // another program read the file (which keeps SQLite from starting it
+    // over), unless one still reads. Whether the log is within its limit now.
+    bool CutLog();
 
     // The first line of PRAGMA integrity_check: "ok" for a sound database;
     // empty when there is no database to ask.

@@ -85,9 +85,7 @@ bool TDb::Open(const std::string& path, int flags)
         return false;
     }
     sqlite3_extended_result_codes(db, 1);
-    // Long enough for another window's short transaction, short enough
-    // that a caller holding its lock too long costs a retry, not a stall.
-    sqlite3_busy_timeout(db, 100);
+    sqlite3_busy_timeout(db, BusyMs);
     LastCode = 0;
     return true;
 }
@@ -234,6 +232,34 @@ void Remove(const std::string& path)
     unlink(path.c_str());
 }
 
+void SyncFolder(const std::string& folder)
+{
+#ifndef __EMSCRIPTEN__
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+#else
+    (void)folder;
+#endif
+}
+
+bool SyncFile(const std::string& path)
+{
+#ifndef __EMSCRIPTEN__
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = fsync(fd) == 0;
+    close(fd);
+    return ok;
+#else
+    (void)path;
+    return true;
+#endif
+}
+
 std::int64_t FileSize(const std::string& path)
 {
     struct stat info {};
@@ -309,6 +335,17 @@ TWriteError TStoreData::ErrorOf(int code, int systemErrno) const
     return error;
 }
 
+bool TStoreData::CutLog()
+{
+    if (!Writable || FileSize(Path + "-wal") <= LogLimit)
+        return true;
+    // Fails at once while a reader holds the log, rather than waiting for it.
+    sqlite3_busy_timeout(Db.Handle(), 0);
+    const int code = sqlite3_wal_checkpoint_v2(Db.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(Db.Handle(), TDb::BusyMs);
+    return code == SQLITE_OK && FileSize(Path + "-wal") <= LogLimit;
+}
+
 bool TStoreData::End(bool ok)
 {
     if (ok && Db.Exec("COMMIT")) {
@@ -319,6 +356,18 @@ bool TStoreData::End(bool ok)
     Db.Exec("ROLLBACK");
     LastWriteError = code == 0 ? TWriteError::Other : ErrorOf(code, systemErrno);
     return false;
+}
+
+TDurable::TDurable(TStoreData& d, bool on) : d(d), on(on && d.Writable)
+{
+    if (this->on)
+        d.Db.Exec("PRAGMA synchronous = FULL");
+}
+
+TDurable::~TDurable()
+{
+    if (on)
+        d.Db.Exec("PRAGMA synchronous = NORMAL");
 }
 
 namespace {

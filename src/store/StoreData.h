@@ -91,6 +91,11 @@ public:
     std::optional<std::int64_t> IntegerOnce(const std::string& sql);
     std::optional<std::string> TextOnce(const std::string& sql);
 
+    // How long a statement waits for another connection's lock: long enough
+    // for another window's short transaction, short enough that a caller
+    // holding its lock too long costs a retry, not a stall.
+    static constexpr int BusyMs = 100;
+
     // The last error: SQLite's extended result code and the system's errno
     // of the file operation under it; 0 when the last call succeeded.
     int LastCode = 0;
@@ -117,6 +122,10 @@ bool Present(const std::string& path);
 bool RenameNew(const std::string& from, const std::string& to);
 // Removes a file; nothing when there is none.
 void Remove(const std::string& path);
+// Flushes a folder's entries to the disk, so that a rename in it outlives a power cut.
+void SyncFolder(const std::string& folder);
+// Flushes a file's contents to the disk; false when it could not.
+bool SyncFile(const std::string& path);
 // The size of a file; 0 for none.
 std::int64_t FileSize(const std::string& path);
 // The local date, YYYY-MM-DD.
@@ -145,6 +154,8 @@ struct TStoreData {
     // back when ok is false). A failure is kept in LastWriteError.
     bool Begin();
     bool End(bool ok);
+    // See TStore::CutLog.
+    bool CutLog();
     // What an error of a write means here.
     TWriteError ErrorOf(int code, int systemErrno) const;
 
@@ -157,6 +168,24 @@ struct TStoreData {
 private:
     bool held = false;
 };
+
+// Commits made while this lives are flushed to the disk (synchronous FULL)
+// when `on`; others may wait for the next checkpoint's flush.
+class TDurable {
+public:
+    TDurable(TStoreData& d, bool on);
+    ~TDurable();
+    TDurable(const TDurable&) = delete;
+    TDurable& operator=(const TDurable&) = delete;
+
+private:
+    TStoreData& d;
+    bool on;
+};
+
+// The log's size past which it is cut back as soon as no reader holds it:
+// SQLite's own checkpoints keep it under this while nobody else reads.
+constexpr std::int64_t LogLimit = 512 * 1024;
 
 // Whether a store of this process has the file open: then it is read through
 // SQLite alone, since closing a descriptor of our own on it would drop the

@@ -87,6 +87,10 @@ std::string CopyAside(TStoreData& d)
         kept = name;
     }
     d.Db.Exec("COMMIT");
+    if (!kept.empty()) {
+        SyncFile(kept);
+        SyncFolder(d.Folder);
+    }
     return kept;
 }
 
@@ -228,6 +232,28 @@ TLoaded TStore::LoadGame()
     return loaded;
 }
 
+std::optional<TGameWritten> WriteGame(TStoreData& d, const TGameState& state)
+{
+    const std::optional<std::int64_t> version = DataVersion(d.Db);
+    if (!version)
+        return std::nullopt;
+    // Rows another connection wrote since are not what Written says.
+    const bool whole = !d.Written || *version != d.DataVersion;
+    if (!WriteGameRows(d.Db, state, whole ? nullptr : &*d.Written))
+        return std::nullopt;
+    return TGameWritten{*version, whole};
+}
+
+void GameCommitted(TStoreData& d, const TGameState& state, const std::optional<TGameWritten>& written)
+{
+    if (!written) {
+        d.Written.reset();
+        return;
+    }
+    Remember(d, state, written->Whole);
+    d.DataVersion = written->DataVersion;
+}
+
 bool TStore::SaveGame(const TGameState& state)
 {
     TStoreData& d = *data;
@@ -245,16 +271,11 @@ bool TStore::SaveGame(const TGameState& state)
     }
     if (!d.Begin())
         return false;
-    const std::optional<std::int64_t> version = DataVersion(d.Db);
-    // Rows another connection wrote since are not what Written says.
-    const TGameState* old = d.Written && version && *version == d.DataVersion ? &*d.Written : nullptr;
-    if (!d.End(version && WriteGameRows(d.Db, state, old))) {
-        d.Written.reset();
-        return false;
-    }
-    Remember(d, state, old == nullptr);
-    d.DataVersion = *version;
-    return true;
+    std::optional<TGameWritten> written = WriteGame(d, state);
+    if (!d.End(written.has_value()))
+        written.reset();
+    GameCommitted(d, state, written);
+    return written.has_value();
 }
 
 }  // namespace store

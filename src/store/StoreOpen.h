@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,5 +73,15 @@ std::optional<TGameRead> ReadGameRows(TDb& db);
 // Writes the state inside the caller's transaction: against old, only what
 // differs from it; without, the whole game.
 bool WriteGameRows(TDb& db, const pento::TGameState& state, const pento::TGameState* old);
+
+// The game written inside the store's write transaction, against what this
+// store wrote last unless another connection wrote since; then, once the
+// transaction ended, remembered as written (or forgotten, when it failed).
+struct TGameWritten {
+    std::int64_t DataVersion = 0;
+    bool Whole = false;
+};
+std::optional<TGameWritten> WriteGame(TStoreData& d, const pento::TGameState& state);
+void GameCommitted(TStoreData& d, const pento::TGameState& state, const std::optional<TGameWritten>& written);
 
 }  // namespace store

@@ -1,9 +1,12 @@
-// The player's record — completed boards and challenges — and the preferences.
+// The player's record — completed boards and challenges — and the preferences, and writes of several of them at once.
+#include <algorithm>
 #include <chrono>
 #include <limits>
+#include <map>
 #include <set>
 
-#include "store/StoreData.h"
+#include "pento/Game.h"
+#include "store/StoreOpen.h"
 
 namespace store {
 
@@ -46,44 +49,128 @@ std::optional<std::int64_t> DayOf(const std::string& text)
 
 // Input that is no record is refused as a failed write no retry mends.
 template <typename T>
-T Refused(TStoreData& d, T nothing)
+T Refuse(TStoreData& d, T nothing)
 {
     d.LastWriteError = TWriteError::Other;
     return nothing;
 }
 
+// Letters row by row, '#' exactly on the board's holes.
+bool SolutionFits(const pento::TBoard& board, const std::string& text)
+{
+    if (text.size() != static_cast<std::size_t>(board.Rows * board.Cols))
+        return false;
+    for (int r = 0; r < board.Rows; ++r)
+        for (int c = 0; c < board.Cols; ++c) {
+            const char letter = text[static_cast<std::size_t>(r * board.Cols + c)];
+            if (board.Hole(c, r) ? letter != '#' : (letter < 'A' || letter > 'Z'))
+                return false;
+        }
+    return true;
+}
+
+TValue SolutionValue(const TSolve& solve)
+{
+    return solve.Solution.empty() ? TValue() : TValue(solve.Solution);
+}
+
+// Inside the caller's transaction: the completion added, and what it is to the record.
+std::optional<TRecorded> InsertSolve(TStoreData& d, const TSolve& solve)
+{
+    // Counted by SQLite on the board's index: a player's record of a board
+    // may hold thousands of completions. A completion kept without its
+    // solution's text is the solution its number is.
+    const std::string key = store::BoardKey(solve.Board);
+    const TValue text = SolutionValue(solve);
+    TRecorded recorded;
+    {
+        TRows seen = d.Db.Query(
+            "SELECT EXISTS (SELECT 1 FROM solved WHERE board = ?1 AND (solution = ?2 OR ((solution IS NULL OR ?2 IS NULL)"
+            " AND number = ?3)) AND " FIVORA_COMPLETION ")",
+            {key, text, solve.Number});
+        if (!seen.Next())
+            return std::nullopt;
+        recorded.New = seen.Integer(0) == 0;
+    }
+    if (!d.Db.Exec("INSERT INTO solved (board, number, at, ms, helped, solution) VALUES (?, ?, ?, ?, ?, ?)",
+                   {key, solve.Number, solve.AtMs, solve.Ms, solve.Helped ? 1 : 0, text}))
+        return std::nullopt;
+    TRows found = d.Db.Query(
+        "SELECT (SELECT count(DISTINCT solution) FROM solved WHERE board = ?1 AND solution IS NOT NULL AND " FIVORA_COMPLETION ")"
+        " + (SELECT count(DISTINCT number) FROM solved WHERE board = ?1 AND solution IS NULL AND " FIVORA_COMPLETION
+        " AND number NOT IN (SELECT number FROM solved WHERE board = ?1 AND solution IS NOT NULL))",
+        {key});
+    if (!found.Next())
+        return std::nullopt;
+    recorded.Found = static_cast<int>(found.Integer(0).value_or(0));
+    return recorded;
+}
+
+bool InsertChallenge(TStoreData& d, const TChallengeSolve& solve)
+{
+    const TValue daily = solve.Daily.empty() ? TValue() : TValue(solve.Daily);
+    return d.Db.Exec("INSERT INTO challenge (code, at, ms, helped, daily) VALUES (?, ?, ?, ?, ?)",
+                     {solve.Code, solve.AtMs, solve.Ms, solve.Helped ? 1 : 0, daily});
+}
+
+bool PutPreference(TStoreData& d, const std::string& key, const std::string& value)
+{
+    return d.Db.Exec("INSERT OR REPLACE INTO preference (key, value) VALUES (?, ?)", {key, value});
+}
+
 }  // namespace
+
+bool TStore::Refused(const TSolve& solve)
+{
+    return !solve.Board.Shaped() || solve.Number < 1 || solve.Ms < 0 ||
+           (!solve.Solution.empty() && !SolutionFits(solve.Board, solve.Solution));
+}
+
+bool TStore::Refused(const TChallengeSolve& solve)
+{
+    return solve.Code.empty() || solve.Ms < 0 || (!solve.Daily.empty() && !DayOf(solve.Daily));
+}
 
 std::optional<TRecorded> TStore::RecordSolved(const TSolve& solve)
 {
     TStoreData& d = *data;
-    if (!solve.Board.Shaped() || solve.Number < 1 || solve.Ms < 0)
-        return Refused(d, std::optional<TRecorded>());
+    if (Refused(solve))
+        return Refuse(d, std::optional<TRecorded>());
+    const TDurable durable(d, true);
     if (!d.Begin())
         return std::nullopt;
-    // Counted by SQLite on the board's index: a player's record of a board
-    // may hold thousands of completions.
-    const std::string key = store::BoardKey(solve.Board);
-    TRecorded recorded;
-    bool ok = false;
-    {
-        TRows seen = d.Db.Query(
-            "SELECT EXISTS (SELECT 1 FROM solved WHERE board = ? AND number = ? AND " FIVORA_COMPLETION ")",
-            {key, solve.Number});
-        ok = seen.Next();
-        recorded.New = ok && seen.Integer(0) == 0;
-    }
-    ok = ok && d.Db.Exec("INSERT INTO solved (board, number, at, ms, helped) VALUES (?, ?, ?, ?, ?)",
-                         {key, solve.Number, solve.AtMs, solve.Ms, solve.Helped ? 1 : 0});
-    if (ok) {
-        TRows found = d.Db.Query("SELECT count(DISTINCT number) FROM solved WHERE board = ? AND " FIVORA_COMPLETION,
-                                 {key});
-        ok = found.Next();
-        recorded.Found = ok ? static_cast<int>(found.Integer(0).value_or(0)) : 0;
-    }
-    if (!d.End(ok))
+    std::optional<TRecorded> recorded = InsertSolve(d, solve);
+    if (!d.End(recorded.has_value()))
         return std::nullopt;
     return recorded;
+}
+
+bool TStore::Write(const TWrites& writes)
+{
+    TStoreData& d = *data;
+    const bool game = writes.Game && pento::TPentoGame::Check(*writes.Game) == pento::TStateProblem::None;
+    if (!d.Writable) {
+        d.LastWriteError = TWriteError::ReadOnly;
+        return false;
+    }
+    // What the player was told of goes to the disk before anything says it is kept.
+    const TDurable durable(d, !writes.Solves.empty() || !writes.Challenges.empty() || !writes.Preferences.empty());
+    if (!d.Begin())
+        return false;
+    bool ok = true;
+    for (const TSolve& solve : writes.Solves)
+        ok = ok && (Refused(solve) || InsertSolve(d, solve));
+    for (const TChallengeSolve& solve : writes.Challenges)
+        ok = ok && (Refused(solve) || InsertChallenge(d, solve));
+    for (const auto& [key, value] : writes.Preferences)
+        ok = ok && PutPreference(d, key, value);
+    std::optional<TGameWritten> written;
+    if (ok && game && !(d.Written && *d.Written == *writes.Game))
+        ok = (written = WriteGame(d, *writes.Game)).has_value();
+    ok = d.End(ok);
+    if (game && written)
+        GameCommitted(d, *writes.Game, ok ? written : std::nullopt);
+    return ok;
 }
 
 std::vector<TFind> TStore::Finds(const pento::TBoard& board) const
@@ -92,16 +179,32 @@ std::vector<TFind> TStore::Finds(const pento::TBoard& board) const
     if (!d.Readable || !board.Shaped())
         return {};
     // Rows that are no completion are passed over, and the others kept.
-    TRows rows =
-        d.Db.Query("SELECT number, at, ms, helped FROM solved WHERE board = ? ORDER BY number, at, id", {store::BoardKey(board)});
-    std::vector<TFind> finds;
-    while (rows.Next()) {
-        const std::optional<TFind> find = FindOf(rows);
-        if (find && (finds.empty() || finds.back().Number != find->Number))
-            finds.push_back(*find);
-    }
+    TRows rows = d.Db.Query("SELECT number, at, ms, helped, solution FROM solved WHERE board = ? ORDER BY at, id",
+                            {store::BoardKey(board)});
+    std::vector<std::pair<TFind, std::optional<std::string>>> all;
+    while (rows.Next())
+        if (const std::optional<TFind> find = FindOf(rows))
+            all.emplace_back(*find, rows.Text(4));
     if (rows.Failed())
         return {};
+    // A completion without a text is the solution of its number.
+    std::map<int, std::string> textOf;
+    for (const auto& [find, text] : all)
+        if (text)
+            textOf.emplace(find.Number, *text);
+    std::set<std::string> seen;
+    std::vector<TFind> finds;
+    for (const auto& [find, text] : all) {
+        const auto named = textOf.find(find.Number);
+        const std::string identity = text ? "t" + *text
+                                     : named != textOf.end() ? "t" + named->second
+                                                             : "n" + std::to_string(find.Number);
+        if (seen.insert(identity).second) {
+            finds.push_back(find);
+            finds.back().Solution = text ? *text : named != textOf.end() ? named->second : std::string();
+        }
+    }
+    std::stable_sort(finds.begin(), finds.end(), [](const TFind& a, const TFind& b) { return a.Number < b.Number; });
     return finds;
 }
 
@@ -119,16 +222,61 @@ std::optional<TFind> TStore::BestTime(const pento::TBoard& board) const
     return best;
 }
 
+std::vector<pento::TBoard> TStore::Unnamed() const
+{
+    TStoreData& d = *data;
+    std::vector<pento::TBoard> boards;
+    if (!d.Readable)
+        return boards;
+    TRows rows = d.Db.Query("SELECT DISTINCT board FROM solved WHERE solution IS NULL AND " FIVORA_COMPLETION);
+    while (rows.Next())
+        if (const std::optional<std::string> key = rows.Text(0))
+            if (const std::optional<pento::TBoard> board = ParseBoardKey(*key))
+                boards.push_back(*board);
+    return boards;
+}
+
+bool TStore::NameFinds(const pento::TBoard& board, const std::function<std::optional<std::string>(int number)>& text)
+{
+    TStoreData& d = *data;
+    if (!d.Writable || !board.Shaped()) {
+        d.LastWriteError = TWriteError::ReadOnly;
+        return false;
+    }
+    const std::string key = store::BoardKey(board);
+    std::vector<int> numbers;
+    {
+        TRows rows = d.Db.Query("SELECT DISTINCT number FROM solved WHERE board = ? AND solution IS NULL AND " FIVORA_COMPLETION,
+                                {key});
+        while (rows.Next())
+            numbers.push_back(static_cast<int>(rows.Integer(0).value_or(0)));
+        if (rows.Failed())
+            return false;
+    }
+    std::vector<std::pair<int, std::string>> named;
+    for (const int number : numbers)
+        if (std::optional<std::string> t = text(number); t && SolutionFits(board, *t))
+            named.emplace_back(number, std::move(*t));
+    if (named.empty())
+        return true;
+    if (!d.Begin())
+        return false;
+    bool ok = true;
+    for (const auto& [number, t] : named)
+        ok = ok && d.Db.Exec("UPDATE solved SET solution = ? WHERE board = ? AND number = ? AND solution IS NULL",
+                             {t, key, number});
+    return d.End(ok);
+}
+
 bool TStore::RecordChallenge(const TChallengeSolve& solve)
 {
     TStoreData& d = *data;
-    if (solve.Code.empty() || solve.Ms < 0 || (!solve.Daily.empty() && !DayOf(solve.Daily)))
-        return Refused(d, false);
+    if (Refused(solve))
+        return Refuse(d, false);
+    const TDurable durable(d, true);
     if (!d.Begin())
         return false;
-    const TValue daily = solve.Daily.empty() ? TValue() : TValue(solve.Daily);
-    return d.End(d.Db.Exec("INSERT INTO challenge (code, at, ms, helped, daily) VALUES (?, ?, ?, ?, ?)",
-                           {solve.Code, solve.AtMs, solve.Ms, solve.Helped ? 1 : 0, daily}));
+    return d.End(InsertChallenge(d, solve));
 }
 
 int TStore::ChallengesSolved() const
@@ -203,9 +351,10 @@ std::optional<std::string> TStore::Preference(const std::string& key) const
 bool TStore::SetPreference(const std::string& key, const std::string& value)
 {
     TStoreData& d = *data;
+    const TDurable durable(d, true);
     if (!d.Begin())
         return false;
-    return d.End(d.Db.Exec("INSERT OR REPLACE INTO preference (key, value) VALUES (?, ?)", {key, value}));
+    return d.End(PutPreference(d, key, value));
 }
 
 std::map<std::string, std::string> TStore::Preferences() const

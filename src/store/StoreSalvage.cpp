@@ -149,6 +149,8 @@ struct TPageRows {
     std::map<std::string, std::set<std::int64_t>> Keys;
     // The lowest rowid of each of a table's leaf pages, in order.
     std::map<std::string, std::vector<std::int64_t>> Starts;
+    // The file ends inside a page.
+    bool CutShort = false;
 };
 
 // Which b-tree each page belongs to: by SQLite's schema when it reads, else
@@ -219,6 +221,7 @@ TPageRows SortCells(const TPageScan& scan, const std::map<std::uint32_t, std::st
     }
     for (auto& [table, starts] : sorted.Starts)
         std::sort(starts.begin(), starts.end());
+    sorted.CutShort = scan.PartPage != 0;
     return sorted;
 }
 
@@ -363,6 +366,14 @@ TKept SalvageRecord(TDb& from, TDb& to, const TRecordTable& record, const TPageR
     const TCopied copied = CopyRows(from, record.Table, to, record.Table, columns,
                                     starts == pages.Starts.end() ? std::vector<std::int64_t>() : starts->second);
     std::set<std::int64_t> seen = copied.Rowids;
+    // SQLite reads the rest of a page the file ends inside of as zeros: of
+    // what it read, only the rows the pages show are kept.
+    if (pages.CutShort) {
+        const auto shown = pages.Rows.find(record.Table);
+        for (const std::int64_t rowid : copied.Rowids)
+            if (shown == pages.Rows.end() || !shown->second.count(rowid))
+                to.ExecOnce("DELETE FROM " + Quoted(record.Table) + " WHERE rowid = ?", {rowid});
+    }
     for (const bool entries : {false, true}) {
         const auto found = pages.Rows.find(entries ? record.Index : record.Table);
         if (found == pages.Rows.end())

@@ -49,12 +49,28 @@ bool SettingsBecomePreferences(TDb& db)
            db.Exec("DROP TABLE setting");
 }
 
+// Version 3: a find keeps its solution's canonical text, the solution's
+// identity whatever a later solver numbers it. Finds of older files get it
+// after the migration, once the keeper has the board's table.
+const char* const SolvedWithSolution =
+    "CREATE TABLE solved (id INTEGER PRIMARY KEY, board TEXT NOT NULL, number INTEGER NOT NULL,"
+    " at INTEGER NOT NULL, ms INTEGER NOT NULL, helped INTEGER NOT NULL, solution TEXT) STRICT";
+// Covers what counts a board's distinct solutions and tells a completion from a bad row.
+const char* const SolvedBySolution = "CREATE INDEX solved_by_board ON solved (board, solution, number, ms, helped)";
+
+bool FindsKeepTheirSolution(TDb& db)
+{
+    return db.ExecOnce("ALTER TABLE solved ADD COLUMN solution TEXT") &&
+           db.ExecOnce("DROP INDEX IF EXISTS solved_by_board") && db.ExecOnce(SolvedBySolution);
+}
+
 using TMigration = bool (*)(TDb&);
 
 // Migrations[i] takes a file from version i + 1 to i + 2: a new version is
 // one more function here, and the schema of a new file follows from it.
 const TMigration Migrations[] = {
     SettingsBecomePreferences,
+    FindsKeepTheirSolution,
 };
 
 }  // namespace
@@ -127,8 +143,8 @@ bool WantedObjects(int version, std::vector<TSchemaObject>& objects)
     if (version == LatestVersion()) {
         objects = {{"table", "game", Version1[0]},
                    {"table", "step", Version1[1]},
-                   {"table", "solved", Version1[2]},
-                   {"index", "solved_by_board", Version1[3]},
+                   {"table", "solved", SolvedWithSolution},
+                   {"index", "solved_by_board", SolvedBySolution},
                    {"table", "challenge", Version1[4]},
                    {"index", "challenge_by_daily", Version1[5]},
                    {"table", "preference", PreferenceTable}};

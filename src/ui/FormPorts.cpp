@@ -3,7 +3,6 @@
 
 #include <QDateTime>
 
-
 #include "store/Keeper.h"
 #include "ui/Dialogs.h"
 #include "ui/Texts.h"
@@ -40,8 +39,8 @@ std::optional<play::TRecorded> TFormPorts::RecordFind(const play::TFind& find)
 {
     if (!store)
         return std::nullopt;
-    const auto recorded =
-        store->RecordSolved({find.Board, find.Number, QDateTime::currentMSecsSinceEpoch(), find.Ms, find.Helped});
+    const auto recorded = store->RecordSolved(
+        {find.Board, find.Number, QDateTime::currentMSecsSinceEpoch(), find.Ms, find.Helped, find.Solution});
     if (!recorded)
         return std::nullopt;
     return play::TRecorded{recorded->New, recorded->Found};
@@ -58,6 +57,18 @@ bool TFormPorts::RecordChallenge(const play::TChallengeDone& done)
 int TFormPorts::DailyStreak(const solve::TDate& day)
 {
     return store ? store->DailyStreak(QDate(day.Year, day.Month, day.Day).toString(Qt::ISODate).toStdString()) : 0;
+}
+
+void TFormPorts::Hold()
+{
+    if (store)
+        store->Hold();
+}
+
+void TFormPorts::Release()
+{
+    if (store)
+        store->Release();
 }
 
 bool TFormPorts::SaveGame(const pento::TGameState& state)

@@ -31,6 +31,8 @@ public:
     bool RecordChallenge(const play::TChallengeDone& done) override;
     int DailyStreak(const solve::TDate& today) override;
     bool SaveGame(const pento::TGameState& state) override;
+    void Hold() override;
+    void Release() override;
 
 private:
     std::function<std::int64_t()>& clock;

@@ -578,6 +578,18 @@ void TFormPento::OpenStore()
     Apply(Session.StoreOpened(play::StoreNoteOf(opened, loaded)));
 }
 
+void TFormPento::StoreChanged()
+{
+    if (!keeper || Game.Closed())
+        return;
+    // A file that could not be written at the start, opened at last: what
+    // its opening found is said as at a start.
+    if (const std::optional<store::TOpened> late = keeper->LateOpened(); late && !late->KeptAs.empty())
+        Apply(Session.StoreOpened(play::StoreNoteOf(*late, {})));
+    Apply(Session.StoreStalled(keeper->Stalled()));
+    UpdateSolutions();
+}
+
 void TFormPento::Solutions1Click(QObject*)
 {
     if (Game.Closed())
@@ -655,12 +667,12 @@ void TFormPento::LoadSettings()
 {
     // Opened with the window: the preferences are in it. A write that has
     // to wait says so from the writer's thread, heard on this one.
-    keeper = std::make_unique<store::TKeeper>(QFile::encodeName(DataFolder()).toStdString(), [this] {
-        QMetaObject::invokeMethod(this, [this] {
-            if (keeper && !Game.Closed())
-                Apply(Session.StoreStalled(keeper->Stalled()));
-        }, Qt::QueuedConnection);
-    });
+    keeper = std::make_unique<store::TKeeper>(
+        QFile::encodeName(DataFolder()).toStdString(),
+        [this] {
+            QMetaObject::invokeMethod(this, [this] { StoreChanged(); }, Qt::QueuedConnection);
+        },
+        play::SolutionText);
     opened = keeper->Open();
     const TPreferences kept = preferences.Load(*keeper, QPoint(428, 161));
     Menu->WaysToFinish1->setChecked(kept.WaysToFinish);

@@ -112,6 +112,8 @@ public:
     // Puts the saved game on the board, saying once what could not be read
     // or cannot be written.
     void OpenStore();
+    // The keeper's writes stalled or went through, or it opened the file late.
+    void StoreChanged();
     // Milliseconds from any fixed moment; a test may set its own clock.
     std::function<std::int64_t()> Clock;
     // Brings the time on the board up to now and shows it; runs every second.

@@ -505,36 +505,12 @@ TEST(StoreUnwritableTest, ADatabaseThatIsAFolderGivesCannotWriteAndStaysAsItIs)
     EXPECT_TRUE(std::filesystem::is_directory(f.Db + "/inside"));
 }
 
-namespace {
-
-// Files may not grow past `bytes` while it lives (SIGXFSZ ignored, so a
-// write past it fails as on a full disk); root is held to it too.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~TFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-    bool ok = false;
-
-private:
-    rlimit saved{};
-};
-
-}  // namespace
 
 TEST(StoreUnwritableTest, AFullDiskAtTheStartGivesCannotWriteAndLeavesNoFile)
 {
     TFolder f;
     ASSERT_TRUE(f.Make());
-    TFileSizeLimit limit(0);
+    support::TFileSizeLimit limit(0);
     ASSERT_TRUE(limit.ok);
     TStore db(f.Path);
     EXPECT_EQ(db.Open().Result, TOpenResult::CannotWrite);
@@ -543,29 +519,31 @@ TEST(StoreUnwritableTest, AFullDiskAtTheStartGivesCannotWriteAndLeavesNoFile)
     EXPECT_EQ(support::FileNames(f.Path), std::vector<std::string>());
 }
 
-// The file is moved aside, but there is no room for a new one: nothing
-// can be written, and the player is still told where the file went.
-TEST(StoreUnwritableTest, AFullDiskAfterAFileIsSetAsideStillSaysWhereItWent)
+// No room for a new database beside a file that is not ours: the file stays
+// where it is, as it is, and nothing is written this run. With room again,
+// the next run keeps it aside and makes its database.
+TEST(StoreUnwritableTest, AFullDiskLeavesAFileThatIsNotOursInPlaceUntilThereIsRoom)
 {
     TFolder f;
     ASSERT_TRUE(f.Make());
     const std::string garbage(6000, 'g');
     ASSERT_TRUE(support::WriteBytes(f.Db, garbage));
-    store::TOpened opened;
     {
-        TFileSizeLimit limit(0);
+        support::TFileSizeLimit limit(0);
         ASSERT_TRUE(limit.ok);
         TStore db(f.Path);
-        opened = db.Open();
+        const store::TOpened opened = db.Open();
+        EXPECT_EQ(opened.Result, TOpenResult::CannotWrite);
+        EXPECT_TRUE(opened.KeptAs.empty());
         EXPECT_FALSE(db.SaveGame(TGameState{}));
     }
-    EXPECT_EQ(opened.Result, TOpenResult::CannotWrite);
+    EXPECT_TRUE(FileBytes(f.Db) == garbage);
+    EXPECT_EQ(support::FileNames(f.Path), std::vector<std::string>{"fivora.db"});
+    TStore next(f.Path);
+    const store::TOpened opened = next.Open();
+    EXPECT_EQ(opened.Result, TOpenResult::SetAside);
     EXPECT_TRUE(support::IsBrokenName(f.Path, opened.KeptAs)) << opened.KeptAs;
     EXPECT_TRUE(FileBytes(opened.KeptAs) == garbage);
-    EXPECT_FALSE(support::Exists(f.Db));
-    // With room again, the next run makes its database.
-    TStore next(f.Path);
-    EXPECT_EQ(next.Open().Result, TOpenResult::Created);
 }
 
 // The disk fills during play: the save that needs more room fails and says
@@ -585,7 +563,7 @@ TEST(StoreUnwritableTest, ADiskThatFillsDuringPlayKeepsTheLastSavedGameAndSavesO
     while (bigger.Steps.size() < 300)
         bigger = game.Next();
     {
-        TFileSizeLimit limit(static_cast<rlim_t>(support::FileSize(f.Db + "-wal")));
+        support::TFileSizeLimit limit(static_cast<rlim_t>(support::FileSize(f.Db + "-wal")));
         ASSERT_TRUE(limit.ok);
         EXPECT_FALSE(db.SaveGame(bigger));
         EXPECT_EQ(db.LastWriteError(), store::TWriteError::Full);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <optional>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "store/Keeper.h"
@@ -12,18 +13,10 @@
 
 using namespace std::chrono_literals;
 using store::TKeeper;
+using support::Eventually;
 using support::TLockHolder;
 
 namespace {
-
-// Waits for what a thread does, for at most a generous while.
-template <typename F>
-bool Eventually(F done)
-{
-    for (int i = 0; i < 1000 && !done(); ++i)
-        std::this_thread::sleep_for(10ms);
-    return done();
-}
 
 store::TSolve Find(int number, std::int64_t ms = 60000)
 {
@@ -161,4 +154,122 @@ TEST(KeeperTest, EachStepAfterAStartIsWritten)
         ASSERT_EQ(next.Open().Result, store::TOpenResult::Ready);
         ASSERT_EQ(next.LoadGame().Game, states[static_cast<std::size_t>(i)]);
     }
+}
+
+// A start that cannot write (a full disk, a program holding every lock of
+// the file) is tried again like any later failure: finds made meanwhile
+// are new, seen by reads, said to wait, and written once the store can
+// write; and the failed start leaves no file of its own behind.
+TEST(KeeperTest, AStartThatCannotWriteIsTriedAgainAndLosesNothing)
+{
+    const struct {
+        const char* what;
+        bool exclusiveLock;
+    } cases[] = {{"a full disk", false}, {"a lock held in exclusive mode", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::TTempDir folder;
+        const std::string path = folder.Path() + "/fivora.db";
+        std::optional<support::TChild> holder;
+        std::optional<support::TFileSizeLimit> full;
+        std::vector<std::string> before;
+        if (c.exclusiveLock) {
+            ASSERT_EQ(store::TStore(folder.Path()).Open().Result, store::TOpenResult::Created);
+            holder.emplace(STORE_CHILD, std::vector<std::string>{"hold", folder.Path(), "exclusive"});
+            ASSERT_EQ(holder->ReadLine(), "holding");
+            before = support::FileNames(folder.Path());
+        } else {
+            full.emplace(0);
+            ASSERT_TRUE(full->ok);
+        }
+        std::atomic<int> told{0};
+        TKeeper keeper(folder.Path(), [&] { ++told; });
+        keeper.RetryWait = 20ms;
+        EXPECT_EQ(keeper.Open().Result, store::TOpenResult::CannotWrite);
+        EXPECT_TRUE(keeper.Writing());
+        EXPECT_EQ(support::FileNames(folder.Path()), before);
+
+        support::TScriptedGame game(pento::Board6x10, 8);
+        pento::TGameState last;
+        for (int i = 0; i < 5; ++i)
+            keeper.SaveGame(last = game.Next());
+        const auto recorded = keeper.RecordSolved(Find(12));
+        ASSERT_TRUE(recorded);
+        EXPECT_TRUE(recorded->New);
+        EXPECT_EQ(recorded->Found, 1);
+        keeper.SetPreference("language", "es");
+        EXPECT_TRUE(Eventually([&] { return keeper.Stalled(); }));
+        EXPECT_EQ(keeper.Finds(pento::Board6x10).size(), 1u);
+        EXPECT_EQ(keeper.Pending(), (store::TPending{1, 0, 1, true}));
+
+        full.reset();
+        holder.reset();
+        ASSERT_TRUE(keeper.Flush(10s));
+        EXPECT_TRUE(Eventually([&] { return !keeper.Stalled(); }));
+        EXPECT_TRUE(Eventually([&] { return told.load() >= 2; }));
+        EXPECT_EQ(keeper.Finds(pento::Board6x10).size(), 1u);
+        EXPECT_FALSE(keeper.RecordSolved(Find(12))->New);
+        store::TStore fresh(folder.Path());
+        ASSERT_EQ(fresh.Open().Result, store::TOpenResult::Ready);
+        EXPECT_EQ(fresh.LoadGame().Game, last);
+        EXPECT_EQ(fresh.Preference("language"), "es");
+        ASSERT_TRUE(keeper.Flush(10s));
+        EXPECT_EQ(fresh.Finds(pento::Board6x10).size(), 1u);
+    }
+}
+
+// What waits can be given up, and is said: the close of a player who quits without it.
+TEST(KeeperTest, AbandonDropsWhatWaitsAndSaysWhat)
+{
+    support::TTempDir folder;
+    TKeeper keeper(folder.Path());
+    keeper.RetryWait = 20ms;
+    ASSERT_EQ(keeper.Open().Result, store::TOpenResult::Created);
+    TLockHolder holder(keeper.Path());
+    ASSERT_TRUE(holder.Held());
+    support::TScriptedGame game(pento::Board6x10, 3);
+    keeper.SaveGame(game.Next());
+    keeper.RecordSolved(Find(1));
+    keeper.RecordSolved(Find(2));
+    keeper.RecordChallenge({"6x10-easy-5", 1'800'000'000'000, 1000, false, ""});
+    EXPECT_TRUE(Eventually([&] { return keeper.Stalled(); }));
+    EXPECT_EQ(keeper.Abandon(), (store::TPending{2, 1, 0, true}));
+    EXPECT_TRUE(keeper.Pending().Empty());
+    keeper.RecordSolved(Find(3));
+    EXPECT_TRUE(keeper.Pending().Empty());
+    holder.Release();
+    store::TStore fresh(folder.Path());
+    ASSERT_EQ(fresh.Open().Result, store::TOpenResult::Ready);
+    EXPECT_TRUE(fresh.Finds(pento::Board6x10).empty());
+}
+
+// Another program that reads the file (a backup, a sync tool) keeps SQLite
+// from starting its log over while it reads, so the log grows with every
+// step made meanwhile. Once it lets go, the log is cut back even when no
+// step follows: here the steps come only while it reads.
+TEST(KeeperTest, TheLogIsCutBackOnceAReaderThatHeldItLetsGo)
+{
+    support::TTempDir folder;
+    TKeeper keeper(folder.Path());
+    keeper.CutWait = 50ms;
+    ASSERT_EQ(keeper.Open().Result, store::TOpenResult::Created);
+    const std::string wal = keeper.Path() + "-wal";
+    support::TScriptedGame game(pento::Board6x10, 21, 1000);
+    std::int64_t largest = 0;
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        {
+            support::TReadHolder reader(keeper.Path());
+            ASSERT_TRUE(reader.Held());
+            for (int step = 0; step < 100; ++step)
+                keeper.SaveGame(game.Next());
+            ASSERT_TRUE(keeper.Flush(10s));
+            largest = std::max(largest, support::FileSize(wal));
+        }
+        EXPECT_TRUE(Eventually([&] { return support::FileSize(wal) < 1 << 20; }));
+    }
+    // It did grow while the reader held it.
+    EXPECT_GT(largest, 1 << 19);
+    std::printf("the log, a reader holding it through 100 steps: %lld KB at most\n", static_cast<long long>(largest / 1024));
+    EXPECT_EQ(store::TStore(folder.Path()).Open().Result, store::TOpenResult::Ready);
 }

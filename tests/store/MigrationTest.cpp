@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include <chrono>
@@ -10,6 +11,10 @@
 #include <thread>
 
 #include "pento/Game.h"
+#include "play/Ports.h"
+#include "solve/Position.h"
+#include "solve/Table.h"
+#include "store/Keeper.h"
 #include "store/Store.h"
 #include "store/StoreOpen.h"
 #include "support/ScriptedGame.h"
@@ -225,4 +230,136 @@ TEST(StoreMigrationTest, TheLatestSchemaAsWrittenIsTheOneItsStatementsMake)
     for (const auto& o : built)
         b.insert(key(o));
     EXPECT_EQ(a, b);
+}
+
+namespace {
+
+// A copy of a fixture as a data folder's database; the folder.
+std::string CopyOf(const support::TTempDir& dir, const std::string& fixture)
+{
+    const std::string folder = dir.File("data");
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::string(STORE_FIXTURES) + "/" + fixture, folder + "/fivora.db");
+    return folder;
+}
+
+}  // namespace
+
+// Finds kept by the first two versions get their solution's text once the
+// file is brought up, on the keeper's thread while the window plays: each
+// text, read back as a board, is a complete tiling in its canonical form
+// that the solver numbers as the find was numbered. A number no solution
+// has keeps none, and stays a find of its number.
+TEST(StoreMigrationTest, FindsOfEarlierVersionsGetTheirSolutionsText)
+{
+    const struct {
+        const char* fixture;
+        int finds;     // distinct solutions found, over every board
+        int unnamed;   // rows whose number no solution has
+    } cases[] = {{"version1.db", 5, 0}, {"version2.db", 9, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        support::TTempDir dir;
+        const std::string folder = CopyOf(dir, c.fixture);
+        const std::string db = folder + "/fivora.db";
+        store::TKeeper keeper(folder, {}, play::SolutionText);
+        ASSERT_EQ(keeper.Open().Result, TOpenResult::Ready);
+        EXPECT_EQ(support::RawInteger(db, "PRAGMA user_version"), store::SchemaVersion());
+        EXPECT_TRUE(support::Eventually(
+            [&] { return support::RawInteger(db, "SELECT count(*) FROM solved WHERE solution IS NULL") == c.unnamed; },
+            std::chrono::seconds(60)));
+        int named = 0;
+        for (std::int64_t id = 1;; ++id) {
+            const std::string row = " FROM solved WHERE id = " + std::to_string(id);
+            const std::optional<std::string> key = support::RawText(db, "SELECT board" + row);
+            if (!key)
+                break;
+            const std::optional<std::int64_t> number = support::RawInteger(db, "SELECT number" + row);
+            const std::optional<std::string> text = support::RawText(db, "SELECT solution" + row);
+            const std::optional<pento::TBoard> board = store::ParseBoardKey(*key);
+            ASSERT_TRUE(board && number);
+            SCOPED_TRACE(*key + " number " + std::to_string(*number));
+            const auto table = solve::Table(*board);
+            if (*number > table->DistinctCount()) {
+                EXPECT_FALSE(text);
+                continue;
+            }
+            ASSERT_TRUE(text);
+            std::string lines;
+            for (int r = 0; r < board->Rows; ++r)
+                lines += text->substr(static_cast<std::size_t>(r * board->Cols), static_cast<std::size_t>(board->Cols)) + "\n";
+            const solve::TParsed parsed = solve::ParsePosition(board->Rows, board->Cols, lines);
+            ASSERT_TRUE(parsed.Position);
+            EXPECT_TRUE(parsed.Position->Complete());
+            EXPECT_EQ(table->Number(*parsed.Position), *number);
+            EXPECT_EQ(solve::Letters(solve::CanonicalTiling(*parsed.Position)), *text);
+            ++named;
+        }
+        EXPECT_GT(named, 0);
+        // Counted by their solutions now, as before by their numbers.
+        int finds = 0;
+        std::stringstream boards(support::RawText(db, "SELECT group_concat(DISTINCT board) FROM solved").value_or(""));
+        for (std::string key; std::getline(boards, key, ',');)
+            finds += static_cast<int>(keeper.Finds(*store::ParseBoardKey(key)).size());
+        EXPECT_EQ(finds, c.finds);
+    }
+}
+
+// A file marked with an earlier version whose objects are a later one's is
+// of that later version: it opens as it is with nothing lost, and its mark
+// is mended. One that an earlier build half brought up (the first version's
+// setting table made again beside the preferences) is repaired, every row kept.
+TEST(StoreMigrationTest, AFileMarkedWithAnEarlierVersionIsWhatItsObjectsAre)
+{
+    const struct {
+        const char* what;
+        const char* fixture;  // none: a file of today's version
+        std::vector<std::string> change;
+        TOpenResult result;
+    } cases[] = {
+        {"today's file marked 1", nullptr, {"PRAGMA user_version = 1"}, TOpenResult::Ready},
+        {"a second version's file marked 1", "version2.db", {"PRAGMA user_version = 1"}, TOpenResult::Ready},
+        {"a second version's file marked 1 with an empty setting table", "version2.db",
+         {"PRAGMA user_version = 1", "CREATE TABLE setting (key TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT"},
+         TOpenResult::SetAside},
+    };
+    support::TScriptedGame game(pento::Board6x10, 30);
+    TGameState today;
+    for (int i = 0; i < 25; ++i)
+        today = game.Next();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::TTempDir dir;
+        std::string folder;
+        if (c.fixture) {
+            folder = CopyOf(dir, c.fixture);
+        } else {
+            folder = dir.File("data");
+            TStore made(folder);
+            ASSERT_EQ(made.Open().Result, TOpenResult::Created);
+            ASSERT_TRUE(made.SaveGame(today));
+            ASSERT_TRUE(made.RecordSolved({pento::Board6x10, 4, FixtureBase(), 1000, false}));
+            ASSERT_TRUE(made.SetPreference("language", "fr"));
+        }
+        const std::string db = folder + "/fivora.db";
+        ASSERT_EQ(support::RawSql(db, c.change), "");
+        TStore store(folder);
+        const store::TOpened opened = store.Open();
+        EXPECT_EQ(opened.Result, c.result);
+        EXPECT_FALSE(opened.LostGame || opened.LostRecord);
+        EXPECT_TRUE(store.Writable());
+        EXPECT_EQ(store.Preference("language"), "fr");
+        if (c.fixture) {
+            EXPECT_EQ(store.LoadGame().Game->Steps.size(), 49u);
+            EXPECT_EQ(store.Finds(pento::Board6x10).size(), 4u);
+            EXPECT_EQ(store.ChallengesSolved(), 4);
+            EXPECT_EQ(store.Preferences().size(), 4u);
+        } else {
+            EXPECT_EQ(store.LoadGame().Game, today);
+            EXPECT_EQ(store.Finds(pento::Board6x10).size(), 1u);
+        }
+        EXPECT_EQ(support::RawInteger(db, "PRAGMA user_version"), store::SchemaVersion());
+        EXPECT_EQ(support::RawInteger(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'setting'"), 0);
+        EXPECT_TRUE(store.SaveGame(game.Next()));
+    }
 }

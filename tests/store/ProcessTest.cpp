@@ -1,6 +1,8 @@
 // The store across processes: two recording at once, and one killed at any moment while it saves.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <random>
 #include <set>
 #include <thread>
@@ -176,4 +178,136 @@ TEST(StoreProcessTest, KilledAgainAndAgainWithNoCleanExitTheLogStaysSmall)
     EXPECT_EQ(db.Open().Result, TOpenResult::Ready);
     EXPECT_EQ(db.Integrity(), "ok");
     EXPECT_TRUE(db.LoadGame().Game);
+}
+
+// A find and the step that made it are one transaction: a child whose keeper
+// is killed a random moment after it starts writing them leaves both or
+// neither, never the finished game without its find, whatever the moment.
+TEST(StoreProcessTest, AKillWhileAFindIsWrittenLeavesTheFindAndItsGameOrNeither)
+{
+    constexpr int Rounds = 40;
+    std::mt19937 rng(31);
+    int both = 0, neither = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        support::TTempDir dir;
+        const std::string folder = dir.File("data");
+        const unsigned seed = 900 + static_cast<unsigned>(round);
+        support::TChild child(STORE_CHILD, {"finish", folder, std::to_string(seed)});
+        ASSERT_EQ(child.ReadLine(), "ready") << child.Errors();
+        const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1500)(rng));
+        EXPECT_TRUE(support::KillOnWrite(child.Pid(), folder + "/fivora.db-wal", delay, std::chrono::seconds(30),
+                                         [&] { support::WriteBytes(folder + "/go", ""); }));
+        EXPECT_EQ(child.Wait(), std::nullopt);
+
+        support::TScriptedGame game(pento::Board6x10, seed, 40);
+        TGameState before, after;
+        for (int k = 1; k <= 21; ++k)
+            (k <= 20 ? before : after) = game.Next();
+        TStore db(folder);
+        ASSERT_EQ(db.Open().Result, TOpenResult::Ready);
+        const std::optional<TGameState> loaded = db.LoadGame().Game;
+        const bool found = db.Finds(pento::Board6x10).size() == 1;
+        EXPECT_TRUE(loaded == after || loaded == before);
+        EXPECT_EQ(loaded == after, found);
+        both += found && loaded == after;
+        neither += !found && loaded == before;
+    }
+    std::printf("kills: %d after the find and its game were written, %d before\n", both, neither);
+}
+
+// A damaged file is repaired into a new one while the child that does it
+// is killed at a random moment of the repair: there is a fivora.db all
+// along, and the next start has everything the repair keeps, the file
+// kept aside as it was, and no temporary file left.
+TEST(StoreProcessTest, AKillDuringARepairLosesNothingTheRepairKeeps)
+{
+    support::TTempDir source;
+    const std::string damaged = source.File("fivora.db");
+    support::TScriptedGame game(pento::Board5x12, 12);
+    TGameState saved;
+    {
+        TStore db(source.Path());
+        ASSERT_EQ(db.Open().Result, TOpenResult::Created);
+        for (int i = 0; i < 12; ++i)
+            ASSERT_TRUE(db.SaveGame(saved = game.Next()));
+        for (int n = 1; n <= 600; ++n)
+            ASSERT_TRUE(db.RecordSolved({pento::Board5x12, n, NowMs(), n, false}));
+    }
+    // A page of the record's table past its first: the rows before and after
+    // it read. Its index damaged too, so that the rows of that page are lost.
+    const std::int64_t page = support::RawInteger(
+        damaged, "SELECT pageno FROM dbstat WHERE name = 'solved' AND pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 2").value_or(0);
+    ASSERT_GT(page, 0);
+    const support::TTreeIds entries = support::IdsByPage(damaged, "solved_by_board", true);
+    ASSERT_FALSE(entries.Entries.empty());
+    ASSERT_TRUE(support::DamagePage(damaged, page));
+    for (const auto& [index, ids] : entries.Entries)
+        ASSERT_TRUE(support::DamagePage(damaged, index));
+    const std::string bytes = support::FileBytes(damaged);
+
+    // What a repair that is not killed keeps, and says it kept.
+    std::size_t kept = 0;
+    store::TOpened whole;
+    {
+        support::TTempDir dir;
+        ASSERT_TRUE(support::WriteBytes(dir.File("fivora.db"), bytes));
+        TStore db(dir.Path());
+        whole = db.Open();
+        ASSERT_EQ(whole.Result, TOpenResult::SetAside);
+        ASSERT_TRUE(whole.Finds.Lost);
+        ASSERT_EQ(db.LoadGame().Game, saved);
+        kept = db.Finds(pento::Board5x12).size();
+        ASSERT_GT(kept, 400u);
+        ASSERT_LT(kept, 600u);
+    }
+    constexpr int Rounds = 30;
+    std::mt19937 rng(77);
+    int killedInRepair = 0, finishedAfter = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        support::TTempDir dir;
+        const std::string folder = dir.File("data");
+        ASSERT_TRUE(std::filesystem::create_directories(folder));
+        ASSERT_TRUE(support::WriteBytes(folder + "/fivora.db", bytes));
+        support::TChild child(STORE_CHILD, {"open", folder});
+        // Every other round anywhere from the first write of the repaired
+        // copy on, the others within a moment of the file being kept aside,
+        // where the repaired copy takes its place.
+        if (round % 2 == 0) {
+            const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(rng));
+            support::KillOnWrite(child.Pid(), folder + "/fivora.db.new-*", delay, std::chrono::seconds(30));
+        } else {
+            const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400)(rng));
+            support::KillOnWrite(child.Pid(), folder + "/fivora.db.broken-*", delay, std::chrono::seconds(30), {},
+                                 support::TFileEvent::Named);
+        }
+        const bool killed = child.Wait() == std::nullopt;
+        killedInRepair += killed;
+        EXPECT_TRUE(support::Exists(folder + "/fivora.db"));
+
+        TStore db(folder);
+        const store::TOpened opened = db.Open();
+        EXPECT_TRUE(opened.Result == TOpenResult::Ready || opened.Result == TOpenResult::SetAside);
+        // A repair finished from what the killed one left says what it said.
+        if (opened.Result == TOpenResult::SetAside) {
+            EXPECT_TRUE(opened.Finds == whole.Finds && opened.Challenges == whole.Challenges);
+            EXPECT_EQ(opened.LostRecord, whole.LostRecord);
+            ++finishedAfter;
+        }
+        EXPECT_EQ(db.LoadGame().Game, saved);
+        EXPECT_EQ(db.Finds(pento::Board5x12).size(), kept);
+        EXPECT_EQ(db.Integrity(), "ok");
+        int keptAside = 0;
+        for (const std::string& name : support::FileNames(folder)) {
+            EXPECT_EQ(name.find(".new-"), std::string::npos) << name;
+            if (support::IsBrokenName(folder, folder + "/" + name, keptAside + 1)) {
+                ++keptAside;
+                EXPECT_TRUE(support::FileBytes(folder + "/" + name) == bytes) << name;
+            }
+        }
+        EXPECT_GE(keptAside, 1);
+    }
+    EXPECT_GT(killedInRepair, Rounds / 2);
+    std::printf("repairs killed: %d; set aside at the next start: %d\n", killedInRepair, finishedAfter);
 }

@@ -69,7 +69,8 @@ std::string FindRow(const TRecordFile& made, std::int64_t id, bool dated)
 {
     const store::TSolve& s = made.Finds[static_cast<std::size_t>(id - 1)];
     return std::to_string(id) + "|" + store::BoardKey(s.Board) + "|" + std::to_string(s.Number) + "|" +
-           std::to_string(dated ? s.AtMs : 0) + "|" + std::to_string(s.Ms) + "|" + (s.Helped ? "1" : "0");
+           std::to_string(dated ? s.AtMs : 0) + "|" + std::to_string(s.Ms) + "|" + (s.Helped ? "1" : "0") + "|" +
+           s.Solution;
 }
 
 std::string ChallengeRow(const TRecordFile& made, std::int64_t id)
@@ -133,7 +134,7 @@ void ExpectSalvage(const TRecord& r, const TExpected& e, const std::string& what
     EXPECT_EQ(db.LoadGame().Game, r.Made.Game) << what;
     std::map<std::int64_t, std::string> rows;
     for (const std::string& row :
-         support::RawRows(r.Db, "SELECT id, board, number, at, ms, helped FROM solved ORDER BY id"))
+         support::RawRows(r.Db, "SELECT id, board, number, at, ms, helped, solution FROM solved ORDER BY id"))
         rows[std::stoll(row)] = row;
     for (const auto& [id, allowed] : e.Allowed) {
         const auto it = rows.find(id);
@@ -392,4 +393,45 @@ TEST(StoreSalvageTest, CopyRowsReadsPastADamagedPage)
                       static_cast<std::int64_t>(expected.size()))
                 << what;
         }
+}
+
+// Files of the first and the second release, whose rows and index entries
+// have no solution: with the completions' table page damaged, each find
+// comes back from its index entry, undated and without a solution, and the
+// game whole.
+TEST(StoreSalvageTest, FilesOfEarlierVersionsComeBackFromTheirIndexes)
+{
+    for (const char* fixture : {"version1.db", "version2.db"}) {
+        support::TTempDir dir;
+        const std::string folder = dir.File("data"), db = folder + "/fivora.db";
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(std::string(STORE_FIXTURES) + "/" + fixture, db);
+        const std::vector<std::string> expected =
+            support::RawRows(db, "SELECT id, board, number, 0, ms, helped, NULL FROM solved ORDER BY id");
+        ASSERT_GE(expected.size(), 6u) << fixture;
+        // The table in one page, its index in another.
+        ASSERT_EQ(support::IdsByPage(db, "solved", false).Entries.size(), 1u) << fixture;
+        std::optional<pento::TGameState> game;
+        {
+            // The file as it is, opened by this build on a copy: its game.
+            support::TTempDir copy;
+            std::filesystem::copy_file(db, copy.File("fivora.db"));
+            TStore before(copy.Path());
+            before.Open();
+            game = before.LoadGame().Game;
+            ASSERT_TRUE(game) << fixture;
+        }
+        const std::int64_t root =
+            support::RawInteger(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'solved'").value_or(0);
+        ASSERT_TRUE(support::DamagePage(db, root)) << fixture;
+        TStore store(folder);
+        const store::TOpened opened = store.Open();
+        EXPECT_EQ(opened.Result, TOpenResult::SetAside) << fixture;
+        const int finds = static_cast<int>(expected.size());
+        EXPECT_EQ(opened.Finds, (TKept{finds, finds, false})) << fixture;
+        EXPECT_EQ(support::RawRows(db, "SELECT id, board, number, at, ms, helped, solution FROM solved ORDER BY id"),
+                  expected)
+            << fixture;
+        EXPECT_EQ(store.LoadGame().Game, game) << fixture;
+    }
 }

@@ -1,4 +1,4 @@
-// The other process of the store's tests: plays a game saving every step, records solutions, reads a folder it cannot write, or holds the write lock.
+// The other process of the store's tests: plays a game saving every step, records solutions, finishes a board through the keeper, opens a folder, reads one it cannot write, or holds the lock.
 #include <grp.h>
 #include <sqlite3.h>
 #include <sys/prctl.h>
@@ -10,8 +10,10 @@
 #include <cstring>
 #include <string>
 
+#include "store/Keeper.h"
 #include "store/Store.h"
 #include "support/ScriptedGame.h"
+#include "support/StoreFiles.h"
 
 namespace {
 
@@ -102,12 +104,50 @@ int ReadOnly(const std::string& folder)
     return 0;
 }
 
-// hold FOLDER: takes the database's write lock and keeps it until killed.
-int Hold(const std::string& folder)
+// open FOLDER: opens the store (making, bringing up or repairing the file) and says how.
+int Open(const std::string& folder)
+{
+    store::TStore db(folder);
+    Say(std::string("open ") + ResultName(db.Open().Result));
+    return 0;
+}
+
+// finish FOLDER SEED: a keeper saves 20 steps of the seed's game, says
+// "ready" once they are written, waits for FOLDER/go, then records a find
+// and saves the step that made it, held together as the window holds
+// them, says "announced" and "kept" once written, and waits to be killed.
+int Finish(const std::string& folder, unsigned seed)
+{
+    store::TKeeper keeper(folder);
+    keeper.Open();
+    support::TScriptedGame game(pento::Board6x10, seed, 40);
+    for (int k = 1; k <= 20; ++k)
+        keeper.SaveGame(game.Next());
+    if (!keeper.Flush(std::chrono::seconds(30)))
+        return Say("not written"), 1;
+    Say("ready");
+    while (access((folder + "/go").c_str(), F_OK) != 0)
+        usleep(100);
+    keeper.Hold();
+    const auto recorded = keeper.RecordSolved({pento::Board6x10, support::FinishedNumber(seed), NowMs(), 1000, false});
+    keeper.SaveGame(game.Next());
+    keeper.Release();
+    Say(recorded && recorded->New ? "announced" : "not new");
+    if (keeper.Flush(std::chrono::seconds(30)))
+        Say("kept");
+    for (;;)
+        pause();
+}
+
+// hold FOLDER [exclusive]: takes the database's write lock and keeps it
+// until killed; exclusive, the file's every lock, as a program in
+// exclusive locking mode does, so that not even a read gets in.
+int Hold(const std::string& folder, bool exclusive)
 {
     sqlite3* db = nullptr;
+    const char* take = exclusive ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE";
     if (sqlite3_open((folder + "/fivora.db").c_str(), &db) != SQLITE_OK ||
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db, take, nullptr, nullptr, nullptr) != SQLITE_OK)
         return Say("cannot hold"), 1;
     Say("holding");
     for (;;)
@@ -144,7 +184,15 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "read-only") == 0)
         return ReadOnly(folder);
     if (argc == 3 && std::strcmp(argv[1], "hold") == 0)
-        return Hold(folder);
-    std::fputs("usage: store_child play FOLDER SEED STEPS | record FOLDER COUNT | read-only FOLDER | hold FOLDER\n", stderr);
+        return Hold(folder, false);
+    if (argc == 4 && std::strcmp(argv[1], "hold") == 0 && std::strcmp(argv[3], "exclusive") == 0)
+        return Hold(folder, true);
+    if (argc == 3 && std::strcmp(argv[1], "open") == 0)
+        return Open(folder);
+    if (argc == 4 && std::strcmp(argv[1], "finish") == 0)
+        return Finish(folder, static_cast<unsigned>(std::atoi(argv[3])));
+    std::fputs("usage: store_child play FOLDER SEED STEPS | record FOLDER COUNT | read-only FOLDER | hold FOLDER [exclusive]"
+               " | open FOLDER | finish FOLDER SEED\n",
+               stderr);
     return 2;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "pento/Game.h"
 #include "solve/Position.h"
 #include "store/Keeper.h"
@@ -247,23 +249,64 @@ TEST(StoreOpenTest, ADatabaseIsCreatedOnceAndReadyAfter)
 
 // A database made by an Open that was killed is left under a name of its
 // own; a later Open removes it once it is an hour old, and only then.
-TEST(StoreOpenTest, LeftoversOfAKilledOpenAreRemovedOnceOld)
+// What a run killed while it made a database left: at the next start a
+// whole one is taken when there is no file, anything else of a process
+// that is gone is removed at once, and the work of one that still runs is
+// left to it.
+TEST(StoreOpenTest, TemporariesOfAKilledRunAreSettledAtTheNextStart)
 {
-    support::TTempDir dir;
-    const std::string folder = DataFolder(dir);
-    ASSERT_TRUE(std::filesystem::create_directories(folder));
-    const std::string old = folder + "/fivora.db.new-123-abc";
-    const std::string recent = folder + "/fivora.db.new-456-def";
-    const std::string other = folder + "/notes.new-1";
-    for (const std::string& f : {old, recent, other})
-        ASSERT_TRUE(support::WriteBytes(f, "partial"));
-    for (const std::string& f : {old, other})
-        ASSERT_TRUE(support::MakeOld(f, std::chrono::hours(2)));
-    TStore db(folder);
-    ASSERT_EQ(db.Open().Result, TOpenResult::Created);
-    EXPECT_FALSE(support::Exists(old));
-    EXPECT_TRUE(support::Exists(recent));
-    EXPECT_TRUE(support::Exists(other));
+    // A database made whole, with a game in it, to stand for one a killed run made.
+    support::TTempDir made;
+    support::TScriptedGame game(pento::Board5x12, 3);
+    TGameState saved;
+    {
+        TStore db(made.Path());
+        ASSERT_EQ(db.Open().Result, TOpenResult::Created);
+        for (int i = 0; i < 10; ++i)
+            ASSERT_TRUE(db.SaveGame(saved = game.Next()));
+    }
+    const std::string whole = support::FileBytes(made.File("fivora.db"));
+    // The process id of a program that has ended.
+    support::TChild ended("/bin/true", {});
+    ASSERT_EQ(ended.Wait(), 0);
+    const std::string gone = std::to_string(ended.Pid()), alive = std::to_string(getpid());
+
+    const struct {
+        const char* what;
+        bool withFile;  // a fivora.db is there already
+        std::string name, bytes;
+        bool kept;      // still there after the start
+        bool taken;     // it became fivora.db
+    } cases[] = {
+        {"a whole database of a process that is gone, and no file", false, "fivora.db.new-" + gone + "-a1", whole, false, true},
+        {"a partial one of a process that is gone", false, "fivora.db.new-" + gone + "-b2", "partial", false, false},
+        {"a whole one beside a file", true, "fivora.db.new-" + gone + "-c3", whole, false, false},
+        {"a repaired copy for a file that is not there any more", true, "fivora.db.new-" + gone + "-d4.repair-1-k", whole, false, false},
+        {"one a running process is making", false, "fivora.db.new-" + alive + "-e5", "partial", true, false},
+        {"another program's file", false, "notes.new-1", "partial", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::TTempDir dir;
+        const std::string folder = DataFolder(dir);
+        if (c.withFile) {
+            TStore first(folder);
+            ASSERT_EQ(first.Open().Result, TOpenResult::Created);
+        } else {
+            ASSERT_TRUE(std::filesystem::create_directories(folder));
+        }
+        const std::string path = folder + "/" + c.name;
+        ASSERT_TRUE(support::WriteBytes(path, c.bytes));
+        TStore db(folder);
+        const TOpenResult opened = db.Open().Result;
+        EXPECT_EQ(support::Exists(path), c.kept);
+        EXPECT_EQ(opened, c.taken || c.withFile ? TOpenResult::Ready : TOpenResult::Created);
+        EXPECT_EQ(db.LoadGame().Game, c.taken ? std::optional<TGameState>(saved) : std::nullopt);
+        for (const std::string& name : support::FileNames(folder))
+            EXPECT_TRUE(name.rfind("fivora.db", 0) != 0 || name == "fivora.db" || name == "fivora.db-wal" ||
+                        name == "fivora.db-shm" || name == c.name)
+                << name;
+    }
 }
 
 TEST(StoreRecordTest, CompletionsGiveNewAndFoundAndTheFirstFindOfEachNumber)
@@ -604,4 +647,51 @@ TEST(StoreProbeTest, AnotherProgramClosingLeavesTheKeepersLog)
         EXPECT_TRUE(support::Exists(dir.File("fivora.db-wal")));
         EXPECT_EQ(LoadedFresh(dir.Path()), next) << "round " << round;
     }
+}
+
+// A find is its solution's text, whatever number a solver gives it; one kept
+// without a text (by an earlier version) is the solution its number is. The
+// keeper, answering from what waits, says what the store says.
+TEST(StoreRecordTest, AFindIsItsSolutionsTextAndWithoutOneItsNumber)
+{
+    const std::string a(60, 'A'), b(60, 'B'), c(60, 'C');
+    const struct {
+        int number;
+        std::string text;
+        bool isNew;
+        int found;
+    } steps[] = {
+        {7, a, true, 1},
+        {8, a, false, 1},  // the same solution under another number
+        {7, b, true, 2},   // another solution under the same number
+        {9, "", true, 3},
+        {9, c, false, 3},  // a text for the number kept without one
+        {3, "", true, 4},
+        {3, "", false, 4},
+    };
+    support::TTempDir dir, other;
+    TStore db(DataFolder(dir));
+    ASSERT_EQ(db.Open().Result, TOpenResult::Created);
+    store::TKeeper keeper(DataFolder(other));
+    ASSERT_EQ(keeper.Open().Result, TOpenResult::Created);
+    // Nothing the keeper takes is written: it answers from what waits.
+    support::TLockHolder holder(keeper.Path());
+    ASSERT_TRUE(holder.Held());
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::to_string(s.number) + " " + s.text.substr(0, 1));
+        const store::TSolve solve{pento::Board6x10, s.number, T0, 1000, false, s.text};
+        const auto stored = db.RecordSolved(solve);
+        const auto kept = keeper.RecordSolved(solve);
+        ASSERT_TRUE(stored && kept);
+        EXPECT_EQ(stored->New, s.isNew);
+        EXPECT_EQ(stored->Found, s.found);
+        EXPECT_EQ(kept->New, s.isNew);
+        EXPECT_EQ(kept->Found, s.found);
+    }
+    EXPECT_EQ(db.Finds(pento::Board6x10).size(), 4u);
+    EXPECT_EQ(keeper.Finds(pento::Board6x10).size(), 4u);
+    // A text that is not a solution of the board is refused.
+    EXPECT_FALSE(db.RecordSolved({pento::Board6x10, 1, T0, 1, false, std::string(59, 'A')}));
+    EXPECT_FALSE(db.RecordSolved({pento::Board6x10, 1, T0, 1, false, std::string(59, 'A') + "#"}));
+    EXPECT_FALSE(db.RecordSolved({pento::Board6x10, 1, T0, 1, false, std::string(59, 'A') + "a"}));
 }

@@ -6,18 +6,22 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "store/GameText.h"
 #include "support/ScriptedGame.h"
@@ -27,6 +31,63 @@ extern char** environ;
 namespace support {
 
 namespace fs = std::filesystem;
+
+TFileSizeLimit::TFileSizeLimit(std::uint64_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    savedCurrent = limit.rlim_cur;
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+TFileSizeLimit::~TFileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(savedCurrent);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+bool KillOnWrite(int pid, const std::string& file, std::chrono::microseconds delay, std::chrono::milliseconds timeout,
+                 const std::function<void()>& start, TFileEvent event)
+{
+    const fs::path path(file);
+    const std::string name = path.filename().string();
+    const int watcher = inotify_init1(IN_CLOEXEC);
+    const std::uint32_t mask = event == TFileEvent::Written ? IN_MODIFY : IN_CREATE | IN_MOVED_TO;
+    bool written = false;
+    if (watcher >= 0 && inotify_add_watch(watcher, path.parent_path().c_str(), mask) >= 0) {
+        if (start)
+            start();
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        alignas(inotify_event) char buffer[4096];
+        while (!written) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                break;
+            pollfd p{watcher, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left.count())) <= 0)
+                continue;
+            const ssize_t got = read(watcher, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < got && !written;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const std::string named = event->len > 0 ? event->name : "";
+                written = event->len > 0 && (name.back() == '*' ? named.rfind(name.substr(0, name.size() - 1), 0) == 0
+                                                                : named == name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        if (written && delay.count() > 0)
+            std::this_thread::sleep_for(delay);
+    }
+    if (watcher >= 0)
+        close(watcher);
+    kill(pid, SIGKILL);
+    return written;
+}
 
 TTempDir::TTempDir()
 {
@@ -201,8 +262,16 @@ TRecordFile MakeRecordFile(const std::string& folder, int finds, int challenges,
     TScriptedGame game(pento::Board6x10, 11);
     for (int i = 0; i < 10'000 && made.Game.Steps.size() != static_cast<std::size_t>(steps); ++i)
         made.Game = game.Next();
-    for (int id = 1; id <= finds; ++id)
-        made.Finds.push_back({pento::Board6x10, id, T0 + id * 60'000, 1000 + 37 * id, id % 5 == 0});
+    for (int id = 1; id <= finds; ++id) {
+        // Letters enough for the record to take it as a solution's text: the
+        // id in three letters first, so that the texts sort as the ids do.
+        std::string solution(60, 'A');
+        for (std::size_t k = 0; k < solution.size(); ++k)
+            solution[k] = static_cast<char>('A' + (static_cast<std::size_t>(id) * 7 + k) % 26);
+        for (int k = 2, rest = id; k >= 0; --k, rest /= 26)
+            solution[static_cast<std::size_t>(k)] = static_cast<char>('A' + rest % 26);
+        made.Finds.push_back({pento::Board6x10, id, T0 + id * 60'000, 1000 + 37 * id, id % 5 == 0, solution});
+    }
     for (int id = 1; id <= challenges; ++id) {
         char day[16];
         std::snprintf(day, sizeof day, "2024-03-%02d", id % 28 + 1);
@@ -417,6 +486,22 @@ TLockHolder::TLockHolder(const std::string& path)
 }
 
 void TLockHolder::Release()
+{
+    if (!db)
+        return;
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    db = nullptr;
+}
+
+TReadHolder::TReadHolder(const std::string& path)
+{
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK)
+        Release();
+}
+
+void TReadHolder::Release()
 {
     if (!db)
         return;

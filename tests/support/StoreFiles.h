@@ -3,10 +3,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pento/GameState.h"
@@ -31,6 +33,17 @@ public:
 private:
     std::string path;
 };
+
+// Waits for what another thread or process does, for at most a generous
+// while; whether it was done.
+template <typename F>
+bool Eventually(F done, std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+}
 
 // Whether anything, a dangling link too, has the name.
 bool Exists(const std::string& path);
@@ -59,7 +72,8 @@ bool DamagePage(const std::string& path, std::int64_t page, int pageSize = 4096)
 std::vector<std::string> RawRows(const std::string& path, const std::string& sql);
 
 // A record the store made, for tests of what survives damage: find i has
-// id i + 1 and solution number i + 1 of 6x10, so that its table and its
+// id i + 1 and solution number i + 1 of 6x10 (with a text of letters of its
+// own as the solution's, sorting as the ids do), so that its table and its
 // index both hold the finds in id order; challenge i has id i + 1.
 struct TRecordFile {
     std::vector<store::TSolve> Finds;
@@ -95,6 +109,7 @@ public:
     TChild(const TChild&) = delete;
     TChild& operator=(const TChild&) = delete;
     bool Started() const { return pid > 0; }
+    int Pid() const { return pid; }
     // The next whole line of its output, without the line end, waiting for
     // it; none once the child has closed its output with no line left.
     std::optional<std::string> ReadLine(std::chrono::milliseconds timeout = std::chrono::seconds(120));
@@ -116,6 +131,39 @@ private:
     std::string errorFile;
 };
 
+// Files may not grow past `bytes` while it lives, in every thread of the
+// process (SIGXFSZ ignored, so a write past it fails as on a full disk);
+// root is held to it too.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(std::uint64_t bytes);
+    ~TFileSizeLimit();
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+    bool ok = false;
+
+private:
+    std::uint64_t savedCurrent = 0;
+};
+
+// Kills the process with SIGKILL `delay` after the first write into the
+// file (whose folder is watched from now, the file made anew or not; a name
+// ending in '*' stands for every name it starts) that comes after `start()`
+// is called, or after `timeout` when none comes; true when a write came first. For kills inside a save of a fraction of a
+// millisecond, which no delay counted from elsewhere hits often enough.
+// Named instead of Written: from the moment something gets the name (made,
+// linked or renamed to it).
+enum class TFileEvent { Written, Named };
+bool KillOnWrite(int pid, const std::string& file, std::chrono::microseconds delay,
+                 std::chrono::milliseconds timeout, const std::function<void()>& start = {},
+                 TFileEvent event = TFileEvent::Written);
+
+// The solution number the store_child's "finish" records for a seed.
+inline int FinishedNumber(unsigned seed)
+{
+    return 100 + static_cast<int>(seed % 50);
+}
+
 // Holds the database's write lock, as a backup or a stuck second program
 // would, until released or gone.
 class TLockHolder {
@@ -125,6 +173,21 @@ public:
     TLockHolder(const TLockHolder&) = delete;
     TLockHolder& operator=(const TLockHolder&) = delete;
     // Whether the lock was taken.
+    bool Held() const { return db != nullptr; }
+    void Release();
+
+private:
+    sqlite3* db = nullptr;
+};
+
+// Holds a read transaction on the database, as a backup or a sync tool
+// reading it would, until released or gone.
+class TReadHolder {
+public:
+    explicit TReadHolder(const std::string& path);
+    ~TReadHolder() { Release(); }
+    TReadHolder(const TReadHolder&) = delete;
+    TReadHolder& operator=(const TReadHolder&) = delete;
     bool Held() const { return db != nullptr; }
     void Release();
 

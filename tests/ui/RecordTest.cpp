@@ -252,7 +252,8 @@ void TRecordTest::aFolderThatCannotBeWrittenStillPlays()
     std::unique_ptr<TFormPento> again = Reopen();
     QVERIFY(again);
     QTRY_VERIFY(again->Store);
-    QTRY_VERIFY(again->StatusBar->LabelStore->text().startsWith("Progress cannot be saved: "));
+    // Said at once, then, as the writes wait, that they are tried again.
+    QTRY_VERIFY(again->StatusBar->LabelStore->text().startsWith("Progress is not being saved: "));
     QCOMPARE(Play(again.get(), "p0/0@8,2 p1/0@2,0"), QString());
     QCOMPARE(Down(again.get()), QString("0 1"));
     again->Menu->Undo1->trigger();
