@@ -92,11 +92,12 @@ const quotaSwitch = `(() => {
   };
 })();
 `;
-// Copies to IndexedDB that stall before they write, as on a busy machine or
-// a slow disk: only in a session's worker started as worker.js?slow, which
-// slowWorker asks for in its page.
+// Session workers that behave as some tabs do, each in a page that asked
+// for it with workerAs: a slow one's copies to IndexedDB stall before they
+// write, as on a busy machine or a slow disk; a deaf one never hears other
+// tabs, as a frozen page's does not.
 const SlowMs = 400;
-const slowCopies = `if (self.location.search === '?slow') {
+const oddWorkers = `if (self.location.search === '?slow') {
   const transaction = IDBDatabase.prototype.transaction;
   IDBDatabase.prototype.transaction = function (names, mode, ...rest) {
     const until = Date.now() + (mode === 'readwrite' ? ${SlowMs} : 0);
@@ -104,15 +105,16 @@ const slowCopies = `if (self.location.search === '?slow') {
     return transaction.call(this, names, mode, ...rest);
   };
 }
+if (self.location.search === '?deaf') BroadcastChannel.prototype.addEventListener = () => {};
 `;
-const slowWorker = (page) => page.evaluateOnNewDocument(() => {
+const workerAs = (kind) => (page) => page.evaluateOnNewDocument((query) => {
   const Base = window.Worker;
   window.Worker = class extends Base {
     constructor(url, options) {
-      super(url === 'worker.js' ? 'worker.js?slow' : url, options);
+      super(url === 'worker.js' ? `worker.js?${query}` : url, options);
     }
   };
-});
+}, kind);
 const fillQuota = (page, full) => page.evaluate((name, on) => new Promise((done) => {
   const channel = new BroadcastChannel(name);
   channel.onmessage = () => { channel.close(); done(); };
@@ -327,15 +329,17 @@ describe('what the page keeps', () => {
   const takeOverCases = [
     { name: 'once the first has said its last step is kept', wait: kept },
     { name: 'right after the first made its last step, not waiting for it', wait: async () => {} },
-    { name: 'while the first one\'s copy of that step is still under way', wait: async () => {}, slow: true },
+    { name: 'while the first one\'s copy of that step is still under way', wait: async () => {}, first: 'slow' },
+    // Its lock is stolen after a while: only what it said is kept is sure to be.
+    { name: 'from a first tab that never answers', wait: kept, first: 'deaf' },
   ];
-  for (const { name, wait, slow } of takeOverCases) {
+  for (const { name, wait, first: kind } of takeOverCases) {
     test(`two tabs: the one that takes over plays on from the other's last step, ${name}`, async () => {
-      const slowing = slow ? await serveSite(undefined, { rewrite: { '/worker.js': (text) => slowCopies + text } }) : null;
-      const url = slowing ? slowing.url : site.url;
+      const odd = kind ? await serveSite(undefined, { rewrite: { '/worker.js': (text) => oddWorkers + text } }) : null;
+      const url = odd ? odd.url : site.url;
       const context = await site.browser.createBrowserContext();
       try {
-        const first = await openPage(site.browser, url, { context, prepare: slow ? slowWorker : null });
+        const first = await openPage(site.browser, url, { context, prepare: kind ? workerAs(kind) : null });
         await putX(first);
         await kept(first);
         const second = await openPage(site.browser, url, { context });
@@ -366,7 +370,7 @@ describe('what the page keeps', () => {
         assert.deepEqual(second.errors, []);
       } finally {
         await context.close();
-        await slowing?.close();
+        await odd?.close();
       }
     });
   }
