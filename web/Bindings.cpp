@@ -312,8 +312,10 @@ public:
 
     // Opens the database in the folder and puts the saved game back. Not
     // kept means the folder is not the browser's storage: the game is
-    // recorded for this visit only, and the page says so.
-    val Open(const std::string& folder, bool kept)
+    // recorded for this visit only, and the page says so. Taken over from
+    // another tab, the saved game is the one that tab kept: it replaces
+    // whatever this tab played meanwhile, which was never kept.
+    val Open(const std::string& folder, bool kept, bool takenOver)
     {
         return Run([&] {
             session.Record = nullptr;
@@ -326,7 +328,7 @@ public:
             NameFinds();
             play::TChange change;
             if (loaded.Game)
-                change |= session.Resume(*loaded.Game);
+                change |= takenOver ? session.Adopt(*loaded.Game) : session.Resume(*loaded.Game);
             change |= session.SaveNow();
             change |= session.StoreOpened(kept ? play::StoreNoteOf(opened, loaded) : play::keep::TCannotWrite{});
             return change;

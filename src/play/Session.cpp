@@ -502,7 +502,31 @@ TChange TSession::Resume(const pento::TGameState& state)
 {
     // A game the player has begun in the meantime is theirs to keep.
     const bool untouched = !Game.Closed() && !Game.Carrying && Game.History().Count() == 1 && Game.PlacedList.Count() == 0;
-    if (!untouched || Game.SetState(state) != pento::TStateProblem::None)
+    return untouched ? PutBack(state) : TChange{};
+}
+
+TChange TSession::Adopt(const pento::TGameState& state)
+{
+    if (Game.Closed() || pento::TPentoGame::Check(state) != pento::TStateProblem::None)
+        return {};
+    // The time since the last tick belongs to the game replaced, not to this one.
+    const bool running = clockMark >= 0;
+    clockMark = -1;
+    request = {};
+    finds.clear();
+    hint.reset();
+    sticky = {};
+    stickyUntilNext = false;
+    solved.reset();
+    findNote.reset();
+    TChange change = PutBack(state);
+    change.Clock |= running;
+    return change;
+}
+
+TChange TSession::PutBack(const pento::TGameState& state)
+{
+    if (Game.SetState(state) != pento::TStateProblem::None)
         return {};
     // Put back as it was kept: nothing to write.
     savedMark = SaveMark();

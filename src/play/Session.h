@@ -68,6 +68,11 @@ public:
 
     // A saved game put back, unless the player has begun another.
     TChange Resume(const pento::TGameState& state);
+    // A saved game put back in place of whatever is on the board: the game
+    // another keeper kept, taken over. Nothing of the game it replaces goes
+    // on (its time, what waited for a table, its finds and notes); nothing
+    // to write. Nothing changes for a state that is no game.
+    TChange Adopt(const pento::TGameState& state);
     // A table the session waited for may be ready: answers the requests
     // still standing.
     TChange TablesReady();
@@ -130,6 +135,7 @@ private:
     void SetStoreNote(TStoreNote fact, TChange& change);
     // The player's pieces that stand in the way of every solution; none when no set of them would do.
     note::TBlocked Blocked(const solve::TTilingTable& table, const solve::TPosition& position) const;
+    TChange PutBack(const pento::TGameState& state);
     TChange Mistake(TNote fact);
     // A mistake's note ends with the next command.
     void EndMistake();

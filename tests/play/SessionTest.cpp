@@ -1,5 +1,5 @@
-// The session's flows without a display: finds, challenges, the daily streak, resume, the replace-the-board rule,
-// requests that wait for a table, saving, the clock and the notes.
+// The session's flows without a display: finds, challenges, the daily streak, resume, a kept game adopted,
+// the replace-the-board rule, requests that wait for a table, saving, the clock and the notes.
 #include <bit>
 #include <functional>
 
@@ -179,6 +179,62 @@ TEST(SessionResume, EveryKindOfGameComesBack)
     rig->Resume(states[2]);
     EXPECT_EQ(rig->Game.PlacedList.Count(), 1);
     EXPECT_TRUE(rig->Game.Challenge.empty());
+}
+
+TEST(SessionAdopt, TheKeptGameReplacesATouchedOneWithItsHistory)
+{
+    // What the other keeper kept: three pieces, the last one undone.
+    pento::TGameState kept;
+    {
+        TSessionRig keeper;
+        FillTiling(keeper, 0, 3);
+        keeper->Undo();
+        kept = keeper->Game.State();
+    }
+    ASSERT_EQ(kept.Steps.size(), 4u);
+    // This game: a full board whose find waits for its table, then a step
+    // back, a hint that waits, a piece carried, time on the clock.
+    TSessionRig rig(true);
+    FillTiling(rig);
+    rig->Undo();
+    rig->Hint();
+    rig->PieceButton(support::Tiling5x12.pieces[11].piece);
+    ASSERT_TRUE(rig->Game.Carrying);
+    ASSERT_TRUE(rig->Awaiting());
+    ASSERT_TRUE(rig->ClockRunning());
+    rig.Clock.Now += 7000;
+    const pento::TGameState own = rig->Game.State();
+    const std::size_t saves = rig.Record.Saves.size();
+
+    // A state that is no game changes nothing.
+    pento::TGameState broken = kept;
+    broken.Steps.clear();
+    EXPECT_EQ(rig->Adopt(broken).Repaint, pento::TRepaint::None);
+    EXPECT_EQ(rig->Game.State(), own);
+    EXPECT_TRUE(rig->Awaiting());
+
+    const play::TChange change = rig->Adopt(kept);
+    EXPECT_TRUE(change.Board);
+    EXPECT_FALSE(rig->Game.Carrying);
+    EXPECT_EQ(rig->Game.State(), kept);
+    // Put back as it was kept: nothing written over it.
+    EXPECT_EQ(rig.Record.Saves.size(), saves);
+    // Nothing of the game replaced goes on: its request, its find, its time.
+    EXPECT_EQ(rig->Awaiting(), std::nullopt);
+    rig.Late.Released.insert(pento::Board5x12);
+    rig->TablesReady();
+    EXPECT_FALSE(rig->HintShown());
+    EXPECT_TRUE(rig.Record.Finds.empty());
+    rig.Clock.Now += 1000;
+    rig->Tick();
+    EXPECT_EQ(rig->Game.ElapsedMs, kept.ElapsedMs + 1000);
+    // Its history came with it: back to one piece, then on to the three.
+    rig->Undo();
+    EXPECT_EQ(rig->Game.PlacedList.Count(), 1);
+    rig->Redo();
+    rig->Redo();
+    EXPECT_EQ(rig->Game.PlacedList.Count(), 3);
+    EXPECT_EQ(rig.Record.Saves.back(), rig->Game.State());
 }
 
 TEST(SessionReplace, AsksExactlyWhenThePlayersPiecesWouldGo)

@@ -23,12 +23,38 @@ async function kept(page) {
   await page.waitForFunction(() => window.fivora.keptAll());
 }
 
+// Takes a piece by its letter, moves it with the arrows given from where it
+// shows (the middle of the board) and puts it down, all by the keys.
+async function putByKeys(page, letter, ...arrows) {
+  await page.focus('#board');
+  await page.keyboard.press(letter);
+  for (const arrow of arrows) await page.keyboard.press(arrow);
+  await page.keyboard.press('Enter');
+}
+
 // Puts the X down by the keys, in the middle of the board.
 async function putX(page) {
-  await page.focus('#board');
-  await page.keyboard.press('x');
-  await page.keyboard.press('Enter');
+  await putByKeys(page, 'x');
   await settled(page);
+}
+
+// X in the middle, the I above it and the T left of it, as three steps; the
+// pieces' numbers are 0, 1 and 2.
+const putI = (page) => putByKeys(page, 'i', 'ArrowUp', 'ArrowUp');
+const putT = (page) => putByKeys(page, 't', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'ArrowDown');
+const OtherTab = 'Fivora is open in another tab: progress here is not kept';
+
+// The pieces on the board by their numbers, in order.
+const piecesOf = (state) => state.placed.flatMap((on, n) => (on ? [n] : []));
+
+// The board as the steps left it, then as Undo walks it back to empty.
+async function walkBack(page) {
+  const seen = [piecesOf(await gameState(page))];
+  while ((await gameState(page)).canUndo) {
+    await menuItem(page, 'play', 'undo');
+    seen.push(piecesOf(await gameState(page)));
+  }
+  return seen;
 }
 
 // Solve fills the board; the player's own last piece makes it a find: the X
@@ -66,6 +92,29 @@ const quotaSwitch = `(() => {
   };
 })();
 `;
+// Session workers that behave as some tabs do, each in a page that asked
+// for it with workerAs: a slow one's copies to IndexedDB stall before they
+// write, as on a busy machine or a slow disk; a deaf one never hears other
+// tabs, as a frozen page's does not.
+const SlowMs = 400;
+const oddWorkers = `if (self.location.search === '?slow') {
+  const transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (names, mode, ...rest) {
+    const until = Date.now() + (mode === 'readwrite' ? ${SlowMs} : 0);
+    while (Date.now() < until);
+    return transaction.call(this, names, mode, ...rest);
+  };
+}
+if (self.location.search === '?deaf') BroadcastChannel.prototype.addEventListener = () => {};
+`;
+const workerAs = (kind) => (page) => page.evaluateOnNewDocument((query) => {
+  const Base = window.Worker;
+  window.Worker = class extends Base {
+    constructor(url, options) {
+      super(url === 'worker.js' ? `worker.js?${query}` : url, options);
+    }
+  };
+}, kind);
 const fillQuota = (page, full) => page.evaluate((name, on) => new Promise((done) => {
   const channel = new BroadcastChannel(name);
   channel.onmessage = () => { channel.close(); done(); };
@@ -237,8 +286,7 @@ describe('what the page keeps', () => {
     const context = await site.browser.createBrowserContext();
     const first = await openPage(site.browser, site.url, { context });
     const second = await openPage(site.browser, site.url, { context });
-    const otherTab = 'Fivora is open in another tab: progress here is not kept';
-    assert.equal(await noteText(second), otherTab);
+    assert.equal(await noteText(second), OtherTab);
     assert.equal(await second.$eval('#take-over', (b) => b.hidden), false);
     assert.equal(await noteText(first), '');
     assert.equal(await first.$eval('#take-over', (b) => b.hidden), true);
@@ -253,7 +301,7 @@ describe('what the page keeps', () => {
     await settled(second);
     assert.equal(await second.$eval('#take-over', (b) => b.hidden), true);
     await first.bringToFront();
-    await first.waitForFunction((text) => window.fivora.noteText().endsWith(` · ${text}`), {}, otherTab);
+    await first.waitForFunction((text) => window.fivora.noteText().endsWith(` · ${text}`), {}, OtherTab);
     assert.equal(await first.$eval('#take-over', (b) => b.hidden), false);
 
     // The second now keeps what it finds, with the first one's record.
@@ -275,6 +323,57 @@ describe('what the page keeps', () => {
     assert.deepEqual(second.errors, []);
     await context.close();
   });
+
+  // Tab A puts the X down; tab B opens beside it; A puts the I down; B takes
+  // over and puts the T down, then closes: A, reloaded, has all three.
+  const takeOverCases = [
+    { name: 'once the first has said its last step is kept', wait: kept },
+    { name: 'right after the first made its last step, not waiting for it', wait: async () => {} },
+    { name: 'while the first one\'s copy of that step is still under way', wait: async () => {}, first: 'slow' },
+    // Its lock is stolen after a while: only what it said is kept is sure to be.
+    { name: 'from a first tab that never answers', wait: kept, first: 'deaf' },
+  ];
+  for (const { name, wait, first: kind } of takeOverCases) {
+    test(`two tabs: the one that takes over plays on from the other's last step, ${name}`, async () => {
+      const odd = kind ? await serveSite(undefined, { rewrite: { '/worker.js': (text) => oddWorkers + text } }) : null;
+      const url = odd ? odd.url : site.url;
+      const context = await site.browser.createBrowserContext();
+      try {
+        const first = await openPage(site.browser, url, { context, prepare: kind ? workerAs(kind) : null });
+        await putX(first);
+        await kept(first);
+        const second = await openPage(site.browser, url, { context });
+        assert.equal(await noteText(second), OtherTab);
+        assert.deepEqual(piecesOf(await gameState(second)), [0]);
+
+        await first.bringToFront();
+        await putI(first);
+        await wait(first);
+        await second.bringToFront();
+        await second.click('#take-over');
+        await settled(second);
+        // The screen shows what is kept, with the history Undo walks.
+        let state = await gameState(second);
+        assert.deepEqual([piecesOf(state), state.canUndo], [[0, 1], true]);
+        assert.equal(await noteText(second), '');
+        await first.waitForFunction((text) => window.fivora.noteText() === text, {}, OtherTab);
+        assert.deepEqual(piecesOf(await gameState(first)), [0, 1]);
+
+        await putT(second);
+        await kept(second);
+        await second.close();
+        await reload(first);
+        assert.deepEqual(await walkBack(first), [[0, 1, 2], [0, 1], [0], []]);
+        state = await gameState(first);
+        assert.equal(state.canRedo, true);
+        assert.deepEqual(first.errors, []);
+        assert.deepEqual(second.errors, []);
+      } finally {
+        await context.close();
+        await odd?.close();
+      }
+    });
+  }
 
   test('a game survives the browser killed: a new browser on the same profile finds it with its history', async () => {
     const profile = await mkdtemp(join(tmpdir(), 'fivora-profile-'));

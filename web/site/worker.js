@@ -28,20 +28,87 @@ function mountStorage(FS) {
   });
 }
 
-// Holds the lock while the worker lives, or until another tab takes it over
-// (lost is then called); resolves false when another tab has it.
-function takeLock(steal, lost) {
+// The lock while this tab holds it: free() lets the next tab have it.
+let holding = null;
+
+// Asks for the lock; resolves true once it is held, false when it is not
+// given (ifAvailable while another tab has it, or the signal aborted the
+// wait). Taken away by another tab's steal, lost() is called.
+function takeLock(options, lost, signal) {
   if (!self.navigator.locks) return Promise.resolve(true);
   return new Promise((resolve) => {
     let held = false;
-    self.navigator.locks.request(LockName, steal ? { steal: true } : { ifAvailable: true }, (lock) => {
-      held = lock !== null;
-      resolve(held);
-      return held ? new Promise(() => {}) : undefined;
+    self.navigator.locks.request(LockName, { ...options, signal }, (lock) => {
+      if (!lock) {
+        resolve(false);
+        return undefined;
+      }
+      held = true;
+      return new Promise((free) => {
+        holding = { free };
+        resolve(true);
+      });
     }).catch(() => {
       resolve(false);
-      if (held) lost();
+      if (!held) return;
+      holding = null;
+      lost();
     });
+  });
+}
+
+// Tabs that want the database and the one that holds it talk here: the
+// holder, asked to let go, answers at once, copies what it has to
+// IndexedDB and only then frees the lock.
+const channel = new BroadcastChannel(LockName);
+const Release = 'release';
+const Releasing = 'releasing';
+// How long a tab waits for the holder to answer before it steals the lock
+// (a holder whose page is frozen never answers), and how long for one
+// that answered to finish its copy.
+const AnswerMs = 3000;
+const HandOverMs = 10000;
+const AskEveryMs = 250;
+
+// The lock had from the tab that holds it, once that tab has copied all it
+// kept; stolen when no tab answers. Asked again and again while waiting:
+// a tab that gets the lock meanwhile hears it too.
+function lockFromHolder(lost) {
+  return new Promise((resolve) => {
+    const waiting = new AbortController();
+    const ask = () => channel.postMessage(Release);
+    const asking = setInterval(ask, AskEveryMs);
+    let timer = null;
+    let done = false;
+    let answered = false;
+    const finish = async (had) => {
+      if (done) return;
+      done = true;
+      clearTimeout(timer);
+      clearInterval(asking);
+      channel.removeEventListener('message', heard);
+      if (!had && !holding) {
+        waiting.abort();
+        await takeLock({ steal: true }, lost);
+      }
+      resolve();
+    };
+    const wait = (ms) => {
+      clearTimeout(timer);
+      timer = setTimeout(() => finish(false), ms);
+    };
+    // The holder's first answer gives it longer: its copy is under way.
+    function heard({ data }) {
+      if (data !== Releasing || answered) return;
+      answered = true;
+      wait(HandOverMs);
+    }
+    channel.addEventListener('message', heard);
+    takeLock({}, lost, waiting.signal).then((had) => {
+      if (had) finish(true);
+    });
+    ask();
+    wait(AnswerMs);
   });
 }
 
@@ -57,7 +124,21 @@ FivoraModule().then(async (module) => {
     otherTab = true;
     answer(-2, { change: session.lostStore() });
   };
-  const owner = await takeLock(false, lost);
+  // Commands run one at a time in the order they came, once the session is
+  // open; a takeover, or the database let go to another tab, holds back
+  // those that come meanwhile.
+  let ready;
+  let turns = new Promise((done) => { ready = done; });
+  const inTurn = (task) => {
+    turns = turns.then(task).catch((error) => postMessage({ id: -4, error: String(error) }));
+  };
+  // Asked while it starts, this tab lets go once it is open.
+  channel.addEventListener('message', ({ data }) => {
+    if (data !== Release || !holding) return;
+    channel.postMessage(Releasing);
+    inTurn(() => release());
+  });
+  const owner = await takeLock({ ifAvailable: true }, lost);
   // A tab without the lock reads the saved game but never writes it back.
   const mounted = await mountStorage(FS);
   kept = owner && mounted;
@@ -65,7 +146,7 @@ FivoraModule().then(async (module) => {
   if (!mounted) {
     try { FS.mkdir(Folder); } catch (error) { /* made before IndexedDB refused */ }
   }
-  session.open(Folder, kept);
+  session.open(Folder, kept, false);
 
   // The file copied to IndexedDB after every write, one copy at a time. A
   // copy that fails (the quota, storage taken away) is said, and tried again
@@ -78,6 +159,12 @@ FivoraModule().then(async (module) => {
   let again = false;
   let failed = false;
   let retry = null;
+  let whenCopied = [];
+  // Resolves once no copy is under way.
+  const copiesMade = () => new Promise((done) => {
+    if (copying) whenCopied.push(done);
+    else done();
+  });
   const copy = (force = false) => {
     if (!kept || (!force && session.writes() === copied)) return;
     if (copying) {
@@ -104,6 +191,11 @@ FivoraModule().then(async (module) => {
       } else if (again) {
         again = false;
         copy();
+      }
+      if (!copying) {
+        const waiting = whenCopied;
+        whenCopied = [];
+        for (const done of waiting) done();
       }
     });
   };
@@ -192,33 +284,42 @@ FivoraModule().then(async (module) => {
       building: building !== '', tablesBuilt: session.tablesBuilt(), ...extra,
     }, [picture.buffer]);
   };
-  // The lock taken from the other tab, and the database read anew from
-  // IndexedDB with what that tab kept.
+  // The lock had from the other tab once it has copied what it kept, and
+  // the database read anew from IndexedDB: its game replaces this tab's.
   const takeOver = async (id) => {
     if (!mounted || kept) {
       answer(id, { value: false });
       return;
     }
-    await takeLock(true, lost);
+    await lockFromHolder(lost);
     session.closeStore();
     await new Promise((done) => FS.syncfs(true, done));
     kept = true;
     otherTab = false;
-    const change = session.open(Folder, true);
-    copy();
+    const change = session.open(Folder, true, true);
+    copy(true);
     steer();
     answer(id, { change });
   };
+  // Another tab asked for the database: every write made so far is copied
+  // to IndexedDB, then this tab stops keeping and lets go of the lock.
+  // Commands that come meanwhile wait, so none is made between.
+  const release = async () => {
+    if (!holding) return;
+    copy();
+    await copiesMade();
+    lost();
+    const { free } = holding;
+    holding = null;
+    free();
+  };
 
-  onmessage = ({ data }) => {
+  const run = (data) => {
     const { id, name, args } = data;
-    if (name === 'takeOver') {
-      takeOver(id);
-      return;
-    }
+    if (name === 'takeOver') return takeOver(id);
     if (!calls.has(name)) {
       answer(id, { error: `no such call: ${name}` });
-      return;
+      return undefined;
     }
     let value;
     try {
@@ -226,18 +327,21 @@ FivoraModule().then(async (module) => {
     } catch (error) {
       // The session cannot go on: the page says so rather than waiting for ever.
       postMessage({ id, error: String(error) });
-      return;
+      return undefined;
     }
     copy();
     steer();
     if (name === 'drawPiece' || name === 'drawSolution') answer(id, { value: Int32Array.from(value) });
     else if (value && typeof value === 'object' && 'repaint' in value) answer(id, { change: value });
     else answer(id, { value });
+    return undefined;
   };
+  onmessage = ({ data }) => inTurn(() => run(data));
   postMessage({ id: 0, letters: module.pieceLetters(), boards: module.namedBoards(), preferences: session.preferences() });
   copy();
   steer();
   answer(0, {});
+  ready();
   // Hired a little later, so its module's start leaves the page's own to finish first.
   setTimeout(() => {
     if (!builder) hire();
