@@ -271,6 +271,9 @@ TSalvaged ReportOf(const std::string& text)
             break;
         at = next;
     }
+    // An earlier build's report has no counts: what of the record it lost is not known.
+    if (report.LostRecord && !report.Finds.Lost && !report.Challenges.Lost)
+        report.Finds = report.Challenges = TKept{0, 0, true};
     return report;
 }
 
