@@ -59,6 +59,48 @@ export async function serveSite(dir = siteDir, { rewrite = {}, headers = {} } = 
   });
 }
 
+// Prepended to builder.js, it holds each of the building worker's answers
+// until releaseBuild(page) lets it go: a build is surely under way
+// meanwhile, whatever the machine's speed. While it holds one it says so
+// again and again, so a test that starts listening late still hears it.
+const BuildGate = 'fivora-test-builds';
+export const heldBuilds = `(() => {
+  const post = self.postMessage.bind(self);
+  const held = [];
+  let saying = null;
+  const gate = new BroadcastChannel('${BuildGate}');
+  gate.onmessage = ({ data }) => {
+    if (data !== 'release' || held.length === 0) return;
+    post(...held.shift());
+    gate.postMessage('released');
+    if (held.length === 0) {
+      clearInterval(saying);
+      saying = null;
+    }
+  };
+  self.postMessage = (...args) => {
+    held.push(args);
+    gate.postMessage('held');
+    if (!saying) saying = setInterval(() => gate.postMessage('held'), 50);
+  };
+})();
+`;
+
+// Waits until the building worker holds an answer, and lets that one go.
+export const releaseBuild = (page) => page.evaluate((name) => new Promise((done) => {
+  const gate = new BroadcastChannel(name);
+  let asked = false;
+  gate.onmessage = ({ data }) => {
+    if (data === 'held' && !asked) {
+      asked = true;
+      gate.postMessage('release');
+    } else if (data === 'released') {
+      gate.close();
+      done();
+    }
+  };
+}), BuildGate);
+
 // Debian's Chromium, headless; with a userDataDir, what the browser keeps
 // (IndexedDB, the service worker) lives in that folder and outlives the browser.
 export function launchBrowser({ userDataDir } = {}) {
