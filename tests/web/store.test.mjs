@@ -5,7 +5,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  copiedSite, drawn, gameState, launchBrowser, menuItem, nextBuild, openPage, serveSite, settled, underServiceWorker, useSite,
+  answer, copiedSite, drawn, gameState, launchBrowser, menuItem, nextBuild, openPage, serveSite, settled, underServiceWorker, useSite,
 } from '../support/page.mjs';
 
 const site = useSite();
@@ -72,6 +72,15 @@ async function find(page) {
 }
 
 const noteText = (page) => page.evaluate(() => window.fivora.noteText());
+
+// The level New challenge offers first, its dialog closed again.
+async function offeredLevel(page) {
+  await menuItem(page, 'play', 'newChallenge');
+  await page.waitForSelector('dialog[open]');
+  const level = await page.$eval('dialog[open] input:checked', (i) => i.value);
+  await answer(page, 'cancel');
+  return level;
+}
 
 // IndexedDB refused, as some private windows refuse it: in the worker,
 // where the database lives, its open throws.
@@ -244,6 +253,33 @@ describe('what the page keeps', () => {
     assert.equal((await gameState(page)).showLetters, true);
     assert.deepEqual(page.errors, []);
     await context.close();
+  });
+
+  test('the language and the challenge level chosen are kept with the game, not by the browser alone', async () => {
+    const context = await site.browser.createBrowserContext();
+    try {
+      const page = await openPage(site.browser, site.url, { context });
+      await menuItem(page, 'help', 'language');
+      await page.waitForSelector('dialog[open]');
+      // Deutsch, after System, English and Français.
+      await page.click('dialog[open] input[value="3"]');
+      await answer(page, 'ok');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+      await menuItem(page, 'play', 'newChallenge');
+      await page.waitForSelector('dialog[open]');
+      await page.click('dialog[open] input[value="1"]');
+      await answer(page, 'ok');
+      assert.notEqual((await gameState(page)).challenge, '');
+      await kept(page);
+      // What the browser remembers goes: the store alone says them.
+      await page.evaluate(() => localStorage.clear());
+      await reload(page);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+      assert.equal(await offeredLevel(page), '1');
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+    }
   });
 
   test('storage refused: the game plays on, and the status line says once that progress cannot be kept', async () => {
