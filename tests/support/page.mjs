@@ -59,6 +59,48 @@ export async function serveSite(dir = siteDir, { rewrite = {}, headers = {} } = 
   });
 }
 
+// Prepended to builder.js, it holds each of the building worker's answers
+// until releaseBuild(page) lets it go: a build is surely under way
+// meanwhile, whatever the machine's speed. While it holds one it says so
+// again and again, so a test that starts listening late still hears it.
+const BuildGate = 'fivora-test-builds';
+export const heldBuilds = `(() => {
+  const post = self.postMessage.bind(self);
+  const held = [];
+  let saying = null;
+  const gate = new BroadcastChannel('${BuildGate}');
+  gate.onmessage = ({ data }) => {
+    if (data !== 'release' || held.length === 0) return;
+    post(...held.shift());
+    gate.postMessage('released');
+    if (held.length === 0) {
+      clearInterval(saying);
+      saying = null;
+    }
+  };
+  self.postMessage = (...args) => {
+    held.push(args);
+    gate.postMessage('held');
+    if (!saying) saying = setInterval(() => gate.postMessage('held'), 50);
+  };
+})();
+`;
+
+// Waits until the building worker holds an answer, and lets that one go.
+export const releaseBuild = (page) => page.evaluate((name) => new Promise((done) => {
+  const gate = new BroadcastChannel(name);
+  let asked = false;
+  gate.onmessage = ({ data }) => {
+    if (data === 'held' && !asked) {
+      asked = true;
+      gate.postMessage('release');
+    } else if (data === 'released') {
+      gate.close();
+      done();
+    }
+  };
+}), BuildGate);
+
 // Debian's Chromium, headless; with a userDataDir, what the browser keeps
 // (IndexedDB, the service worker) lives in that folder and outlives the browser.
 export function launchBrowser({ userDataDir } = {}) {
@@ -112,6 +154,49 @@ export async function openPage(browser, url, { width = 1024, height = 768, devic
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForSelector('body.ready');
   return page;
+}
+
+// Where the page keeps its database: the IndexedDB database emscripten's
+// IDBFS makes for the folder, one record per path.
+const StoreDb = '/fivora';
+const StoreFiles = 'FILE_DATA';
+const StorePath = '/fivora/fivora.db';
+
+// Puts bytes in the place of the database file the page keeps, as if it had
+// kept them, and opens the page again on them. The page copies its file to
+// IndexedDB only once something is written: the timer is shown and hidden
+// again for that. It is then left for a blank page of its site, so that no
+// worker copies its own file over the bytes. The old file's log and shared
+// memory go with it.
+export async function storeFile(page, bytes) {
+  for (let i = 0; i < 2; ++i) await menuItem(page, 'play', 'timer');
+  await settled(page);
+  await page.waitForFunction(() => window.fivora.keptAll());
+  const address = page.url();
+  // A blank page opened by the page itself is of its site, and asks for nothing.
+  await Promise.all([page.waitForNavigation(), page.evaluate(() => { location.href = 'about:blank'; })]);
+  await page.evaluate(async (name, files, path, text) => {
+    const done = (request) => new Promise((resolve, reject) => {
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    const opening = indexedDB.open(name);
+    // No database yet: the page never made one, and there is nothing to put the bytes in.
+    opening.onupgradeneeded = () => opening.transaction.abort();
+    const db = await done(opening);
+    try {
+      const store = db.transaction(files, 'readwrite').objectStore(files);
+      const kept = await done(store.get(path));
+      if (!kept || !(kept.contents instanceof Uint8Array)) throw new Error(`no file ${path} kept`);
+      const contents = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+      await done(store.put({ ...kept, timestamp: new Date(), contents }, path));
+      for (const side of ['-wal', '-shm', '-journal']) await done(store.delete(path + side));
+    } finally {
+      db.close();
+    }
+  }, StoreDb, StoreFiles, StorePath, Buffer.from(bytes).toString('base64'));
+  await page.goto(address, { waitUntil: 'load' });
+  await page.waitForSelector('body.ready');
 }
 
 // A copy of the built site in a folder of its own, served: its dir (for

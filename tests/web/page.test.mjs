@@ -1,7 +1,9 @@
 // The page in a headless Chromium: it loads clean, its buttons, mouse, keys, menus, links and paste drive the session.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { answer, boardText, cellPoint, drawn, gameState, menuItem, openPage, pixelAt, serveSite, settled, solveNative, useSite } from '../support/page.mjs';
+import {
+  answer, boardText, cellPoint, drawn, gameState, heldBuilds, menuItem, openPage, pixelAt, releaseBuild, serveSite, settled, solveNative, useSite,
+} from '../support/page.mjs';
 
 const Silver = [192, 192, 192, 255];
 const Black = [0, 0, 0, 255];
@@ -338,52 +340,75 @@ describe('the page', () => {
   });
 
   test('a table is built while the player plays: moves are answered before the build ends', async () => {
-    const page = await fresh();
-    await menuItem(page, 'play', 'ways');
-    await settled(page);
-    await menuItem(page, 'grid', 'grid5');
-    await page.waitForSelector('dialog[open]');
-    await page.click('dialog[open] button[value="ok"]');
-    // The new board's answer, then a piece taken by its letter and turned,
-    // each answered while its table, the largest, is still being built.
-    const during = await page.evaluate(async () => {
-      const f = window.fivora;
-      const until = async (ok) => { while (!ok()) await new Promise((r) => setTimeout(r, 1)); };
-      await until(() => f.state().board === '8x8n');
-      const seen = [f.building()];
-      const key = (k) => document.dispatchEvent(new KeyboardEvent('keydown', { key: k, bubbles: true }));
-      key('i');
-      await until(() => f.state().carrying);
-      seen.push(f.building());
-      const turned = f.state().orientations[1];
-      key('r');
-      await until(() => f.state().orientations[1] !== turned);
-      seen.push(f.building());
-      return seen;
-    });
-    assert.deepEqual(during, [true, true, true]);
-    await settled(page);
-    assert.equal(await page.evaluate(() => window.fivora.building()), false);
-    assert.match(await page.evaluate(() => window.fivora.noteText()), /^[\d,]+ ways to finish$/);
-    assert.deepEqual(page.errors, []);
-    await page.close();
+    // Each table's answer is held until the test lets it go, so that a
+    // build quicker than the moves cannot end before they are answered.
+    const holding = await serveSite(undefined, { rewrite: { '/builder.js': (text) => heldBuilds + text } });
+    const page = await openPage(site.browser, holding.url);
+    try {
+      await menuItem(page, 'play', 'ways');
+      await releaseBuild(page);
+      await settled(page);
+      await menuItem(page, 'grid', 'grid5');
+      await page.waitForSelector('dialog[open]');
+      await page.click('dialog[open] button[value="ok"]');
+      // The new board's answer, then a piece taken by its letter and turned,
+      // each answered while its table, the largest, is still being built.
+      const during = await page.evaluate(async () => {
+        const f = window.fivora;
+        const until = async (ok) => { while (!ok()) await new Promise((r) => setTimeout(r, 1)); };
+        await until(() => f.state().board === '8x8n');
+        const seen = [f.building()];
+        const key = (k) => document.dispatchEvent(new KeyboardEvent('keydown', { key: k, bubbles: true }));
+        key('i');
+        await until(() => f.state().carrying);
+        seen.push(f.building());
+        const turned = f.state().orientations[1];
+        key('r');
+        await until(() => f.state().orientations[1] !== turned);
+        seen.push(f.building());
+        return seen;
+      });
+      assert.deepEqual(during, [true, true, true]);
+      await releaseBuild(page);
+      await settled(page);
+      assert.equal(await page.evaluate(() => window.fivora.building()), false);
+      assert.match(await page.evaluate(() => window.fivora.noteText()), /^[\d,]+ ways to finish$/);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+      await holding.close();
+    }
   });
 
   test('a challenge of another board waits for that board\'s table while other commands come', async () => {
-    const page = await fresh();
-    await menuItem(page, 'play', 'code');
-    await page.waitForSelector('dialog[open] input');
-    await page.type('dialog[open] input', '8x8n-expert-31');
-    await page.click('dialog[open] button[value="ok"]');
-    await page.waitForFunction(() => !document.querySelector('dialog'));
-    // Commands the session answers without asking for any table, while it is built.
-    for (let i = 0; i < 2; ++i) await menuItem(page, 'play', 'letters');
-    assert.equal(await page.evaluate(() => window.fivora.building()), true);
-    await settled(page);
-    const state = await gameState(page);
-    assert.deepEqual([state.challenge, state.board, state.showLetters], ['8x8n-expert-31', '8x8n', false]);
-    assert.deepEqual(page.errors, []);
-    await page.close();
+    // The table's answer is held until the commands are answered: however
+    // fast the machine, they come while it is built.
+    const holding = await serveSite(undefined, { rewrite: { '/builder.js': (text) => heldBuilds + text } });
+    const page = await openPage(site.browser, holding.url);
+    try {
+      await menuItem(page, 'play', 'code');
+      await page.waitForSelector('dialog[open] input');
+      await page.type('dialog[open] input', '8x8n-expert-31');
+      await page.click('dialog[open] button[value="ok"]');
+      await page.waitForFunction(() => !document.querySelector('dialog'));
+      // Commands the session answers without asking for any table, each answered before the next.
+      for (const shown of [true, false]) {
+        await menuItem(page, 'play', 'letters');
+        await page.waitForFunction((on) => window.fivora.state().showLetters === on, {}, shown);
+      }
+      // They left the build going, and the challenge waiting for it.
+      assert.equal(await page.evaluate(() => window.fivora.building()), true);
+      let state = await page.evaluate(() => window.fivora.state());
+      assert.deepEqual([state.challenge, state.board], ['', '5x12']);
+      await releaseBuild(page);
+      await settled(page);
+      state = await gameState(page);
+      assert.deepEqual([state.challenge, state.board, state.showLetters], ['8x8n-expert-31', '8x8n', false]);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+      await holding.close();
+    }
   });
 
   test('a table build that fails says the solver ran out of memory, and another board builds again', async () => {

@@ -1,11 +1,11 @@
 // The page keeps the game, the record and the preferences in SQLite on IndexedDB: across reloads, without storage, in two tabs.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  copiedSite, drawn, gameState, launchBrowser, menuItem, nextBuild, openPage, serveSite, settled, underServiceWorker, useSite,
+  answer, copiedSite, drawn, gameState, launchBrowser, menuItem, nextBuild, openPage, serveSite, settled, storeFile, underServiceWorker, useSite,
 } from '../support/page.mjs';
 
 const site = useSite();
@@ -72,6 +72,15 @@ async function find(page) {
 }
 
 const noteText = (page) => page.evaluate(() => window.fivora.noteText());
+
+// The level New challenge offers first, its dialog closed again.
+async function offeredLevel(page) {
+  await menuItem(page, 'play', 'newChallenge');
+  await page.waitForSelector('dialog[open]');
+  const level = await page.$eval('dialog[open] input:checked', (i) => i.value);
+  await answer(page, 'cancel');
+  return level;
+}
 
 // IndexedDB refused, as some private windows refuse it: in the worker,
 // where the database lives, its open throws.
@@ -244,6 +253,33 @@ describe('what the page keeps', () => {
     assert.equal((await gameState(page)).showLetters, true);
     assert.deepEqual(page.errors, []);
     await context.close();
+  });
+
+  test('the language and the challenge level chosen are kept with the game, not by the browser alone', async () => {
+    const context = await site.browser.createBrowserContext();
+    try {
+      const page = await openPage(site.browser, site.url, { context });
+      await menuItem(page, 'help', 'language');
+      await page.waitForSelector('dialog[open]');
+      // Deutsch, after System, English and Français.
+      await page.click('dialog[open] input[value="3"]');
+      await answer(page, 'ok');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+      await menuItem(page, 'play', 'newChallenge');
+      await page.waitForSelector('dialog[open]');
+      await page.click('dialog[open] input[value="1"]');
+      await answer(page, 'ok');
+      assert.notEqual((await gameState(page)).challenge, '');
+      await kept(page);
+      // What the browser remembers goes: the store alone says them.
+      await page.evaluate(() => localStorage.clear());
+      await reload(page);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+      assert.equal(await offeredLevel(page), '1');
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+    }
   });
 
   test('storage refused: the game plays on, and the status line says once that progress cannot be kept', async () => {
@@ -440,6 +476,56 @@ describe('what the page keeps', () => {
     } finally {
       await context.close();
       await copy.close();
+    }
+  });
+});
+
+// A database file kept by an earlier release, from the store's fixtures.
+const fixture = (name) => readFile(new URL(`../store/fixtures/${name}`, import.meta.url));
+
+describe('a file an earlier release kept', () => {
+  // version2.db: a game of 49 steps on the 8 x 8 board with the centre hole,
+  // ten finds (solution 65 of that board among them) and French preferences
+  // with ways to finish shown. The French words are the desktop's.
+  test('a version-2 file opens with nothing lost: the game and its history, the preferences, a find found before', async () => {
+    const context = await site.browser.createBrowserContext();
+    try {
+      const page = await openPage(site.browser, site.url, { context });
+      await storeFile(page, await fixture('version2.db'));
+      let state = await gameState(page);
+      // Its last step, with the 48 before it.
+      assert.deepEqual([state.board, piecesOf(state), state.canUndo, state.canRedo], ['8x8c', [2, 3, 4, 5, 6, 8], true, false]);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
+      assert.equal(await page.$eval('#menu-play', (m) => m.textContent), 'Jouer');
+      assert.equal(state.waysToFinish, true);
+      // Ways to finish counted: none, as the French say it.
+      assert.equal(await noteText(page), 'Aucune façon de terminer\u00a0: T, U, W, P, L bloquent toutes les solutions');
+      assert.equal(await page.$eval('#timer', (t) => t.hidden), true);
+      assert.equal(await offeredLevel(page), '2');
+      await menuItem(page, 'play', 'undo');
+      state = await gameState(page);
+      assert.deepEqual([piecesOf(state), state.canRedo], [[2, 3, 4, 5, 8], true]);
+
+      await menuItem(page, 'play', 'solutions');
+      await page.waitForSelector('dialog[open] button.solution');
+      assert.deepEqual(await page.$$eval('dialog[open] p', (ps) => ps.map((p) => p.textContent)),
+        ['Trouvées\u00a0: 1 sur 65', 'Meilleur temps\u00a0: 6:40']);
+      assert.deepEqual(await page.$$eval('dialog[open] button.solution', (bs) => bs.map((b) => b.value)), ['65']);
+      await page.click('dialog[open] button.solution');
+      // The pieces on the board give way to it on a yes.
+      await page.waitForSelector('dialog[open] button[value="ok"]');
+      await page.click('dialog[open] button[value="ok"]');
+      await page.waitForFunction(() => !document.querySelector('dialog') && window.fivora.state().placedCount === 12);
+      // Picked up where it lies and put down again, the X completes it once more.
+      await page.focus('#board');
+      await page.keyboard.press('x');
+      await page.keyboard.press('Enter');
+      await settled(page);
+      assert.equal((await gameState(page)).placedCount, 12);
+      assert.equal(await noteText(page), 'Résolu\u00a0: solution 65 sur 65, déjà trouvée');
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
     }
   });
 });

@@ -254,6 +254,8 @@ function start(remote) {
     showTimer = kept.showTimer === '1';
     if (kept.showLetters === '1' && !state.showLetters) take(await call('setShowLetters', true));
     if (kept.waysToFinish === '1' && !state.waysToFinish) take(await call('setWaysToFinish', true));
+    const level = Number(kept.challengeLevel);
+    if (Number.isInteger(level) && level >= 0 && level < words.levels.length) lastLevel = level;
   }
 
   // ---- the clock -----------------------------------------------------------
@@ -363,6 +365,8 @@ function start(remote) {
     const at = await choiceBox(words.dialogs.languageCaption, words.dialogs.languageLabel, names, codes.indexOf(language.chosen()));
     if (at === null) return;
     await language.use(codes[at], { keep: true });
+    // Kept with the game too, as the desktop keeps it: the file carries it.
+    call('setPreference', 'language', codes[at] || 'system');
     makeMenus();
     relabel();
     refresh();
@@ -391,6 +395,7 @@ function start(remote) {
     if (text !== null) await paste(text);
   }
 
+  // The level New challenge offers first: the one chosen last, kept in the store.
   let lastLevel = 0;
   async function newChallenge() {
     // Without four holes chosen the session says there is no board for one.
@@ -401,6 +406,7 @@ function start(remote) {
     const level = await choiceBox(words.dialogs.newChallenge, words.dialogs.newChallengeLabel, words.levels, lastLevel);
     if (level === null) return;
     lastLevel = level;
+    call('setPreference', 'challengeLevel', String(level));
     // Any of the codes, the same for every player who types it.
     const seed = Date.now() % 100000;
     await thinking(() => call('newChallenge', level, seed));
@@ -728,8 +734,21 @@ const speaking = language.use(language.chosen()).then((code) => {
   return code;
 });
 
+// The language the store keeps, as the desktop keeps it, is the player's
+// choice: it wins over the one this browser remembers, which only lets the
+// page speak before the store is read.
+async function keptLanguage(remote) {
+  const kept = (remote.preferences || {}).language;
+  const code = kept === 'system' ? null : kept;
+  if (kept === undefined || (code !== null && !language.languages.includes(code)) || code === language.chosen()) return;
+  await language.use(code, { keep: true });
+}
+
 Promise.all([startSession(), speaking])
-  .then(([remote]) => start(remote))
+  .then(async ([remote]) => {
+    await keptLanguage(remote);
+    start(remote);
+  })
   .catch((error) => {
     $('message').textContent = words.cannotStart(error);
     throw error;
