@@ -529,3 +529,56 @@ describe('a file an earlier release kept', () => {
     }
   });
 });
+
+describe('a damaged file in the browser\'s storage', () => {
+  // The version-2 file's pages (4096 bytes each): 1 the schema, 2 the game,
+  // 3 its steps, 4 the finds, 5 their index, 6 and 7 the challenges, 10 and
+  // 11 the preferences. Cut after page 7, it loses the preferences (so the
+  // page speaks the browser's English) and keeps the rest.
+  const Page = 4096;
+  const cut = async () => (await fixture('version2.db')).subarray(0, 7 * Page);
+  const withoutFinds = async () => {
+    const bytes = Buffer.from(await cut());
+    bytes.fill(0x5a, 3 * Page, 5 * Page);
+    return bytes;
+  };
+  const cases = [
+    {
+      what: 'cut short: the game and every find are kept',
+      bytes: cut,
+      note: /^The saved file was repaired; the old one is kept as fivora\.db\.broken-\d{4}-\d\d-\d\d$/,
+      solutions: ['65'],
+    },
+    {
+      what: 'the finds\' pages and their index gone: the game is kept, and the note says the finds could not be read',
+      bytes: withoutFinds,
+      note: /^The record was damaged: the finds could not be read; the file is kept as fivora\.db\.broken-\d{4}-\d\d-\d\d$/,
+      solutions: [],
+    },
+  ];
+  for (const c of cases) {
+    test(c.what, async () => {
+      const context = await site.browser.createBrowserContext();
+      try {
+        const page = await openPage(site.browser, site.url, { context });
+        await storeFile(page, await c.bytes());
+        const state = await gameState(page);
+        assert.deepEqual([state.board, piecesOf(state), state.canUndo], ['8x8c', [2, 3, 4, 5, 6, 8], true]);
+        assert.match(await noteText(page), c.note);
+        await menuItem(page, 'play', 'solutions');
+        await page.waitForSelector('dialog[open]');
+        await settled(page);
+        assert.deepEqual(await page.$$eval('dialog[open] button.solution', (bs) => bs.map((b) => b.value)), c.solutions);
+        await page.click('dialog[open] button[value="close"]');
+        // Repaired once: a reload finds a sound file and says nothing of it.
+        await kept(page);
+        await reload(page);
+        assert.doesNotMatch(await noteText(page), /kept as/);
+        assert.deepEqual(piecesOf(await gameState(page)), [2, 3, 4, 5, 6, 8]);
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});

@@ -154,7 +154,9 @@ FivoraModule().then(async (module) => {
   // again without waiting for the next write. Slower than the desktop
   // keeper's retries: each copy writes the whole file.
   const RetryMs = 2000;
-  let copied = session.writes();
+  // Copied once at the start too: opening may have made, brought up or
+  // repaired the file, and that is kept before the player's first step.
+  let copied = -1;
   let copying = false;
   let again = false;
   let failed = false;
