@@ -513,7 +513,7 @@ TChange TSession::Resume(const pento::TGameState& state)
 
 TChange TSession::SaveNow()
 {
-    TChange change;
+    TChange change = Tick();
     Save(change, true);
     return change;
 }
