@@ -214,6 +214,30 @@ TEST(KeeperTest, EndAllWritesWhatItCanThenStopsEveryWriter)
     EXPECT_TRUE(dropped.Finds(pento::Board6x10).empty());
 }
 
+// exit() from anywhere (Qt ends the program when its display goes) while
+// the writer opens its file or writes: nothing it reads is freed under it.
+// The exit comes a little later each round, so that some round meets the
+// writer at work however fast the machine is.
+TEST(KeeperDeathTest, AnExitWhileTheWriterWorksFreesNothingUnderIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    support::TTempDir folder;
+    support::TScriptedGame game(pento::Board6x10, 3);
+    const pento::TGameState state = game.Next();
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EXIT(
+            {
+                auto* keeper = new TKeeper(folder.Path());
+                keeper->Open();
+                keeper->SaveGame(state);
+                std::this_thread::sleep_for(round * 250us);
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0), "^$");
+    }
+}
+
 // A game read back at a start, then each step saved: every one is in the
 // file once made, as the next start reads it.
 TEST(KeeperTest, EachStepAfterAStartIsWritten)
