@@ -900,6 +900,13 @@ scenario_signals() {
     start_again
     signal_end HUP
     check "exit status 0 after SIGHUP (it is $STATUS)" [ "$STATUS" -eq 0 ]
+
+    log "SIGTERM while the quit's question shows: nobody answers it"
+    start_again
+    "$WM_DELETE" "$WIN" || die "could not send WM_DELETE_WINDOW"
+    find_window '^Close Application$' >/dev/null || die "the quit's question did not appear"
+    signal_end TERM
+    check "exit status 0 after SIGTERM during the question (it is $STATUS)" [ "$STATUS" -eq 0 ]
     check "the game is as it was" probe_says "$(saved_game X 1 2)"
 }
 
