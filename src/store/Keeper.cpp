@@ -291,7 +291,8 @@ TPending TKeeper::Abandon()
     writing = false;
     wake.notify_all();
     // A write under way ends first: what it made is not counted as lost.
-    if (writer.joinable())
+    // An exit() from the writer itself leaves it be.
+    if (writer.joinable() && writer.get_id() != std::this_thread::get_id())
         writer.join();
     std::lock_guard<std::mutex> l(lock);
     const TPending dropped = Count(Waiting(l));
