@@ -20,9 +20,7 @@ TQuitWaitBox::TQuitWaitBox(QWidget* owner, const store::TKeeper& keeper) : QMess
     setDefaultButton(WaitButton);
     setEscapeButton(WaitButton);
     connect(this, &QMessageBox::finished, this, [this] {
-        emit Answered(saved                        ? TAnswer::Saved
-                      : clickedButton() == QuitButton ? TAnswer::WithoutThem
-                                                      : TAnswer::Wait);
+        emit Answered(saved ? TAnswer::Saved : clickedButton() == QuitButton ? TAnswer::WithoutThem : TAnswer::Wait);
     });
     poll = new QTimer(this);
     poll->setInterval(PollMs);
