@@ -200,7 +200,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main.cpp" line="+194"/>
+        <location filename="../src/ui/main.cpp" line="+196"/>
         <source>FormPento</source>
         <translation type="unfinished"></translation>
     </message>
@@ -581,7 +581,7 @@
 <context>
     <name>TTexts</name>
     <message>
-        <location filename="../src/ui/Texts.cpp" line="+30"/>
+        <location filename="../src/ui/Texts.cpp" line="+31"/>
         <source>Croix</source>
         <extracomment>The name of the pentomino shaped like an X, a plus sign of five squares: a cross.</extracomment>
         <translation type="unfinished"></translation>
@@ -699,6 +699,99 @@
     <message>
         <location line="+5"/>
         <source>Close Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Finds and your last moves are not saved yet: wait, or quit without them?</source>
+        <extracomment>Asked after the player said yes to quitting, while the saved file cannot be written yet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wait</source>
+        <extracomment>A button: the program waits until what is not saved yet is saved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Quit without them</source>
+        <extracomment>A button: the program quits at once, without what is not saved yet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>%n finds</source>
+        <extracomment>What is not saved yet: finds are the solutions the player found on a board.</extracomment>
+        <translation>
+            <numerusform>%n find</numerusform>
+            <numerusform>%n finds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n solved challenges</source>
+        <translation>
+            <numerusform>%n solved challenge</numerusform>
+            <numerusform>%n solved challenges</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n preferences</source>
+        <extracomment>What is not saved yet: the options, the language, the window&apos;s place.</extracomment>
+        <translation>
+            <numerusform>%n preference</numerusform>
+            <numerusform>%n preferences</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the game</source>
+        <extracomment>What is not saved yet: the game on the board.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not saved yet: %1.</source>
+        <extracomment>%1 lists what is not saved yet, such as &quot;1 find and the game&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fivora is writing it now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another program is using the saved file; Fivora keeps trying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The disk is full; Fivora keeps trying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The saved file cannot be written; Fivora keeps trying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The saved file could not be written; Fivora keeps trying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the game&apos;s last moves</source>
+        <extracomment>What is lost: the steps of the game since it was last saved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quit without saving %1</source>
+        <extracomment>A line of the program&apos;s log; %1 lists what is lost, such as &quot;1 find and the game&apos;s last moves&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -200,7 +200,7 @@
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../src/ui/main.cpp" line="+194"/>
+        <location filename="../src/ui/main.cpp" line="+196"/>
         <source>FormPento</source>
         <translation>FormPento</translation>
     </message>
@@ -581,7 +581,7 @@
 <context>
     <name>TTexts</name>
     <message>
-        <location filename="../src/ui/Texts.cpp" line="+30"/>
+        <location filename="../src/ui/Texts.cpp" line="+31"/>
         <source>Croix</source>
         <extracomment>The name of the pentomino shaped like an X, a plus sign of five squares: a cross.</extracomment>
         <translation>Cruz</translation>
@@ -700,6 +700,99 @@
         <location line="+5"/>
         <source>Close Application</source>
         <translation>Cerrar la aplicación</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Finds and your last moves are not saved yet: wait, or quit without them?</source>
+        <extracomment>Asked after the player said yes to quitting, while the saved file cannot be written yet.</extracomment>
+        <translation>Las soluciones encontradas y tus últimos movimientos aún no se han guardado: ¿esperar o salir sin ellos?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wait</source>
+        <extracomment>A button: the program waits until what is not saved yet is saved.</extracomment>
+        <translation>Esperar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Quit without them</source>
+        <extracomment>A button: the program quits at once, without what is not saved yet.</extracomment>
+        <translation>Salir sin ellos</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>%n finds</source>
+        <extracomment>What is not saved yet: finds are the solutions the player found on a board.</extracomment>
+        <translation>
+            <numerusform>%n solución encontrada</numerusform>
+            <numerusform>%n soluciones encontradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n solved challenges</source>
+        <translation>
+            <numerusform>%n desafío resuelto</numerusform>
+            <numerusform>%n desafíos resueltos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n preferences</source>
+        <extracomment>What is not saved yet: the options, the language, the window&apos;s place.</extracomment>
+        <translation>
+            <numerusform>%n preferencia</numerusform>
+            <numerusform>%n preferencias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the game</source>
+        <extracomment>What is not saved yet: the game on the board.</extracomment>
+        <translation>la partida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not saved yet: %1.</source>
+        <extracomment>%1 lists what is not saved yet, such as &quot;1 find and the game&quot;.</extracomment>
+        <translation>Aún sin guardar: %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fivora is writing it now.</source>
+        <translation>Fivora lo está escribiendo ahora.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another program is using the saved file; Fivora keeps trying.</source>
+        <translation>Otro programa está usando el archivo guardado; Fivora sigue intentándolo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The disk is full; Fivora keeps trying.</source>
+        <translation>El disco está lleno; Fivora sigue intentándolo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The saved file cannot be written; Fivora keeps trying.</source>
+        <translation>No se puede escribir el archivo guardado; Fivora sigue intentándolo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The saved file could not be written; Fivora keeps trying.</source>
+        <translation>No se pudo escribir el archivo guardado; Fivora sigue intentándolo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the game&apos;s last moves</source>
+        <extracomment>What is lost: the steps of the game since it was last saved.</extracomment>
+        <translation>los últimos movimientos de la partida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quit without saving %1</source>
+        <extracomment>A line of the program&apos;s log; %1 lists what is lost, such as &quot;1 find and the game&apos;s last moves&quot;.</extracomment>
+        <translation>cerrado sin guardar %1</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -537,7 +537,7 @@ TChange TSession::PutBack(const pento::TGameState& state)
 
 TChange TSession::SaveNow()
 {
-    TChange change;
+    TChange change = Tick();
     Save(change, true);
     return change;
 }

@@ -86,7 +86,8 @@ public:
     bool ClockRunning() const { return clockMark >= 0; }
     // Saves what is left to save, then ends the game; later commands do nothing.
     TChange Close();
-    // Writes the game now, even if it did not change since the last write.
+    // Writes the game now, its time brought up to now, even if it did not
+    // change since the last write.
     TChange SaveNow();
 
     const TNote& Note() const { return note; }

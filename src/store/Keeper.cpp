@@ -2,6 +2,7 @@
 #include "store/Keeper.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace store {
@@ -13,6 +14,25 @@ namespace {
 bool SameSolution(const std::string& aText, int aNumber, const std::string& bText, int bNumber)
 {
     return !aText.empty() && !bText.empty() ? aText == bText : aNumber == bNumber;
+}
+
+// Every keeper alive, for EndAll. Never freed: exit() may come from any
+// thread, and the registry must outlive whatever runs at exit.
+std::mutex& KeepersLock()
+{
+    static auto* lock = new std::mutex;
+    return *lock;
+}
+
+std::vector<TKeeper*>& Keepers()
+{
+    static auto* keepers = new std::vector<TKeeper*>;
+    return *keepers;
+}
+
+void EndAllAtExit()
+{
+    TKeeper::EndAll(TKeeper::ExitChance);
 }
 
 }  // namespace
@@ -31,10 +51,21 @@ void TKeeper::TQueue::Join(TQueue&& later)
 TKeeper::TKeeper(const std::string& folder, TNotify notify, TSolutionText solutionText)
     : folder(folder), notify(std::move(notify)), solutionText(std::move(solutionText)), reader(folder)
 {
+    const std::lock_guard<std::mutex> l(KeepersLock());
+    // exit() runs static destructors while a writer may still use what
+    // they free: the writer is stopped first, before every static made
+    // before this line. The store's own statics are never freed.
+    static const bool atExit = std::atexit(EndAllAtExit) == 0;
+    (void)atExit;
+    Keepers().push_back(this);
 }
 
 TKeeper::~TKeeper()
 {
+    {
+        const std::lock_guard<std::mutex> l(KeepersLock());
+        std::erase(Keepers(), this);
+    }
     if (!writer.joinable())
         return;
     {
@@ -129,6 +160,11 @@ void TKeeper::Release()
 TKeeper::TQueue TKeeper::Waiting() const
 {
     std::lock_guard<std::mutex> l(lock);
+    return Waiting(l);
+}
+
+TKeeper::TQueue TKeeper::Waiting(const std::lock_guard<std::mutex>&) const
+{
     TQueue all = inFlight;
     TQueue later = queue;
     all.Join(std::move(later));
@@ -235,28 +271,54 @@ bool TKeeper::Flush(std::chrono::milliseconds timeout)
     return idle.wait_for(l, timeout, [&] { return queue.Empty() && inFlight.Empty(); });
 }
 
-TPending TKeeper::Pending() const
+TPending TKeeper::Count(const TQueue& waiting)
 {
-    const TQueue waiting = Waiting();
     return {static_cast<int>(waiting.Solves.size()), static_cast<int>(waiting.Challenges.size()),
             static_cast<int>(waiting.Preferences.size()), waiting.Game.has_value()};
 }
 
+TPending TKeeper::Pending() const
+{
+    return Count(Waiting());
+}
+
 TPending TKeeper::Abandon()
 {
-    const TPending dropped = Pending();
     {
         std::lock_guard<std::mutex> l(lock);
         abandoned = true;
-        queue = {};
-        inFlight = {};
     }
     writing = false;
     wake.notify_all();
-    idle.notify_all();
-    if (writer.joinable())
+    // A write under way ends first: what it made is not counted as lost.
+    // An exit() from the writer itself leaves it be.
+    if (writer.joinable() && writer.get_id() != std::this_thread::get_id())
         writer.join();
+    std::lock_guard<std::mutex> l(lock);
+    const TPending dropped = Count(Waiting(l));
+    queue = {};
+    inFlight = {};
+    idle.notify_all();
     return dropped;
+}
+
+void TKeeper::EndAll(std::chrono::milliseconds chance)
+{
+    // Held throughout: a keeper of another thread is not destroyed meanwhile.
+    const std::lock_guard<std::mutex> l(KeepersLock());
+    const auto until = std::chrono::steady_clock::now() + chance;
+    for (TKeeper* keeper : Keepers()) {
+        {
+            std::lock_guard<std::mutex> hold(keeper->lock);
+            // Writes held for the rest of a step that will never come are
+            // made as they stand.
+            keeper->holds = 0;
+        }
+        keeper->wake.notify_all();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        keeper->Flush(std::max(left, std::chrono::milliseconds(0)));
+        keeper->Abandon();
+    }
 }
 
 std::optional<TOpened> TKeeper::LateOpened()

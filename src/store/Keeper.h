@@ -85,8 +85,15 @@ public:
     // What waits to be written now.
     TPending Pending() const;
     // Drops whatever waits and stops the writer at once: the end of a
-    // player who chose to quit without it. What was dropped.
+    // player who chose to quit without it. What was dropped: what the
+    // writer had not made when it stopped.
     TPending Abandon();
+    // The process ends: every keeper alive gives what waits (held writes
+    // too) until `chance` has passed, then drops the rest and stops its
+    // writer, so that no writer runs while the process's own objects go.
+    // Also run when the process exits, by whatever called exit().
+    static void EndAll(std::chrono::milliseconds chance);
+    static constexpr std::chrono::milliseconds ExitChance{1000};
     // How the writer opened the file after Open gave CannotWrite, once: a
     // file set aside then is said as at a start.
     std::optional<TOpened> LateOpened();
@@ -113,8 +120,11 @@ private:
     bool OpenToWrite(TStore& store, bool& late);
     void Name(TStore& store, std::vector<pento::TBoard>& unnamed);
     TQueue Waiting() const;
+    // The same, the lock already taken.
+    TQueue Waiting(const std::lock_guard<std::mutex>& locked) const;
     // Opens the reader again once the writer made or set aside the file.
     void Refresh() const;
+    static TPending Count(const TQueue& waiting);
 
     std::string folder;
     TNotify notify;

@@ -372,23 +372,34 @@ TDurable::~TDurable()
 
 namespace {
 
-std::mutex heldLock;
-std::map<std::string, int> heldPaths;
+// The files this process has open, by path. Never freed: a keeper's writer
+// may open its file while exit() runs the static destructors.
+std::mutex& HeldLock()
+{
+    static auto* lock = new std::mutex;
+    return *lock;
+}
+
+std::map<std::string, int>& HeldPaths()
+{
+    static auto* paths = new std::map<std::string, int>;
+    return *paths;
+}
 
 }  // namespace
 
 bool OpenHere(const std::string& path)
 {
-    const std::lock_guard<std::mutex> hold(heldLock);
-    return heldPaths.count(path) != 0;
+    const std::lock_guard<std::mutex> hold(HeldLock());
+    return HeldPaths().count(path) != 0;
 }
 
 void TStoreData::Hold()
 {
     if (held)
         return;
-    const std::lock_guard<std::mutex> hold(heldLock);
-    ++heldPaths[Path];
+    const std::lock_guard<std::mutex> hold(HeldLock());
+    ++HeldPaths()[Path];
     held = true;
 }
 
@@ -399,9 +410,9 @@ void TStoreData::Close()
     Writable = false;
     if (!held)
         return;
-    const std::lock_guard<std::mutex> hold(heldLock);
-    if (--heldPaths[Path] == 0)
-        heldPaths.erase(Path);
+    const std::lock_guard<std::mutex> hold(HeldLock());
+    if (--HeldPaths()[Path] == 0)
+        HeldPaths().erase(Path);
     held = false;
 }
 

@@ -150,10 +150,12 @@ bool WantedObjects(int version, std::vector<TSchemaObject>& objects)
                    {"table", "preference", PreferenceTable}};
         return true;
     }
-    // Older ones only when a file of theirs is opened: built once.
-    static std::mutex lock;
-    static std::map<int, std::vector<TSchemaObject>> built;
-    const std::lock_guard<std::mutex> hold(lock);
+    // Older ones only when a file of theirs is opened: built once. Never
+    // freed: a keeper's writer may open an old file while exit() runs.
+    static auto* lock = new std::mutex;
+    static auto* builtOnce = new std::map<int, std::vector<TSchemaObject>>;
+    auto& built = *builtOnce;
+    const std::lock_guard<std::mutex> hold(*lock);
     if (const auto it = built.find(version); it != built.end()) {
         objects = it->second;
         return true;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "pento/Memory.h"
+#include "store/Keeper.h"
 #include "ui/TableBuilder.h"
 #include "ui/Texts.h"
 
@@ -21,8 +22,12 @@ void ShowOutOfMemory(const char*, const char*, unsigned flags)
 {
     // In the player's language.
     MessageBox(OutOfMemoryBoxText(), OutOfMemoryBoxCaption(), flags);
-    // The process exits next: no build may still be running then.
+    // The process exits next, from the middle of a model operation: no
+    // build and no writer may still run while its objects go. What the
+    // keeper was given before gets a short chance to be written; the game's
+    // own close is not run on a model that failed.
     TTableBuilder::CancelAll();
+    store::TKeeper::EndAll(store::TKeeper::ExitChance);
 }
 
 TInputAnswerer& InputAnswerer()

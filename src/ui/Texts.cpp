@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "pento/PieceSet.h"
+#include "store/Store.h"
 
 QString TimeText(std::int64_t ms)
 {
@@ -96,6 +97,75 @@ QString QuitText()
 QString QuitCaption()
 {
     return TTexts::tr("Close Application");
+}
+
+QString QuitWaitText()
+{
+    //: Asked after the player said yes to quitting, while the saved file cannot be written yet.
+    return TTexts::tr("Finds and your last moves are not saved yet: wait, or quit without them?");
+}
+
+QString WaitButtonText()
+{
+    //: A button: the program waits until what is not saved yet is saved.
+    return TTexts::tr("Wait");
+}
+
+QString QuitWithoutButtonText()
+{
+    //: A button: the program quits at once, without what is not saved yet.
+    return TTexts::tr("Quit without them");
+}
+
+namespace {
+
+// "2 finds, 1 solved challenge and the game", as the language lists things;
+// `game` is the game's own words.
+QString WaitingList(int finds, int challenges, int preferences, const QString& game)
+{
+    QStringList items;
+    if (finds > 0)
+        //: What is not saved yet: finds are the solutions the player found on a board.
+        items << TTexts::tr("%n finds", nullptr, finds);
+    if (challenges > 0)
+        items << TTexts::tr("%n solved challenges", nullptr, challenges);
+    if (preferences > 0)
+        //: What is not saved yet: the options, the language, the window's place.
+        items << TTexts::tr("%n preferences", nullptr, preferences);
+    if (!game.isEmpty())
+        items << game;
+    return QLocale().createSeparatedList(items);
+}
+
+}  // namespace
+
+QString NotSavedYetText(int finds, int challenges, int preferences, bool game)
+{
+    //: What is not saved yet: the game on the board.
+    const QString theGame = game ? TTexts::tr("the game") : QString();
+    //: %1 lists what is not saved yet, such as "1 find and the game".
+    return TTexts::tr("Not saved yet: %1.").arg(WaitingList(finds, challenges, preferences, theGame));
+}
+
+QString WaitReasonText(store::TWriteError why)
+{
+    using store::TWriteError;
+    switch (why) {
+    case TWriteError::None: return TTexts::tr("Fivora is writing it now.");
+    case TWriteError::Busy: return TTexts::tr("Another program is using the saved file; Fivora keeps trying.");
+    case TWriteError::Full: return TTexts::tr("The disk is full; Fivora keeps trying.");
+    case TWriteError::ReadOnly: return TTexts::tr("The saved file cannot be written; Fivora keeps trying.");
+    case TWriteError::Other: break;
+    }
+    return TTexts::tr("The saved file could not be written; Fivora keeps trying.");
+}
+
+QString QuitWithoutSavingText(int finds, int challenges, int preferences, bool game)
+{
+    //: What is lost: the steps of the game since it was last saved.
+    const QString lastMoves = game ? TTexts::tr("the game's last moves") : QString();
+    //: A line of the program's log; %1 lists what is lost, such as "1 find and the game's last moves".
+    return TTexts::tr("quit without saving %1").arg(WaitingList(finds, challenges, preferences, lastMoves));
 }
 
 QString GridText()

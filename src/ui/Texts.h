@@ -14,6 +14,10 @@
 #include "play/Note.h"
 #include "solve/Position.h"
 
+namespace store {
+enum class TWriteError;
+}
+
 // The context of these words in the translations.
 class TTexts {
     Q_DECLARE_TR_FUNCTIONS(TTexts)
@@ -44,6 +48,18 @@ QString GridText();
 QString GridCaption();
 QString ReplaceBoardText();
 QString PasteCaption();
+// Asked after "Do you want to quit ?" while writes still wait: the question,
+// its two buttons, what waits ("Not saved yet: 1 find and the game") and
+// why, each a whole sentence; counts are of finds, solved challenges and
+// preferences.
+QString QuitWaitText();
+QString WaitButtonText();
+QString QuitWithoutButtonText();
+QString NotSavedYetText(int finds, int challenges, int preferences, bool game);
+QString WaitReasonText(store::TWriteError why);
+// The log's line when the program ends without what waits: "quit without
+// saving 1 find and the game's last moves", after the program's name.
+QString QuitWithoutSavingText(int finds, int challenges, int preferences, bool game);
 // The drop zone label and its hint.
 QString DropZoneText();
 QString DropZoneHint();

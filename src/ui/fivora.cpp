@@ -14,6 +14,7 @@
 #include <xcb/xcb.h>
 
 #include "ui/Dialogs.h"
+#include "ui/EndSignals.h"
 #include "ui/Settings.h"
 #include "ui/Texts.h"
 #include "ui/Version.h"
@@ -154,8 +155,15 @@ int main(int argc, char** argv)
     // After the icon: set before it, Qt 6.4 on X11 gives the window no icon.
     QGuiApplication::setDesktopFileName(FivoraAppId);
     InstallOutOfMemoryMessage();
+    // Heard from now on; said once the window is there.
+    TEndSignals ends;
     try {
         FormPento = TFormPento::CreateForm();
+        // A logout or a signal to end closes the window without questions.
+        QObject::connect(&ends, &TEndSignals::Received, FormPento, &TFormPento::EndSession);
+#if QT_CONFIG(sessionmanager)
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, FormPento, &TFormPento::EndSession);
+#endif
         FormPento->show();
         app.exec();
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include "ui/main.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <QAction>
 #include <QApplication>
@@ -95,6 +96,7 @@ TFormPento::TFormPento(QWidget* owner)
     StatusBar = new TStatusBar(client, [this] { LayOutBars(); });
     Today = [] { return QDate::currentDate(); };
     Clock = SteadyClock;
+    Log = [](const QString& line) { std::fprintf(stderr, "fivora: %s\n", line.toLocal8Bit().constData()); };
 
     connect(tables, &TTableBuilder::Ready, this, [this] {
         Apply(Session.TablesReady());
@@ -222,7 +224,49 @@ void TFormPento::PaintCarriedLayer(QPainter& painter)
 
 void TFormPento::FormCloseQuery(QObject*, bool& CanClose)
 {
-    CanClose = MessageBox(QuitText(), QuitCaption(), pento::MB_OKCANCEL | pento::MB_ICONQUESTION) == pento::IDOK;
+    if (quit == TQuit::Ask)
+        CanClose = MessageBox(QuitText(), QuitCaption(), pento::MB_OKCANCEL | pento::MB_ICONQUESTION) == pento::IDOK;
+    // Answered already, or a logout or a signal came while the question showed.
+    if (quit != TQuit::Ask) {
+        CanClose = true;
+        return;
+    }
+    if (!CanClose)
+        return;
+    SaveSettings();
+    Apply(Session.SaveNow());
+    if (!keeper || SavedForQuit())
+        return;
+    CanClose = false;
+    AskToWait();
+}
+
+// A save takes a millisecond, on a busy disk longer: it is waited for, up to
+// CloseWait. Only a save that failed is asked about.
+bool TFormPento::SavedForQuit()
+{
+    const auto until = std::chrono::steady_clock::now() + keeper->CloseWait;
+    while (!keeper->Flush(QuitMoment))
+        if (keeper->Stalled() || std::chrono::steady_clock::now() >= until)
+            return false;
+    return true;
+}
+
+void TFormPento::AskToWait()
+{
+    quitWait = new TQuitWaitBox(this, *keeper);
+    connect(quitWait, &TQuitWaitBox::Answered, this, &TFormPento::QuitAnswered);
+    quitWait->open();
+}
+
+void TFormPento::QuitAnswered(TQuitWaitBox::TAnswer answer)
+{
+    // Wait: the window plays on, and the next close asks again.
+    if (answer == TQuitWaitBox::TAnswer::Wait || quit != TQuit::Ask)
+        return;
+    quit = answer == TQuitWaitBox::TAnswer::Saved ? TQuit::Saved : TQuit::WithoutThem;
+    // Once the box has gone.
+    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 void TFormPento::FormClose(QObject*)
@@ -230,9 +274,31 @@ void TFormPento::FormClose(QObject*)
     SaveSettings();
     tables->Cancel();
     Apply(Session.Close());
+    if (!keeper)
+        return;
     // The next start reads what this one kept: wait for it, for a while at most.
-    if (keeper)
-        keeper->Flush(keeper->CloseWait);
+    if (quit != TQuit::WithoutThem)
+        keeper->Flush(quit == TQuit::Ending ? EndGrace : keeper->CloseWait);
+    // No writer outlives the close; what it could not make is said.
+    if (const store::TPending lost = keeper->Abandon(); !lost.Empty())
+        SayLost(lost);
+}
+
+void TFormPento::SayLost(const store::TPending& lost)
+{
+    Log(QuitWithoutSavingText(lost.Finds, lost.Challenges, lost.Preferences, lost.Game));
+}
+
+void TFormPento::EndSession()
+{
+    if (Game.Closed())
+        return;
+    quit = TQuit::Ending;
+    // Nobody is there to answer: the boxes shown close unanswered.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && window->isModal())
+            window->close();
+    close();
 }
 
 void TFormPento::closeEvent(QCloseEvent* event)
@@ -247,7 +313,9 @@ void TFormPento::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    FormClose(this);
+    // An end without questions may have closed the game while the question showed.
+    if (!Game.Closed())
+        FormClose(this);
     event->accept();
 }
 

@@ -1,6 +1,7 @@
 // The main window: menu, piece toolbar, the painted board and the status bar.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include "pento/Game.h"
@@ -18,10 +20,12 @@
 #include "ui/Menus.h"
 #include "ui/PieceBar.h"
 #include "ui/Preferences.h"
+#include "ui/QuitWaitBox.h"
 #include "ui/StatusBar.h"
 
 namespace store {
 class TKeeper;
+struct TPending;
 }
 
 class QAction;
@@ -49,8 +53,21 @@ public:
     void FormCreate(QObject* Sender);
     void FormPaint(QPainter& painter, const QRect& dirty) override;
     void PaintCarriedLayer(QPainter& painter) override;
+    // After "Do you want to quit ?", the game is saved; when a write fails
+    // meanwhile, the window asks whether to wait for what waits (the close
+    // goes on once it is made) or to quit without it.
     void FormCloseQuery(QObject* Sender, bool& CanClose);
     void FormClose(QObject* Sender);
+    // Closes the window without a question, as a logout or a signal to end
+    // asks: the game saved, EndGrace for what waits to be written, what is
+    // still left said lost in the log.
+    void EndSession();
+    // How often a quit looks whether its save failed, and how long an end
+    // without questions waits for what waits.
+    static constexpr std::chrono::milliseconds QuitMoment{50};
+    static constexpr std::chrono::milliseconds EndGrace{3000};
+    // Where the program's log lines go: standard error; a test may set its own.
+    std::function<void(const QString&)> Log;
 
     void ToolButtonClick(QObject* Sender);
     void ToolButtonMouseMove(QObject* Sender);
@@ -154,6 +171,13 @@ private:
     void GridItemClick(const QAction* item);
     // After a change of board: the drop zone, the window's size, the marks.
     void BoardChanged();
+    // Whether the quit's save was made; false once a write failed.
+    bool SavedForQuit();
+    // The quit's question whether to wait for the writes, and its answer.
+    void AskToWait();
+    void QuitAnswered(TQuitWaitBox::TAnswer answer);
+    // The log's line of what an end without it lost.
+    void SayLost(const store::TPending& lost);
     // The preferences, read at start and written as they change.
     void LoadSettings();
     void SaveSettings();
@@ -162,6 +186,11 @@ private:
     void UpdateSolutions();
     const QString& StatusFor(int index, bool manipulate);
 
+    // How the window's close goes on: asked first, or as answered when the
+    // writes waited, or without questions.
+    enum class TQuit { Ask, Saved, WithoutThem, Ending };
+    TQuit quit = TQuit::Ask;
+    QPointer<TQuitWaitBox> quitWait;
     QWidget* client = nullptr;
     TCarriedLayer* carriedLayer = nullptr;
     std::unique_ptr<store::TKeeper> keeper;

@@ -5,14 +5,15 @@
 # usage: e2e.sh SCENARIO FIVORA WM_DELETE SHOTS_DIR
 #   SCENARIO   startup_close | play | grid_about | keys | solved | memcheck | display |
 #              restarts | display_dies | resume | kill |
-#              two_windows
+#              two_windows | signals | quit_wait
 #   FIVORA     the built program (for memcheck, one built without sanitizers)
 #   WM_DELETE  the helper that sends WM_DELETE_WINDOW to a window
 #   SHOTS_DIR  where the screenshots and the program's output are kept
 # Some scenarios need more programs, named in the environment:
 #   FIVORA_SOLVE, RENDER_FINISH  fivora-solve and e2e_render_finish (solved;
 #                                FIVORA_SOLVE two_windows too)
-#   STORE_PROBE                  fivora-store-probe (resume, kill, two_windows)
+#   STORE_PROBE                  fivora-store-probe (resume, kill, two_windows, signals,
+#                                quit_wait)
 #   KILL_ON_WRITE                e2e_kill_on_write (kill)
 #
 # The cell helpers print several checks that are meant to split into words.
@@ -816,6 +817,160 @@ scenario_kill() {
     check "the game closed is saved as it was" probe_says "$(model_state)"
 }
 
+# ---- the end a signal asks for ---------------------------------------------------------
+
+now_ms() { date +%s%3N; }
+not() { ! "$@"; }
+
+# Another program that holds the database's write lock until it is killed,
+# as a backup or a stuck second program would. Sets LOCKER.
+hold_lock() {
+    rm -f "$XS_DIR/locker.out"
+    python3 -c '
+import sqlite3, sys, time
+db = sqlite3.connect(sys.argv[1], timeout=10, isolation_level=None)
+db.execute("BEGIN IMMEDIATE")
+print("held", flush=True)
+while True:
+    time.sleep(1)
+' "$DATA_DIR/fivora.db" >"$XS_DIR/locker.out" 2>&1 &
+    LOCKER=$!
+    poll "$WAIT" grep -q '^held' "$XS_DIR/locker.out" || die "the lock was not taken: $(cat "$XS_DIR/locker.out")"
+}
+
+# signal_end SIGNAL: sends the signal and waits for the game's end. Sets
+# GONE_MS (from the signal to the window's going) and STATUS.
+signal_end() {
+    local start
+    start=$(now_ms)
+    kill "-$1" "$GAME_PID"
+    poll "$EXIT_WAIT" not_shown '^FormPento$' || die "the window stayed after $1"
+    GONE_MS=$(($(now_ms) - start))
+    poll "$EXIT_WAIT" stopped || die "the program still runs after $1"
+    wait "$GAME_PID"
+    STATUS=$?
+    GAME_PID=
+    log "SIG$1: the window went after $GONE_MS ms, exit status $STATUS"
+}
+
+# SIGTERM, SIGINT and SIGHUP end the game without a question: a step just
+# made is saved within the grace (3 s) and shown at the next start; while
+# another program holds the lock, the game gives up after the grace, says in
+# its log what is lost, and still exits normally.
+scenario_signals() {
+    need_probe
+    PICTURE_WAIT=15
+    DATA_DIR=$(mktemp -d "$XS_DIR/data.XXXXXX")
+    # F stays in the toolbar all along.
+    REF_BUTTON=11
+    local words
+    read -ra words <<<"$SOLUTION_5X12"
+    start_again
+    move_away
+
+    log "X put down with the keys, then SIGTERM"
+    play_by_keys "${words[0]}"
+    expect x-placed "X on the board" $(tiling_shown X I)
+    signal_end TERM
+    check "exit status 0 after SIGTERM (it is $STATUS)" [ "$STATUS" -eq 0 ]
+    check "the window went within the grace ($GONE_MS ms)" [ "$GONE_MS" -lt 3000 ]
+    check "nothing said lost:"$'\n'"$(cat "$XS_DIR/fivora.log")" \
+        not grep -q "quit without saving" "$XS_DIR/fivora.log"
+    check "the step is saved" probe_says "$(saved_game X 1 2)"
+    start_again
+    expect x-resumed "X back on the board at the next start" $(tiling_shown X I) "$(button_down 0)"
+
+    log "another program holds the lock; I put down, then SIGTERM"
+    hold_lock
+    play_by_keys "${words[1]}"
+    expect i-placed "X and I on the board" $(tiling_shown XI T)
+    signal_end TERM
+    check "exit status 0 after SIGTERM with the lock held (it is $STATUS)" [ "$STATUS" -eq 0 ]
+    check "the window stayed for the grace ($GONE_MS ms)" [ "$GONE_MS" -ge 3000 ]
+    check "the log says what is lost:"$'\n'"$(cat "$XS_DIR/fivora.log")" \
+        grep -qx "fivora: quit without saving the game's last moves" "$XS_DIR/fivora.log"
+    kill "$LOCKER"
+    wait "$LOCKER" 2>/dev/null
+    start_again
+    expect i-lost "X on the board, I, given up, in the toolbar" $(tiling_shown X I) "$(button_up 1)"
+
+    log "SIGINT, then SIGHUP, with nothing waiting"
+    signal_end INT
+    check "exit status 0 after SIGINT (it is $STATUS)" [ "$STATUS" -eq 0 ]
+    start_again
+    signal_end HUP
+    check "exit status 0 after SIGHUP (it is $STATUS)" [ "$STATUS" -eq 0 ]
+
+    log "SIGTERM while the quit's question shows: nobody answers it"
+    start_again
+    "$WM_DELETE" "$WIN" || die "could not send WM_DELETE_WINDOW"
+    find_window '^Close Application$' >/dev/null || die "the quit's question did not appear"
+    signal_end TERM
+    check "exit status 0 after SIGTERM during the question (it is $STATUS)" [ "$STATUS" -eq 0 ]
+    check "the game is as it was" probe_says "$(saved_game X 1 2)"
+}
+
+# A box of that caption other than the window $1; sets BOX.
+other_box() {
+    BOX=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | grep -vx "$1" | head -n1) && [ -n "$BOX" ]
+}
+
+# Closes the window as a window manager does and says yes to the quit; the
+# save cannot be made, so the box that asks whether to wait comes next, under
+# the same caption. Sets BOX.
+quit_to_wait_box() {
+    local quit
+    "$WM_DELETE" "$WIN" || die "could not send WM_DELETE_WINDOW"
+    quit=$(find_window '^Close Application$') || die "the quit's question did not appear"
+    xdotool windowfocus --sync "$quit" || die "cannot focus the quit's question"
+    xdotool key Return
+    poll "$WAIT" other_box "$quit" '^Close Application$' || die "no box asked whether to wait for the save"
+}
+
+# The player quits while another program holds the lock: a box asks whether
+# to wait; Return waits and the game plays on; asked again, the box closes by
+# itself once the lock goes, and the game exits with everything saved.
+scenario_quit_wait() {
+    need_probe
+    PICTURE_WAIT=15
+    DATA_DIR=$(mktemp -d "$XS_DIR/data.XXXXXX")
+    REF_BUTTON=11
+    local words
+    read -ra words <<<"$SOLUTION_5X12"
+    start_again
+    move_away
+    log "another program holds the lock; X put down; the window closed, yes to the quit"
+    hold_lock
+    play_by_keys "${words[0]}"
+    expect x-placed "X on the board" $(tiling_shown X I)
+    quit_to_wait_box
+    next_shot wait-box
+    grab
+    keep
+    log "the box asks whether to wait (see $(basename "$SHOT").png); Return waits"
+    xdotool windowfocus --sync "$BOX" || die "cannot focus the box"
+    xdotool key Return
+    poll "$WAIT" not_shown '^Close Application$' || die "the box stayed after Return"
+    running || die "the game ended although the player chose to wait"
+    # No window manager gives the window the keyboard back.
+    xdotool windowfocus --sync "$WIN" || die "cannot focus the window"
+    play_by_keys "${words[1]}"
+    expect i-placed "the game plays on: X and I on the board" $(tiling_shown XI T)
+
+    log "closed again, yes to the quit; the lock goes while the box shows"
+    quit_to_wait_box
+    kill "$LOCKER"
+    wait "$LOCKER" 2>/dev/null
+    poll "$EXIT_WAIT" stopped || die "the game still runs after the lock went"
+    wait "$GAME_PID"
+    local status=$?
+    GAME_PID=
+    check "exit status 0 (it is $status)" [ "$status" -eq 0 ]
+    check "nothing said lost:"$'\n'"$(cat "$XS_DIR/fivora.log")" \
+        not grep -q "quit without saving" "$XS_DIR/fivora.log"
+    check "both steps are saved" probe_says "$(saved_game XI 2 3)"
+}
+
 # ---- two windows on one data folder -------------------------------------------------------
 
 # The window of the game with this process id, once it shows.
@@ -1010,6 +1165,8 @@ restarts) scenario_restarts ;;
 resume) scenario_resume ;;
 kill) scenario_kill ;;
 two_windows) scenario_two_windows ;;
+signals) scenario_signals ;;
+quit_wait) scenario_quit_wait ;;
 display_dies) scenario_display_dies ;;
 *) die "unknown scenario $SCENARIO" ;;
 esac

@@ -1,12 +1,15 @@
 // Running out of memory in the real window, with the program's own
 // out-of-memory hook: one message box, then exit status -1, nothing on stderr.
+// The program's threads meet none of it freed under them, on a busy machine.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include <QAction>
@@ -131,6 +134,46 @@ TEST(AllocationFailureDeathTest, GridChangeReportsAndExits)
     EXPECT_EQ(ReadFile(boxes), "Change grid ?|Configuration|" +
                                    std::to_string(pento::MB_OKCANCEL | pento::MB_ICONQUESTION) + "\n" + OutOfMemoryBox);
     std::remove(boxes.c_str());
+}
+
+// Each exit path many times: a thread that reads what the exit frees shows
+// only now and then, and AddressSanitizer then writes on stderr. Each round
+// ends the process a little later after the keeper's writer started, so
+// that some round ends it while the writer opens its file, however fast
+// the machine is at the moment.
+constexpr int ExitRounds = 16;
+constexpr std::chrono::milliseconds ExitStep{3};
+
+TEST(AllocationFailureDeathTest, ExitsRaceNoThread)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int round = 0; round < ExitRounds; ++round) {
+        SCOPED_TRACE(round);
+        const std::string boxes = BoxFile("race");
+        // The board of a new grid fails just after the window's start.
+        EXPECT_EXIT(
+            {
+                RecordBoxesIn(boxes);
+                TFormPento* form = TFormPento::CreateForm();
+                std::this_thread::sleep_for(round * ExitStep);
+                support::FailAllocation(0);
+                form->Menu->N4x151->trigger();
+            },
+            testing::ExitedWithCode(255), "^$");
+        // The player's quit, and the program's end after it.
+        EXPECT_EXIT(
+            {
+                RecordBoxesIn(boxes);
+                TFormPento* form = TFormPento::CreateForm();
+                form->Menu->N4x151->trigger();
+                std::this_thread::sleep_for(round * ExitStep);
+                form->close();
+                delete form;
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0), "^$");
+        std::remove(boxes.c_str());
+    }
 }
 
 }  // namespace

@@ -126,6 +126,111 @@ TEST(KeeperTest, TheEndWaitsOnlySoLongForALockAndLosesNothingMade)
     EXPECT_EQ(fresh.Finds(pento::Board6x10)[0].Number, 1);
 }
 
+// A player who quits without what waits: the keeper says what that is,
+// drops it and ends at once, though the lock is still held; nothing of it
+// is written afterwards, and what was made before stays.
+TEST(KeeperTest, AbandonSaysWhatWaitsAndDropsIt)
+{
+    support::TTempDir folder;
+    TKeeper keeper(folder.Path());
+    keeper.RetryWait = 20ms;
+    ASSERT_EQ(keeper.Open().Result, store::TOpenResult::Created);
+    keeper.RecordSolved(Find(1));
+    ASSERT_TRUE(keeper.Flush(10s));
+    EXPECT_EQ(keeper.Pending(), store::TPending{});
+
+    TLockHolder holder(keeper.Path());
+    ASSERT_TRUE(holder.Held());
+    support::TScriptedGame game(pento::Board6x10, 3);
+    keeper.SaveGame(game.Next());
+    keeper.RecordSolved(Find(2));
+    keeper.RecordSolved(Find(3));
+    keeper.RecordChallenge({"6x10-easy-5", 1'800'000'000'000, 1000, false, ""});
+    keeper.SetPreference("language", "fr");
+    keeper.SaveGame(game.Next());
+    EXPECT_TRUE(Eventually([&] { return keeper.Stalled(); }));
+    const store::TPending waiting{2, 1, 1, true};
+    EXPECT_EQ(keeper.Pending(), waiting);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(keeper.Abandon(), waiting);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, keeper.CloseWait);
+    EXPECT_EQ(keeper.Pending(), store::TPending{});
+    EXPECT_FALSE(keeper.Writing());
+    // Taken no more.
+    keeper.SaveGame(game.Next());
+    EXPECT_EQ(keeper.Pending(), store::TPending{});
+    holder.Release();
+    std::this_thread::sleep_for(100ms);
+    store::TStore fresh(folder.Path());
+    ASSERT_EQ(fresh.Open().Result, store::TOpenResult::Ready);
+    ASSERT_EQ(fresh.Finds(pento::Board6x10).size(), 1u);
+    EXPECT_EQ(fresh.Finds(pento::Board6x10)[0].Number, 1);
+    EXPECT_FALSE(fresh.LoadGame().Game);
+    EXPECT_EQ(fresh.ChallengesSolved(), 0);
+    EXPECT_FALSE(fresh.Preference("language"));
+}
+
+// The process ends in the middle of a step: what the keepers were given,
+// held writes too, is written within the chance, what a lock keeps back
+// is dropped when it is over, and no writer runs after.
+TEST(KeeperTest, EndAllWritesWhatItCanThenStopsEveryWriter)
+{
+    support::TTempDir free, locked;
+    TKeeper first(free.Path()), second(locked.Path());
+    for (TKeeper* keeper : {&first, &second}) {
+        keeper->RetryWait = 20ms;
+        ASSERT_EQ(keeper->Open().Result, store::TOpenResult::Created);
+    }
+    TLockHolder holder(second.Path());
+    ASSERT_TRUE(holder.Held());
+    // A step that never ends: its find is held for the game that never comes.
+    first.Hold();
+    first.RecordSolved(Find(4));
+    second.RecordSolved(Find(5));
+    EXPECT_TRUE(Eventually([&] { return second.Stalled(); }));
+
+    const auto start = std::chrono::steady_clock::now();
+    TKeeper::EndAll(300ms);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, 300ms);
+    EXPECT_LT(took, 5s);
+    EXPECT_EQ(first.Pending(), store::TPending{});
+    EXPECT_EQ(second.Pending(), store::TPending{});
+    EXPECT_FALSE(first.Writing());
+    holder.Release();
+    std::this_thread::sleep_for(100ms);
+    store::TStore made(free.Path()), dropped(locked.Path());
+    ASSERT_EQ(made.Open().Result, store::TOpenResult::Ready);
+    ASSERT_EQ(dropped.Open().Result, store::TOpenResult::Ready);
+    EXPECT_EQ(made.Finds(pento::Board6x10).size(), 1u);
+    EXPECT_TRUE(dropped.Finds(pento::Board6x10).empty());
+}
+
+// exit() from anywhere (Qt ends the program when its display goes) while
+// the writer opens its file or writes: nothing it reads is freed under it.
+// The exit comes a little later each round, so that some round meets the
+// writer at work however fast the machine is.
+TEST(KeeperDeathTest, AnExitWhileTheWriterWorksFreesNothingUnderIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    support::TTempDir folder;
+    support::TScriptedGame game(pento::Board6x10, 3);
+    const pento::TGameState state = game.Next();
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EXIT(
+            {
+                auto* keeper = new TKeeper(folder.Path());
+                keeper->Open();
+                keeper->SaveGame(state);
+                std::this_thread::sleep_for(round * 250us);
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0), "^$");
+    }
+}
+
 // A game read back at a start, then each step saved: every one is in the
 // file once made, as the next start reads it.
 TEST(KeeperTest, EachStepAfterAStartIsWritten)

@@ -249,4 +249,12 @@ QString Play(TFormPento* form, const QString& script)
     return {};
 }
 
+QString PlayTiling(TFormPento* form, const TTiling& tiling)
+{
+    QStringList script;
+    for (const TPlacement& p : tiling.pieces)
+        script << QString("p%1/%2@%3,%4").arg(p.piece).arg(p.orientation).arg(p.col).arg(p.row);
+    return Play(form, script.join(' '));
+}
+
 }  // namespace support

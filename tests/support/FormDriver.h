@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "pento/PieceSet.h"
+#include "support/Board.h"
 #include "ui/main.h"
 
 namespace support {
@@ -75,5 +76,8 @@ void PlaceByKeys(TFormPento* form, int piece, int orientation, int col, int row)
 //   p6/1@2,3  take piece 6, turn it to orientation 1 with the mouse, put its anchor on cell (2,3)
 // Returns an empty string, or what went wrong.
 QString Play(TFormPento* form, const QString& script);
+// Puts the tiling's pieces down with the mouse, in its order, as Play's p
+// commands do; what went wrong, or an empty string.
+QString PlayTiling(TFormPento* form, const TTiling& tiling);
 
 }  // namespace support

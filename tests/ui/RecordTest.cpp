@@ -34,12 +34,6 @@ std::unique_ptr<TFormPento> Reopen()
     return again;
 }
 
-void PlayTiling(TFormPento* form, const TTiling& t)
-{
-    for (const TPlacement& p : t.pieces)
-        QCOMPARE(Play(form, QString("p%1/%2@%3,%4").arg(p.piece).arg(p.orientation).arg(p.col).arg(p.row)), QString());
-}
-
 }  // namespace
 
 class TRecordTest : public TFormTest {
@@ -85,11 +79,11 @@ void TRecordTest::theGameComesBackAfterAQuit()
 void TRecordTest::findsAreNewOnceThenFoundBefore()
 {
     QTRY_VERIFY(form->Store);
-    PlayTiling(form, Tiling5x12);
+    QCOMPARE(PlayTiling(form, Tiling5x12), QString());
     QTRY_VERIFY(Finish(form).endsWith(", new! 1 found"));
     // The same tiling again: the same solution.
     form->Menu->Restart1->trigger();
-    PlayTiling(form, Tiling5x12);
+    QCOMPARE(PlayTiling(form, Tiling5x12), QString());
     QTRY_VERIFY(Finish(form).endsWith(", found before"));
     const auto finds = form->Store->Finds(pento::Board5x12);
     QCOMPARE(finds.size(), std::size_t{1});
