@@ -159,10 +159,12 @@ int main(int argc, char** argv)
     TEndSignals ends;
     try {
         FormPento = TFormPento::CreateForm();
-        // A logout or a signal to end closes the window without questions.
+        // A signal to end closes the window without questions; a session
+        // manager's request only has the game kept, since it may be a
+        // checkpoint and not a logout.
         QObject::connect(&ends, &TEndSignals::Received, FormPento, &TFormPento::EndSession);
 #if QT_CONFIG(sessionmanager)
-        QObject::connect(&app, &QGuiApplication::commitDataRequest, FormPento, &TFormPento::EndSession);
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, FormPento, &TFormPento::CommitData);
 #endif
         FormPento->show();
         app.exec();

@@ -301,6 +301,15 @@ void TFormPento::EndSession()
     close();
 }
 
+void TFormPento::CommitData()
+{
+    if (Game.Closed())
+        return;
+    Apply(Session.SaveNow());
+    if (keeper)
+        keeper->Flush(EndGrace);
+}
+
 void TFormPento::closeEvent(QCloseEvent* event)
 {
     if (Game.Closed()) {

@@ -58,10 +58,13 @@ public:
     // goes on once it is made) or to quit without it.
     void FormCloseQuery(QObject* Sender, bool& CanClose);
     void FormClose(QObject* Sender);
-    // Closes the window without a question, as a logout or a signal to end
-    // asks: the game saved, EndGrace for what waits to be written, what is
+    // Closes the window without a question, as a signal to end asks: the game saved, EndGrace for what waits to be written, what is
     // still left said lost in the log.
     void EndSession();
+    // The session manager asks for what the program holds (at a logout, or
+    // a checkpoint of the session): the game saved and its writes given
+    // EndGrace, the window left open; the end, if it comes, follows.
+    void CommitData();
     // How often a quit looks whether its save failed, and how long an end
     // without questions waits for what waits.
     static constexpr std::chrono::milliseconds QuitMoment{50};

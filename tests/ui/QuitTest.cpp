@@ -2,6 +2,7 @@
 // goes through, and otherwise whether to wait for what another program's
 // lock holds back; a logout or a signal ends it without questions.
 #include <csignal>
+#include <thread>
 
 #include <QLabel>
 #include <QPushButton>
@@ -51,6 +52,7 @@ private slots:
     void anEndWithoutQuestionsGivesTheWritesAGrace();
     void anEndWhileTheBoxAsksClosesIt();
     void aSignalEndsTheWindow();
+    void theSessionManagersRequestKeepsTheGameAndTheWindow();
 
 private:
     // The log heard, and writes tried again soon. Each test function starts with it.
@@ -210,6 +212,33 @@ void TQuitTest::anEndWithoutQuestionsGivesTheWritesAGrace()
     QCOMPARE(logged, QStringList{"quit without saving the game's last moves"});
     holder->Release();
     QCOMPARE(PiecesOf(Kept().Game), std::size_t{1});
+}
+
+// A session manager asking for the program's data (a logout, or only a
+// checkpoint of the session): the game is kept, a write that waits gets
+// the grace, and the window stays as it was, with nothing asked.
+void TQuitTest::theSessionManagersRequestKeepsTheGameAndTheWindow()
+{
+    QVERIFY(Watch());
+    QCOMPARE(Play(form, "p0/0@8,2"), QString());
+    QVERIFY(HoldTheLock());
+    QCOMPARE(Play(form, "p1/0@2,0"), QString());
+    // The lock goes within the grace, while the window waits: the step is
+    // written before the request returns.
+    std::thread release([this] {
+        std::this_thread::sleep_for(300ms);
+        holder->Release();
+    });
+    form->CommitData();
+    release.join();
+    QVERIFY(form->Store->Pending().Empty());
+    QCOMPARE(PiecesOf(Kept().Game), std::size_t{2});
+    QVERIFY(!form->Game.Closed());
+    QVERIFY(form->isVisible());
+    QVERIFY(answers->Asked.isEmpty());
+    QVERIFY(logged.isEmpty());
+    form->Menu->Undo1->trigger();
+    QCOMPARE(Down(form), QString("0"));
 }
 
 // A logout while the box asks: nobody answers it; the end goes on as any.
